@@ -1,0 +1,109 @@
+#include "cli/ScanReport.h"
+
+#include "cli/CliOutput.h"
+#include "model/ByteCountFormat.h"
+#include "model/ScanModel.h"
+
+#include <QJsonArray>
+#include <QLocale>
+
+namespace {
+
+QJsonArray pathList(const FileList& items)
+{
+    QJsonArray out;
+    for (const FileItem& item : items)
+        out.append(cli::pathValue(item.path()));
+    return out;
+}
+
+QJsonValue optionalText(const std::optional<QString>& text)
+{
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject fileJson(const ScanModel& model, const FileItem& item)
+{
+    QJsonObject object;
+    cli::putPath(object, item.path());
+    object.insert(QStringLiteral("bytes"), item.bytes());
+    const std::optional<QDateTime> modified = item.modified();
+    object.insert(QStringLiteral("modified"), modified ? QJsonValue(modified->toUTC().toString(Qt::ISODateWithMs))
+                                                       : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("kind"), item.kind());
+    object.insert(QStringLiteral("cleanupRestriction"), optionalText(model.cleanupRestriction(item)));
+    object.insert(QStringLiteral("safeToDeleteReason"), optionalText(model.safeToDeleteReason(item)));
+    object.insert(QStringLiteral("planEligible"), model.isPlanEligible(item));
+    return object;
+}
+
+qint64 sumBytes(const FileList& items)
+{
+    qint64 total = 0;
+    for (const FileItem& item : items)
+        total += item.bytes();
+    return total;
+}
+
+QString listLine(const QString& title, const FileList& items)
+{
+    return QStringLiteral("  %1 %2 files, %3")
+        .arg(title + QLatin1Char(':'), -18)
+        .arg(QLocale().toString(items.size()), formatByteCount(sumBytes(items)));
+}
+
+} // namespace
+
+void printScanReport(const ScanModel& model, const ScanReport& report)
+{
+    const QLocale locale;
+    cli::printLine(QStringLiteral("Folder:      %1").arg(QString::fromUtf8(model.scannedURL().value_or(QByteArray()))));
+    cli::printLine(QStringLiteral("Files:       %1").arg(locale.toString(model.files().size())));
+    cli::printLine(QStringLiteral("Total:       %1 (%2 bytes)")
+                       .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes())));
+    if (!report.complete)
+        cli::printLine(QStringLiteral("The scan was stopped; these are the results found so far."));
+    cli::printLine(QString());
+    cli::printLine(QStringLiteral("Categories:"));
+    for (const CategoryTotal& category : model.categories())
+        cli::printLine(QStringLiteral("  %1 %2").arg(category.name, -14).arg(formatByteCount(category.bytes)));
+    cli::printLine(QString());
+    cli::printLine(QStringLiteral("Largest files:"));
+    const FileList& largest = model.largestFiles();
+    for (qsizetype i = 0; i < std::min<qsizetype>(10, largest.size()); ++i)
+        cli::printLine(QStringLiteral("  %1  %2").arg(formatByteCount(largest[i].bytes()), 10)
+                           .arg(cli::displayPath(largest[i].path())));
+    cli::printLine(QString());
+    cli::printLine(QStringLiteral("Review lists:"));
+    cli::printLine(listLine(QStringLiteral("Safe to delete"), model.safeFiles()));
+    cli::printLine(listLine(QStringLiteral("Old files"), model.oldFiles()));
+    cli::printLine(listLine(QStringLiteral("Quick wins"), model.quickWins()));
+    cli::printLine(listLine(QStringLiteral("Plan: large"), model.planLargeFiles()));
+    cli::printLine(listLine(QStringLiteral("Plan: old"), model.planOldFiles()));
+    cli::printLine(listLine(QStringLiteral("Plan: quick wins"), model.planQuickWins()));
+}
+
+QJsonObject scanReportJson(const ScanModel& model, const ScanReport& report)
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("folder"), cli::displayPath(model.scannedURL().value_or(QByteArray())));
+    root.insert(QStringLiteral("fileCount"), model.files().size());
+    root.insert(QStringLiteral("totalBytes"), model.totalBytes());
+    root.insert(QStringLiteral("complete"), report.complete);
+    QJsonArray categories;
+    for (const CategoryTotal& category : model.categories())
+        categories.append(QJsonObject{{QStringLiteral("name"), category.name}, {QStringLiteral("bytes"), category.bytes}});
+    root.insert(QStringLiteral("categories"), categories);
+    QJsonArray files;
+    for (const FileItem& item : model.files())
+        files.append(fileJson(model, item));
+    root.insert(QStringLiteral("files"), files);
+    root.insert(QStringLiteral("largestFiles"), pathList(model.largestFiles()));
+    root.insert(QStringLiteral("safeFiles"), pathList(model.safeFiles()));
+    root.insert(QStringLiteral("oldFiles"), pathList(model.oldFiles()));
+    root.insert(QStringLiteral("quickWins"), pathList(model.quickWins()));
+    root.insert(QStringLiteral("planLargeFiles"), pathList(model.planLargeFiles()));
+    root.insert(QStringLiteral("planOldFiles"), pathList(model.planOldFiles()));
+    root.insert(QStringLiteral("planQuickWins"), pathList(model.planQuickWins()));
+    return root;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QJsonObject>
+
+class ScanModel;
+
+struct ScanReport {
+    bool complete = true; // false when the scan was stopped
+};
+
+// The overview of a finished (or stopped) scan, for people and for scripts.
+void printScanReport(const ScanModel& model, const ScanReport& report);
+QJsonObject scanReportJson(const ScanModel& model, const ScanReport& report);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+enum class DeveloperCleanupKind { DerivedData, NpmCache, GradleCache, HomebrewCache, NodeModules };
+
+// "derivedData", "npmCache", "gradleCache", "homebrewCache", "nodeModules".
+QString rawValue(DeveloperCleanupKind kind);
+std::optional<DeveloperCleanupKind> developerCleanupKindFromRawValue(const QString& raw);
+
+// One developer storage folder. Identity is the standardized path.
+struct DeveloperCleanupTarget {
+    QByteArray path; // the folder, as found
+    QString title;
+    QString detail;
+    qint64 bytes = 0;
+    DeveloperCleanupKind kind = DeveloperCleanupKind::NodeModules;
+
+    QByteArray id() const; // standardized path
+    friend bool operator==(const DeveloperCleanupTarget&, const DeveloperCleanupTarget&) = default;
+};
+
+Q_DECLARE_METATYPE(DeveloperCleanupTarget)

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// A byte count as people read it, in decimal units chosen by magnitude: "Zero KB",
+// "999 bytes", "2 KB", "1.5 MB", "4 MB", "1.23 GB". Digits follow the default locale.
+QString formatByteCount(qint64 bytes);

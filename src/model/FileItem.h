@@ -1,0 +1,96 @@
+#pragma once
+
+#include "model/Category.h"
+#include "model/FolderFacts.h"
+
+#include <QAtomicInt>
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+struct HomePaths;
+
+// A folder met by a scan: its path once, shared by every file in it. Immutable once
+// published; `facts` are computed by the scan for `factsHome` before any file of the folder
+// leaves the walking thread.
+struct FolderNode {
+    QAtomicInt ref{0};
+    QByteArray path;          // no trailing slash ("/" for the root)
+    bool standardized = false; // the path is already in standard form
+    std::shared_ptr<const HomePaths> factsHome;
+    FolderFacts facts;
+};
+
+struct FileSlab;
+struct FileRecord;
+
+// One scanned regular file: an immutable record shared by every list that holds it.
+// Copying a FileItem copies one pointer. Identity is `id`; equality compares id, path,
+// bytes and modified. Safe to copy and read on any thread.
+class FileItem {
+public:
+    FileItem() = default;
+    FileItem(const FileItem& other);
+    FileItem(FileItem&& other) noexcept : d(other.d) { other.d = nullptr; }
+    FileItem& operator=(const FileItem& other);
+    FileItem& operator=(FileItem&& other) noexcept;
+    ~FileItem();
+
+    // An item outside any scan (tests, revalidation records, the command line): a fresh id.
+    static FileItem make(QByteArrayView path, qint64 bytes, std::optional<qint64> modifiedMs);
+
+    bool isNull() const { return d == nullptr; }
+    QUuid id() const;
+    QByteArray path() const;           // the location exactly as the walk met it
+    QByteArrayView name() const;       // last path component
+    QByteArrayView folderPath() const; // no trailing slash
+    const FolderNode* folder() const;
+    qint64 bytes() const;
+    std::optional<qint64> modifiedMs() const; // ms since the epoch, UTC
+    std::optional<QDateTime> modified() const;
+    Category category() const; // `kind`
+    QString kind() const { return categoryName(category()); }
+
+    friend bool operator==(const FileItem& a, const FileItem& b);
+    friend bool operator!=(const FileItem& a, const FileItem& b) { return !(a == b); }
+
+private:
+    friend class FileItemFactory;
+    explicit FileItem(const FileRecord* record); // takes a new reference
+    const FileRecord* d = nullptr;
+};
+
+size_t qHash(const FileItem& item, size_t seed = 0);
+
+Q_DECLARE_TYPEINFO(FileItem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_METATYPE(FileItem)
+
+using FileList = QList<FileItem>;
+
+// Builds the records of one scan, on one thread at a time. Records are packed into slabs;
+// ids come from a generator keyed once per factory from the system's random source, so
+// every id is random-looking and unique within the scan.
+class FileItemFactory {
+public:
+    FileItemFactory();
+    ~FileItemFactory();
+    FileItemFactory(const FileItemFactory&) = delete;
+    FileItemFactory& operator=(const FileItemFactory&) = delete;
+
+    // A folder node for a standardized folder path, with its facts for `home`.
+    FolderNode* newFolder(QByteArray path, std::shared_ptr<const HomePaths> home);
+    void releaseFolder(FolderNode* folder); // drops the factory's own reference
+
+    FileItem make(FolderNode* folder, QByteArrayView name, qint64 bytes, std::optional<qint64> modifiedMs);
+
+private:
+    FileSlab* m_slab = nullptr;
+    quint64 m_keyHi = 0;
+    quint64 m_keyLo = 0;
+    quint32 m_next = 0;
+};

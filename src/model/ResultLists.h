@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/ItemRules.h"
+#include "model/ScanCollections.h"
+
+#include <optional>
+#include <stop_token>
+
+inline constexpr qint64 kLargeFileThreshold = 100'000'000;
+inline constexpr qsizetype kLargestFilesCap = 100;
+
+// Files the rules put on the review lists, gathered for one batch so that each published
+// list is extended once per batch.
+struct BatchLists {
+    FileList safe;
+    FileList old;
+    FileList planOld;
+    FileList quick;
+    FileList planLarge;
+    FileList planQuick;
+};
+
+bool isOld(const FileItem& item, const ScanCutoffs& cutoffs);
+bool isQuickWin(const FileItem& item, const ScanCutoffs& cutoffs);
+
+// The per-item list rules, in discovery order.
+void addToBatchLists(const FileItem& item, const RuleContext& context, BatchLists& lists);
+
+// The current largest files followed by a batch, stable-sorted by size, first 100 kept.
+FileList mergeLargest(const FileList& current, const FileList& batch);
+
+// The organizing step of a finished walk: the files sorted by size (largest first, ties
+// in discovery order), grouped by category, and the final safe, old, quick and largest lists.
+struct OrganizedResults {
+    FileList files;
+    CategoryIndex categoryIndex;
+    FileList largestFiles;
+    FileList safeFiles;
+    FileList oldFiles;
+    FileList quickWins;
+};
+
+// Nothing when stopped.
+std::optional<OrganizedResults> organizeResults(const FileList& discovered, const RuleContext& context,
+                                                std::stop_token stop);
+
+// Stable sort by size, largest first.
+FileList sortedBySizeDescending(const FileList& items);

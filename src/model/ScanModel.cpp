@@ -1,0 +1,308 @@
+#include "model/ScanModel.h"
+
+#include "model/ResultLists.h"
+#include "platform/FileWalker.h"
+#include "platform/MainThread.h"
+#include "platform/Paths.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace {
+constexpr qsizetype kBatchSize = 5000;
+
+const QString kStoppedStatus = QStringLiteral("Stopped. You can start a smaller folder scan.");
+
+// Turns walked files into items and hands them on in batches. Runs on the walking thread.
+class BatchingSink final : public WalkSink {
+public:
+    BatchingSink(std::shared_ptr<const HomePaths> home, std::function<void(FileList)> deliver)
+        : m_home(std::move(home)), m_deliver(std::move(deliver))
+    {
+        m_batch.reserve(kBatchSize);
+    }
+
+    void file(WalkFolder& folder, QByteArrayView name, const FileMeta& meta) override
+    {
+        if (!folder.sinkData)
+            folder.sinkData = m_factory.newFolder(folder.path, m_home);
+        auto* node = static_cast<FolderNode*>(folder.sinkData);
+        m_batch.append(m_factory.make(node, name, meta.size,
+                                      meta.hasModified ? std::optional<qint64>(meta.modifiedMs) : std::nullopt));
+        if (m_batch.size() == kBatchSize)
+            flush();
+    }
+
+    void leaveFolder(WalkFolder& folder) override
+    {
+        if (folder.sinkData)
+            m_factory.releaseFolder(static_cast<FolderNode*>(folder.sinkData));
+        folder.sinkData = nullptr;
+    }
+
+    void flush()
+    {
+        if (m_batch.isEmpty())
+            return;
+        m_deliver(std::move(m_batch));
+        m_batch = FileList();
+        m_batch.reserve(kBatchSize);
+    }
+
+private:
+    std::shared_ptr<const HomePaths> m_home;
+    std::function<void(FileList)> m_deliver;
+    FileItemFactory m_factory;
+    FileList m_batch;
+};
+
+class AllocatedSizeSink final : public WalkSink {
+public:
+    void file(WalkFolder&, QByteArrayView, const FileMeta& meta) override { total += meta.allocated; }
+    qint64 total = 0;
+};
+
+// Dropping the last reference to a big list frees every record; do that off the main thread.
+template <typename T>
+void releaseInBackground(T value)
+{
+    startBackgroundTask(TaskPriority::Utility, [value = std::move(value)](std::stop_token) mutable { value = T(); });
+}
+} // namespace
+
+QString groupedNumber(qint64 value)
+{
+    return QLocale().toString(value);
+}
+
+ScanModel::ScanModel(PlatformServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_home(HomePaths::from(m_services.home)),
+      m_inbox(std::make_shared<ThreadInbox>(this)), m_generation(QUuid::createUuid())
+{
+    if (!m_services.clock)
+        m_services.clock = std::make_shared<SystemClock>();
+}
+
+ScanModel::~ScanModel()
+{
+    m_inbox->close();
+    m_walkTask.cancel();
+    m_scanTask.cancel();
+    m_duplicateTask.cancel();
+    m_developerTask.cancel();
+}
+
+void ScanModel::setSearchText(const QString& text)
+{
+    publish(m_searchText, text, &ScanModel::searchTextChanged);
+}
+
+void ScanModel::setShowingCleanupReceipt(bool showing)
+{
+    publish(m_showingCleanupReceipt, showing, &ScanModel::showingCleanupReceiptChanged);
+}
+
+void ScanModel::dismissError()
+{
+    setError(std::nullopt);
+}
+
+QString ScanModel::scannedFolderText() const
+{
+    return m_scannedURL ? QFile::decodeName(*m_scannedURL) : QString();
+}
+
+std::optional<QString> ScanModel::cleanupRestriction(const FileItem& item) const
+{
+    return ::cleanupRestriction(item, *m_home);
+}
+
+std::optional<QString> ScanModel::safeToDeleteReason(const FileItem& item) const
+{
+    return ::safeToDeleteReason(item, *m_home, ScanCutoffs::at(m_services.clock->now()));
+}
+
+bool ScanModel::isPlanEligible(const FileItem& item) const
+{
+    return ::isPlanEligible(item, *m_home);
+}
+
+void ScanModel::cancelWork()
+{
+    m_scanTask.cancel();
+    m_walkTask.cancel();
+    m_duplicateTask.cancel();
+    m_developerTask.cancel();
+    m_generation = QUuid::createUuid();
+    publish(m_scanning, false, &ScanModel::scanningChanged);
+    publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
+    publish(m_developerScanning, false, &ScanModel::developerScanningChanged);
+    setStatus(kStoppedStatus);
+}
+
+void ScanModel::chooseFolder()
+{
+    if (!m_services.folderChooser)
+        return;
+    const std::optional<QByteArray> folder = m_services.folderChooser->chooseFolder(
+        QStringLiteral("Choose a folder for Lumivane to analyze. Your file data stays on this Mac."));
+    if (folder && !folder->isEmpty())
+        scan(*folder);
+}
+
+bool ScanModel::isCurrent(const TaskHandle& task, const QUuid& token) const
+{
+    return !task.isCancelled() && m_generation == token;
+}
+
+void ScanModel::resetForScan(const QByteArray& folder)
+{
+    setStatus(QStringLiteral("Scanning file metadata in the background…"));
+    publish(m_scanning, true, &ScanModel::scanningChanged);
+    setError(std::nullopt);
+    releaseInBackground(std::exchange(m_files, {}));
+    Q_EMIT filesChanged();
+    publish(m_largestFiles, FileList(), &ScanModel::largestFilesChanged);
+    publish(m_totalBytes, 0, &ScanModel::totalBytesChanged);
+    publish(m_safeFiles, FileList(), &ScanModel::safeFilesChanged);
+    publish(m_oldFiles, FileList(), &ScanModel::oldFilesChanged);
+    publish(m_quickWins, FileList(), &ScanModel::quickWinsChanged);
+    publish(m_planLargeFiles, FileList(), &ScanModel::planLargeFilesChanged);
+    publish(m_planOldFiles, FileList(), &ScanModel::planOldFilesChanged);
+    publish(m_planQuickWins, FileList(), &ScanModel::planQuickWinsChanged);
+    m_categoryBytes.clear();
+    releaseInBackground(std::exchange(m_categoryIndex, {}));
+    m_duplicateCopyIDs.clear();
+    publish(m_selectedIDs, QSet<QUuid>(), &ScanModel::selectedIDsChanged);
+    m_selectedItemIndex.clear();
+    publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
+    publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
+    publish(m_duplicatesAnalyzed, false, &ScanModel::duplicatesAnalyzedChanged);
+    publish(m_developerTargets, QList<DeveloperCleanupTarget>(), &ScanModel::developerTargetsChanged);
+    publish(m_developerAnalyzed, false, &ScanModel::developerAnalyzedChanged);
+    publish(m_scannedURL, folder, &ScanModel::scannedURLChanged);
+}
+
+void ScanModel::scan(const QByteArray& folder)
+{
+    if (m_cleanupBusy)
+        return;
+    cancelWork();
+    const QUuid token = m_generation;
+    resetForScan(folder);
+    const RuleContext context{m_home, ScanCutoffs::at(m_services.clock->now())};
+
+    const TaskHandle task = TaskHandle::manual();
+    m_scanTask = task;
+    const QByteArray root = paths::standardize(folder);
+    m_walkTask = fileBatches(
+        root, m_home, m_inbox,
+        [this, task, token, context](const FileList& batch) {
+            if (task.isFinished())
+                return;
+            if (!isCurrent(task, token)) {
+                m_walkTask.cancel();
+                task.markFinished();
+                return;
+            }
+            consumeBatch(batch, context);
+        },
+        [this, task, token, context] {
+            if (task.isFinished())
+                return;
+            if (!isCurrent(task, token)) {
+                task.markFinished();
+                return;
+            }
+            organize(token, context);
+        });
+}
+
+void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
+{
+    qint64 batchTotal = 0;
+    std::array<qint64, kAllCategories.size()> bytesByCategory{};
+    std::array<bool, kAllCategories.size()> seen{};
+    BatchLists lists;
+    for (const FileItem& item : batch) {
+        batchTotal += item.bytes();
+        const size_t c = size_t(item.category());
+        bytesByCategory[c] += item.bytes();
+        seen[c] = true;
+        m_categoryIndex[item.category()].append(item);
+        addToBatchLists(item, context, lists);
+    }
+    for (Category c : kAllCategories) {
+        if (seen[size_t(c)])
+            m_categoryBytes[c] += bytesByCategory[size_t(c)];
+    }
+    publish(m_totalBytes, m_totalBytes + batchTotal, &ScanModel::totalBytesChanged);
+    m_safeFiles.append(lists.safe);
+    Q_EMIT safeFilesChanged();
+    m_oldFiles.append(lists.old);
+    Q_EMIT oldFilesChanged();
+    m_quickWins.append(lists.quick);
+    Q_EMIT quickWinsChanged();
+    m_planLargeFiles.append(lists.planLarge);
+    Q_EMIT planLargeFilesChanged();
+    m_planOldFiles.append(lists.planOld);
+    Q_EMIT planOldFilesChanged();
+    m_planQuickWins.append(lists.planQuick);
+    Q_EMIT planQuickWinsChanged();
+    publish(m_largestFiles, mergeLargest(m_largestFiles, batch), &ScanModel::largestFilesChanged);
+    m_files.append(batch);
+    Q_EMIT filesChanged();
+    setStatus(QStringLiteral("Scanning… ") + groupedNumber(m_files.size()) +
+              QStringLiteral(" files found. Results are ready to review as they appear."));
+}
+
+void ScanModel::organize(const QUuid& token, const RuleContext& context)
+{
+    setStatus(QStringLiteral("Organizing results by size in the background…"));
+    const TaskHandle scanTask = m_scanTask;
+    startBackgroundTask(TaskPriority::UserInitiated, [this, inbox = m_inbox, scanTask, token, context,
+                                                      discovered = m_files](std::stop_token) {
+        auto results = std::make_shared<std::optional<OrganizedResults>>(
+            organizeResults(discovered, context, scanTask.stopToken()));
+        inbox->post([this, scanTask, token, results] {
+            if (!isCurrent(scanTask, token) || !results->has_value()) {
+                releaseInBackground(std::move(*results));
+                scanTask.markFinished();
+                return;
+            }
+            OrganizedResults& r = **results;
+            releaseInBackground(std::exchange(m_files, std::move(r.files)));
+            Q_EMIT filesChanged();
+            releaseInBackground(std::exchange(m_categoryIndex, std::move(r.categoryIndex)));
+            publish(m_safeFiles, std::move(r.safeFiles), &ScanModel::safeFilesChanged);
+            releaseInBackground(std::exchange(m_oldFiles, std::move(r.oldFiles)));
+            Q_EMIT oldFilesChanged();
+            publish(m_quickWins, std::move(r.quickWins), &ScanModel::quickWinsChanged);
+            publish(m_largestFiles, std::move(r.largestFiles), &ScanModel::largestFilesChanged);
+            publish(m_scanning, false, &ScanModel::scanningChanged);
+            setStatus(QStringLiteral("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins."));
+            scanTask.markFinished();
+        });
+    });
+}
+
+TaskHandle ScanModel::fileBatches(const QByteArray& folder, std::shared_ptr<const HomePaths> home,
+                                  ThreadInboxPtr inbox, std::function<void(FileList)> batch,
+                                  std::function<void()> finished)
+{
+    return startBackgroundTask(TaskPriority::Utility, [=](std::stop_token stop) {
+        BatchingSink sink(home, [&](FileList items) {
+            inbox->post([batch, items = std::move(items)] { batch(items); });
+        });
+        walkTree(folder, WalkOptions{true, true}, stop, sink);
+        sink.flush();
+        inbox->post(finished);
+    });
+}
+
+qint64 ScanModel::allocatedSize(const QByteArray& folder, std::stop_token stop)
+{
+    AllocatedSizeSink sink;
+    walkTree(paths::standardize(folder), WalkOptions{false, true}, stop, sink);
+    return sink.total;
+}

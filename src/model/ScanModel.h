@@ -1,0 +1,251 @@
+#pragma once
+
+#include "cleanup/CleanupReceipt.h"
+#include "developer/DeveloperCleanupTarget.h"
+#include "model/FileItem.h"
+#include "model/ItemRules.h"
+#include "model/ScanCollections.h"
+#include "platform/BackgroundTask.h"
+#include "platform/MainThread.h"
+#include "platform/PlatformServices.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+// The one observable model of the application. It lives on the main thread: every field is
+// read and written there, every operation is called there and returns at once; long work
+// runs in background tasks that hand values back to this thread. Each published field has
+// a change signal emitted whenever an operation assigns it.
+class ScanModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qint64 totalBytes READ totalBytes NOTIFY totalBytesChanged)
+    Q_PROPERTY(bool scanning READ scanning NOTIFY scanningChanged)
+    Q_PROPERTY(bool hasScannedFolder READ hasScannedFolder NOTIFY scannedURLChanged)
+    Q_PROPERTY(QString scannedFolder READ scannedFolderText NOTIFY scannedURLChanged)
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
+    Q_PROPERTY(bool duplicateScanning READ duplicateScanning NOTIFY duplicateScanningChanged)
+    Q_PROPERTY(bool duplicatesAnalyzed READ duplicatesAnalyzed NOTIFY duplicatesAnalyzedChanged)
+    Q_PROPERTY(bool developerScanning READ developerScanning NOTIFY developerScanningChanged)
+    Q_PROPERTY(bool developerAnalyzed READ developerAnalyzed NOTIFY developerAnalyzedChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool cleanupBusy READ cleanupBusy NOTIFY cleanupBusyChanged)
+    Q_PROPERTY(int cleanupCompleted READ cleanupCompleted NOTIFY cleanupCompletedChanged)
+    Q_PROPERTY(int cleanupTotal READ cleanupTotal NOTIFY cleanupTotalChanged)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool showingCleanupReceipt READ showingCleanupReceipt WRITE setShowingCleanupReceipt NOTIFY
+                   showingCleanupReceiptChanged)
+
+public:
+    explicit ScanModel(PlatformServices services = PlatformServices::forCurrentUser(), QObject* parent = nullptr);
+    ~ScanModel() override;
+
+    // ---- Published fields ---------------------------------------------------------------
+    const FileList& files() const { return m_files; }
+    const FileList& largestFiles() const { return m_largestFiles; }
+    qint64 totalBytes() const { return m_totalBytes; }
+    const FileList& safeFiles() const { return m_safeFiles; }
+    const FileList& oldFiles() const { return m_oldFiles; }
+    const FileList& quickWins() const { return m_quickWins; }
+    const FileList& planLargeFiles() const { return m_planLargeFiles; }
+    const FileList& planOldFiles() const { return m_planOldFiles; }
+    const FileList& planQuickWins() const { return m_planQuickWins; }
+    bool scanning() const { return m_scanning; }
+    const std::optional<QByteArray>& scannedURL() const { return m_scannedURL; }
+    const std::optional<QString>& error() const { return m_error; }
+    const QList<FileList>& duplicateGroups() const { return m_duplicateGroups; }
+    bool duplicateScanning() const { return m_duplicateScanning; }
+    bool duplicatesAnalyzed() const { return m_duplicatesAnalyzed; }
+    const QList<DeveloperCleanupTarget>& developerTargets() const { return m_developerTargets; }
+    bool developerScanning() const { return m_developerScanning; }
+    bool developerAnalyzed() const { return m_developerAnalyzed; }
+    const QString& searchText() const { return m_searchText; }
+    bool cleanupBusy() const { return m_cleanupBusy; }
+    int cleanupCompleted() const { return m_cleanupCompleted; }
+    int cleanupTotal() const { return m_cleanupTotal; }
+    const QString& status() const { return m_status; }
+    const QSet<QUuid>& selectedIDs() const { return m_selectedIDs; }
+    const std::optional<CleanupReceipt>& cleanupReceipt() const { return m_cleanupReceipt; }
+    bool showingCleanupReceipt() const { return m_showingCleanupReceipt; }
+
+    // Screens write these directly.
+    void setSearchText(const QString& text);
+    void setShowingCleanupReceipt(bool showing);
+    void dismissError(); // the alert was dismissed: `error` becomes absent
+
+    // ---- Plain state (read by screens and tests) ----------------------------------------
+    const QUuid& generation() const { return m_generation; }
+    const CategoryBytes& categoryBytes() const { return m_categoryBytes; }
+    const CategoryIndex& categoryIndex() const { return m_categoryIndex; }
+    const QSet<QUuid>& duplicateCopyIDs() const { return m_duplicateCopyIDs; }
+    const QHash<QUuid, FileItem>& selectedItemIndex() const { return m_selectedItemIndex; }
+    TaskHandle scanTask() const { return m_scanTask; }
+    TaskHandle duplicateTask() const { return m_duplicateTask; }
+    TaskHandle developerTask() const { return m_developerTask; }
+    const PlatformServices& services() const { return m_services; }
+    const std::shared_ptr<const HomePaths>& homePaths() const { return m_home; }
+    // Background tasks report to the model through this; closed when the model dies.
+    const ThreadInboxPtr& inbox() const { return m_inbox; }
+
+    // The rules of a file for this user at the current time.
+    std::optional<QString> cleanupRestriction(const FileItem& item) const;
+    std::optional<QString> safeToDeleteReason(const FileItem& item) const;
+    bool isPlanEligible(const FileItem& item) const;
+
+    // ---- Lifecycle (ScanModel.cpp) -----------------------------------------------------
+    void cancelWork();
+    void chooseFolder();
+
+    // ---- Folder scan (ScanModel.cpp) ---------------------------------------------------
+    void scan(const QByteArray& folder);
+    // The batch stream: walks `folder` on a utility-priority thread and posts each batch of
+    // at most 5000 items through `inbox`, then `finished`. Cancelling the handle stops the
+    // walk; a batch already posted may still arrive, so receivers check their token.
+    static TaskHandle fileBatches(const QByteArray& folder, std::shared_ptr<const HomePaths> home,
+                                  ThreadInboxPtr inbox, std::function<void(FileList)> batch,
+                                  std::function<void()> finished);
+    // Allocated bytes of every regular file below `folder` (hidden ones included, bundle
+    // contents not); stops early with the sum so far when `stop` is requested.
+    static qint64 allocatedSize(const QByteArray& folder, std::stop_token stop = {});
+
+    // ---- Result collections (ScanModelCollections.cpp) ---------------------------------
+    QList<CategoryTotal> categories() const;
+    FileList filteredFiles() const;
+    ScanCollections collectionsSnapshot() const;
+    void applyCollections(const ScanCollections& collections);
+
+    // ---- Duplicates (duplicates/ScanModelDuplicates.cpp) -------------------------------
+    void analyzeDuplicates();
+
+    // ---- Developer storage (developer/ScanModelDeveloper.cpp) --------------------------
+    void analyzeDeveloperStorage();
+    void trashDeveloperTarget(const DeveloperCleanupTarget& target);
+    void trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targets);
+    void removeUnavailableSimulators();
+
+    // ---- Selection (cleanup/ScanModelSelection.cpp) ------------------------------------
+    void toggleSelection(const FileItem& item);
+    void select(const FileList& items);
+    void selectDuplicateCopies(const FileList& group);
+    void clearSelection();
+    qint64 selectedBytes() const;
+    int selectedUnsafeCount() const;
+    FileList cleanupCandidates() const;
+    FileList safeCleanupItems() const;
+
+    // ---- Move to Trash (cleanup/ScanModelTrash.cpp) ------------------------------------
+    void trash(const FileItem& item);
+    void trashSelected();
+
+Q_SIGNALS:
+    void filesChanged();
+    void largestFilesChanged();
+    void totalBytesChanged();
+    void safeFilesChanged();
+    void oldFilesChanged();
+    void quickWinsChanged();
+    void planLargeFilesChanged();
+    void planOldFilesChanged();
+    void planQuickWinsChanged();
+    void scanningChanged();
+    void scannedURLChanged();
+    void errorChanged();
+    void duplicateGroupsChanged();
+    void duplicateScanningChanged();
+    void duplicatesAnalyzedChanged();
+    void developerTargetsChanged();
+    void developerScanningChanged();
+    void developerAnalyzedChanged();
+    void searchTextChanged();
+    void cleanupBusyChanged();
+    void cleanupCompletedChanged();
+    void cleanupTotalChanged();
+    void statusChanged();
+    void selectedIDsChanged();
+    void cleanupReceiptChanged();
+    void showingCleanupReceiptChanged();
+
+private:
+    // Assigns a published field and emits its change signal.
+    template <typename T, typename V>
+    void publish(T& field, V&& value, void (ScanModel::*changed)())
+    {
+        field = std::forward<V>(value);
+        Q_EMIT(this->*changed)();
+    }
+
+    QString errorText() const { return m_error.value_or(QString()); }
+    bool hasError() const { return m_error.has_value(); }
+    bool hasScannedFolder() const { return m_scannedURL.has_value(); }
+    QString scannedFolderText() const;
+    void setStatus(const QString& text) { publish(m_status, text, &ScanModel::statusChanged); }
+    void setError(std::optional<QString> text) { publish(m_error, std::move(text), &ScanModel::errorChanged); }
+
+    // Scan internals (ScanModel.cpp).
+    void resetForScan(const QByteArray& folder);
+    void consumeBatch(const FileList& batch, const RuleContext& context);
+    void organize(const QUuid& token, const RuleContext& context);
+    bool isCurrent(const TaskHandle& task, const QUuid& token) const;
+
+    // Cleanup machinery shared by file and developer folder moves (cleanup/ScanModelTrash.cpp).
+    void beginCleanup(int total, const QString& message);
+    void finishCleanupProgress();
+    void removeFromSelection(const QSet<QUuid>& ids, const QByteArrayList& pathPrefixes);
+    void discardDuplicateResults();
+    void showReceipt(int movedCount, qint64 movedBytes, int failedCount);
+
+    PlatformServices m_services;
+    std::shared_ptr<const HomePaths> m_home;
+    ThreadInboxPtr m_inbox;
+
+    FileList m_files;
+    FileList m_largestFiles;
+    qint64 m_totalBytes = 0;
+    FileList m_safeFiles;
+    FileList m_oldFiles;
+    FileList m_quickWins;
+    FileList m_planLargeFiles;
+    FileList m_planOldFiles;
+    FileList m_planQuickWins;
+    bool m_scanning = false;
+    std::optional<QByteArray> m_scannedURL;
+    std::optional<QString> m_error;
+    QList<FileList> m_duplicateGroups;
+    bool m_duplicateScanning = false;
+    bool m_duplicatesAnalyzed = false;
+    QList<DeveloperCleanupTarget> m_developerTargets;
+    bool m_developerScanning = false;
+    bool m_developerAnalyzed = false;
+    QString m_searchText;
+    bool m_cleanupBusy = false;
+    int m_cleanupCompleted = 0;
+    int m_cleanupTotal = 0;
+    QString m_status;
+    QSet<QUuid> m_selectedIDs;
+    std::optional<CleanupReceipt> m_cleanupReceipt;
+    bool m_showingCleanupReceipt = false;
+
+    TaskHandle m_scanTask;
+    TaskHandle m_walkTask;
+    TaskHandle m_duplicateTask;
+    TaskHandle m_developerTask;
+    QUuid m_generation;
+    CategoryBytes m_categoryBytes;
+    CategoryIndex m_categoryIndex;
+    QSet<QUuid> m_duplicateCopyIDs;
+    QHash<QUuid, FileItem> m_selectedItemIndex;
+
+    friend class ScanModelTestAccess;
+};
+
+// Files whose name, or else whose path, contains the text (case-insensitive); all files
+// when the text is empty. Pure; any thread.
+FileList filterFiles(const FileList& files, const QString& searchText);
+
+// Formats an integer with the locale's digit grouping ("12,345" in English).
+QString groupedNumber(qint64 value);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <stop_token>
+
+// A depth-first walk of a folder tree that reads metadata only and never follows symbolic
+// links. Entries are met in directory order and each subfolder is entered when it is met
+// (pre-order), so "discovery order" is the order of the sink calls.
+
+struct WalkOptions {
+    bool skipHidden = true;  // names starting with "." are neither items nor entered
+    bool skipBundles = true; // folders with a bundle extension (.app, .framework, ...) are skipped whole
+};
+
+struct FileMeta {
+    qint64 size = 0;      // logical size in bytes
+    qint64 allocated = 0; // st_blocks * 512
+    qint64 modifiedMs = 0; // content modification time, ms since the epoch (UTC)
+    bool hasModified = false;
+};
+
+// A folder the walk is inside of. `path` has no trailing slash (except "/").
+// `sinkData` belongs to the sink: it may cache whatever it derives from the folder.
+struct WalkFolder {
+    QByteArray path;
+    void* sinkData = nullptr;
+};
+
+// Consumer of a walk. Threading: every call comes from the walking thread, one at a time;
+// a folder passed to file() stays valid until leaveFolder() is called for it.
+class WalkSink {
+public:
+    virtual ~WalkSink() = default;
+    virtual void file(WalkFolder& folder, QByteArrayView name, const FileMeta& meta) = 0;
+    virtual void leaveFolder(WalkFolder& folder) { Q_UNUSED(folder); }
+};
+
+struct WalkStats {
+    bool rootOpened = false;
+    qint64 unreadableFolders = 0; // folders that could not be opened or read; the walk went on
+    bool stopped = false;          // the stop token ended the walk early
+};
+
+// Walks `root` (a standardized absolute path). Regular files only reach the sink; folders
+// are entered, except hidden ones and bundles (per `options`) and pseudo file systems
+// (proc, sysfs, devtmpfs, ...). The stop token is tested before every entry.
+WalkStats walkTree(QByteArrayView root, const WalkOptions& options, std::stop_token stop, WalkSink& sink);
+
+// True when the name's extension marks a folder that the system presents as one file.
+bool isBundleName(QByteArrayView name);

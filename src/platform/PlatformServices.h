@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/FolderChooser.h"
+#include "platform/Preferences.h"
+#include "platform/Trash.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+// Everything the core asks of the operating system, gathered so tests can hand the model a
+// temporary home, a fixed clock, a preferences file, their own Trash folder and endpoint.
+struct PlatformServices {
+    QByteArray home; // the home folder as the platform gives it (not standardized)
+    std::shared_ptr<const Clock> clock;
+    std::shared_ptr<Preferences> preferences;
+    std::shared_ptr<FolderChooser> folderChooser; // may be null: choosing a folder then does nothing
+    std::shared_ptr<TrashService> trash;
+    QUrl metricsEndpoint; // full URL of the report; invalid: no report is sent
+    QString simulatorTool = QStringLiteral("/usr/bin/xcrun");
+
+    // The current user's services.
+    static PlatformServices forCurrentUser();
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class QSettings;
+
+// The user's preferences, persisted across launches. Safe to use from any thread.
+class Preferences {
+public:
+    // The user's own store (organisation and application "lumivane").
+    Preferences();
+    // A store in one file, for tests and tools.
+    explicit Preferences(const QString& iniFile);
+    ~Preferences();
+
+    bool boolValue(const QString& key) const; // false when absent
+    std::optional<QString> stringValue(const QString& key) const;
+    void setBool(const QString& key, bool value);
+    void setString(const QString& key, const QString& value);
+
+    static inline const QString kShareAnonymousImpact = QStringLiteral("lumivane.share-anonymous-impact");
+    static inline const QString kImpactInstallationId = QStringLiteral("lumivane.impact-installation-id");
+
+private:
+    mutable std::mutex m_mutex;
+    std::unique_ptr<QSettings> m_settings;
+};
