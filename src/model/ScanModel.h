@@ -142,6 +142,17 @@ public:
     void trash(const FileItem& item);
     void trashSelected();
 
+    // The snapshot without the removed files: those whose id is in `ids`, or whose path
+    // starts with one of `pathPrefixes` (character-wise). Lists are filtered, never
+    // recomputed. Pure; any thread (cleanup/Pruning.cpp).
+    static ScanCollections pruning(const ScanCollections& snapshot, const QSet<QUuid>& ids,
+                                   const QByteArrayList& pathPrefixes);
+
+    // ---- Anonymous impact report (cleanup/ImpactReport.cpp) ----------------------------
+    // Sends the moved byte count with the installation id, and returns when the exchange
+    // ended or the time limit passed. Never fails visibly. Call from a background task.
+    static void reportAnonymousCleanup(qint64 bytes, const PlatformServices& services);
+
 Q_SIGNALS:
     void filesChanged();
     void largestFilesChanged();
@@ -192,7 +203,7 @@ private:
     void organize(const QUuid& token, const RuleContext& context);
     bool isCurrent(const TaskHandle& task, const QUuid& token) const;
 
-    // Cleanup machinery shared by file and developer folder moves (cleanup/ScanModelTrash.cpp).
+    // Cleanup machinery shared by file and developer folder moves (cleanup/CleanupProgress.cpp).
     void beginCleanup(int total, const QString& message);
     void finishCleanupProgress();
     void removeFromSelection(const QSet<QUuid>& ids, const QByteArrayList& pathPrefixes);

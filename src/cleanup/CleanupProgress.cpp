@@ -1,0 +1,31 @@
+#include "model/ScanModel.h"
+
+void ScanModel::beginCleanup(int total, const QString& message)
+{
+    publish(m_cleanupBusy, true, &ScanModel::cleanupBusyChanged);
+    publish(m_cleanupCompleted, 0, &ScanModel::cleanupCompletedChanged);
+    publish(m_cleanupTotal, std::max(total, 1), &ScanModel::cleanupTotalChanged);
+    setStatus(message);
+}
+
+void ScanModel::finishCleanupProgress()
+{
+    publish(m_cleanupBusy, false, &ScanModel::cleanupBusyChanged);
+    publish(m_cleanupCompleted, 0, &ScanModel::cleanupCompletedChanged);
+    publish(m_cleanupTotal, 0, &ScanModel::cleanupTotalChanged);
+}
+
+void ScanModel::discardDuplicateResults()
+{
+    publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
+    m_duplicateCopyIDs.clear();
+    publish(m_duplicatesAnalyzed, false, &ScanModel::duplicatesAnalyzedChanged);
+}
+
+void ScanModel::showReceipt(int movedCount, qint64 movedBytes, int failedCount)
+{
+    publish(m_cleanupReceipt,
+            CleanupReceipt{QUuid::createUuid(), movedCount, movedBytes, failedCount, m_services.clock->now()},
+            &ScanModel::cleanupReceiptChanged);
+    publish(m_showingCleanupReceipt, true, &ScanModel::showingCleanupReceiptChanged);
+}

@@ -1,0 +1,52 @@
+#include "duplicates/KeeperOrder.h"
+
+#include "platform/Paths.h"
+
+#include <QFile>
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <vector>
+
+namespace {
+// User-perceived characters; for an ASCII path this is its byte count.
+qsizetype graphemeCount(const QByteArray& path)
+{
+    const bool ascii = std::all_of(path.begin(), path.end(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii)
+        return path.size();
+    const QString text = QFile::decodeName(path);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+} // namespace
+
+int keeperScore(const FileItem& item)
+{
+    const QByteArray p = paths::asciiLower(item.path());
+    int score = (p.contains("/documents/") || p.contains("/desktop/")) ? 30 : 0;
+    if (p.contains("/downloads/"))
+        score -= 10;
+    if (p.contains("/cache") || p.contains("/tmp/"))
+        score -= 30;
+    score -= int(std::min<qsizetype>(graphemeCount(p) / 20, 20));
+    return score;
+}
+
+FileList keeperOrder(const FileList& group)
+{
+    std::vector<std::pair<int, qsizetype>> keys;
+    keys.reserve(size_t(group.size()));
+    for (qsizetype i = 0; i < group.size(); ++i)
+        keys.emplace_back(-keeperScore(group[i]), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    FileList out;
+    out.reserve(group.size());
+    for (const auto& key : keys)
+        out.append(group[key.second]);
+    return out;
+}
