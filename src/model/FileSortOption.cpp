@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <limits>
@@ -24,7 +25,11 @@ FileList stableSorted(const FileList& items, Less less)
 
 FileList sortedByName(const FileList& items)
 {
-    QCollator collator;
+    // The C locale collates by code point and ignores case settings; use the root order then.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(items.size()));

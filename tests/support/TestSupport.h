@@ -1,1 +1,73 @@
 #pragma once
+
+#include "model/ScanModel.h"
+#include "platform/PlatformServices.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace testsupport {
+
+// Writes a file of `size` bytes (parents created), optionally with a modification time.
+// Contents are a repeated byte so that equal sizes mean equal contents unless `fill` differs.
+void writeFile(const QByteArray& path, qint64 size, std::optional<QDateTime> modified = std::nullopt,
+               char fill = 'x');
+// A sparse file: `size` bytes that take (almost) no disk space.
+void writeSparse(const QByteArray& path, qint64 size, std::optional<QDateTime> modified = std::nullopt);
+void makeFolder(const QByteArray& path);
+void setModified(const QByteArray& path, const QDateTime& modified);
+
+// Removes a folder tree on raw bytes (QDir cannot remove names that are not UTF-8).
+void removeTree(const QByteArray& path);
+
+// A temporary home folder with a preferences file and a fixed clock; the services a model
+// needs, pointing at it. The trash is left to the caller. Everything is removed at the end,
+// whatever the names.
+class TestHome {
+public:
+    explicit TestHome(QDateTime now = QDateTime(QDate(2026, 6, 15), QTime(12, 0)));
+    ~TestHome();
+    QByteArray root() const; // the temporary folder that holds the home (and room beside it)
+    QByteArray path() const; // the home folder, standardized
+    QByteArray file(const QByteArray& relative) const { return path() + '/' + relative; }
+    const QDateTime& now() const { return m_now; }
+    PlatformServices services() const;
+    std::shared_ptr<Preferences> preferences() const { return m_preferences; }
+
+private:
+    QTemporaryDir m_dir;
+    QDateTime m_now;
+    std::shared_ptr<Preferences> m_preferences;
+};
+
+// Spins the event loop until `done` holds or the timeout passes; true when it held.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
+
+// Starts a scan and waits for it to end (completion or stop); true when it completed.
+bool scanAndWait(ScanModel& model, const QByteArray& folder, int timeoutMs = 60000);
+
+// Paths of the items, for readable comparisons.
+QByteArrayList pathsOf(const FileList& items);
+
+} // namespace testsupport
+
+// Reaches the model's private machinery from tests.
+class ScanModelTestAccess {
+public:
+    static void beginCleanup(ScanModel& model, int total, const QString& message)
+    {
+        model.beginCleanup(total, message);
+    }
+    static void finishCleanupProgress(ScanModel& model) { model.finishCleanupProgress(); }
+    static void removeFromSelection(ScanModel& model, const QSet<QUuid>& ids, const QByteArrayList& prefixes)
+    {
+        model.removeFromSelection(ids, prefixes);
+    }
+    static QSet<QUuid>& duplicateCopyIDs(ScanModel& model) { return model.m_duplicateCopyIDs; }
+    static QList<FileList>& duplicateGroups(ScanModel& model) { return model.m_duplicateGroups; }
+};

@@ -1,0 +1,36 @@
+#include "model/ByteCountFormat.h"
+
+#include <QLocale>
+#include <QTest>
+
+class ByteCountFormatTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void format_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "Zero KB";
+        QTest::newRow("one") << qint64(1) << "1 byte";
+        QTest::newRow("bytes") << qint64(999) << "999 bytes";
+        QTest::newRow("kilobytes round") << qint64(1500) << "2 KB";
+        QTest::newRow("just below a megabyte") << qint64(999'999) << "1 MB";
+        QTest::newRow("one and a half MB") << qint64(1'500'000) << "1.5 MB";
+        QTest::newRow("whole MB") << qint64(4'000'000) << "4 MB";
+        QTest::newRow("GB two decimals") << qint64(1'234'567'890) << "1.23 GB";
+        QTest::newRow("TB") << qint64(2'000'000'000'000) << "2 TB";
+        QTest::newRow("grouping") << qint64(123'456'000'000'000'000) << "123.46 PB";
+    }
+    void format()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(formatByteCount(bytes), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(ByteCountFormatTest)
+#include "ByteCountFormatTest.moc"

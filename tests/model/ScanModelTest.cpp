@@ -1,0 +1,376 @@
+#include "model/ScanModel.h"
+#include "support/TestSupport.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+const QString kComplete = QStringLiteral("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins.");
+const QString kStopped = QStringLiteral("Stopped. You can start a smaller folder scan.");
+
+class StubChooser final : public FolderChooser {
+public:
+    explicit StubChooser(std::optional<QByteArray> answer) : m_answer(std::move(answer)) {}
+    std::optional<QByteArray> chooseFolder(const QString& message) override
+    {
+        lastMessage = message;
+        return m_answer;
+    }
+    QString lastMessage;
+
+private:
+    std::optional<QByteArray> m_answer;
+};
+
+void writeManyFiles(const QByteArray& folder, int count)
+{
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/d" + QByteArray::number(i / 1000) + "/f" + QByteArray::number(i) + ".txt", i % 7);
+}
+
+QSet<QByteArray> pathSet(const FileList& items)
+{
+    const QByteArrayList list = pathsOf(items);
+    return QSet<QByteArray>(list.begin(), list.end());
+}
+} // namespace
+
+class ScanModelTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void freshModelIsEmpty()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        QVERIFY(model.status().isEmpty());
+        QVERIFY(!model.scannedURL());
+        QVERIFY(!model.error());
+        QVERIFY(!model.cleanupReceipt());
+        QVERIFY(model.files().isEmpty());
+        QVERIFY(!model.scanTask().isValid());
+    }
+
+    void stopWhileIdleRenewsGeneration()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        const QUuid before = model.generation();
+        model.cancelWork();
+        QVERIFY(model.generation() != before);
+        QCOMPARE(model.status(), kStopped);
+        QVERIFY(!model.scanning() && !model.duplicateScanning() && !model.developerScanning());
+    }
+
+    void emptyFolderCompletes()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        const QByteArray folder = home.file("empty");
+        makeFolder(folder);
+        QSignalSpy filesChanged(&model, &ScanModel::filesChanged);
+        QVERIFY(scanAndWait(model, folder));
+        QCOMPARE(model.status(), kComplete);
+        QVERIFY(model.files().isEmpty());
+        QCOMPARE(model.totalBytes(), 0);
+        QVERIFY(model.categories().isEmpty());
+        QCOMPARE(model.scannedURL(), std::optional<QByteArray>(folder));
+    }
+
+    void batchesOfFiveThousand()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        const QByteArray folder = home.file("many");
+        writeManyFiles(folder, 5001);
+        QStringList statuses;
+        QList<qsizetype> sizes;
+        connect(&model, &ScanModel::statusChanged, this, [&] { statuses << model.status(); });
+        connect(&model, &ScanModel::filesChanged, this, [&] { sizes << model.files().size(); });
+        QVERIFY(scanAndWait(model, folder));
+        QCOMPARE(statuses.value(0), QStringLiteral("Stopped. You can start a smaller folder scan."));
+        QCOMPARE(statuses.value(1), QStringLiteral("Scanning file metadata in the background…"));
+        QCOMPARE(statuses.value(2),
+                 QStringLiteral("Scanning… 5,000 files found. Results are ready to review as they appear."));
+        QCOMPARE(statuses.value(3),
+                 QStringLiteral("Scanning… 5,001 files found. Results are ready to review as they appear."));
+        QCOMPARE(statuses.value(4), QStringLiteral("Organizing results by size in the background…"));
+        QCOMPARE(statuses.value(5), kComplete);
+        // reset, two batches, then the sorted list
+        QCOMPARE(sizes, (QList<qsizetype>{0, 5000, 5001, 5001}));
+        for (qsizetype i = 1; i < model.files().size(); ++i)
+            QVERIFY(model.files()[i - 1].bytes() >= model.files()[i].bytes());
+    }
+
+    void walkKeepsOnlyVisibleRegularFiles()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        const QByteArray root = home.file("tree");
+        writeFile(root + "/plain.txt", 3);
+        writeFile(root + "/with space.pdf", 4);
+        writeFile(root + "/new\nline.txt", 5);
+        writeFile(root + "/caf\xe9-latin1.png", 6);
+        writeFile(root + "/\xd0\xba\xd0\xbe\xd1\x82.jpg", 7);
+        writeFile(root + "/.DS_Store", 8);
+        writeFile(root + "/.hidden/inside.txt", 9);
+        writeFile(root + "/Tool.app/Contents/MacOS/tool", 10);
+        writeFile(root + "/sub/empty", 0);
+        writeFile(root + "/../outside-target.bin", 100);
+        ::symlink((root + "/../outside-target.bin").constData(), (root + "/link-out").constData());
+        ::symlink((root + "/plain.txt").constData(), (root + "/link-in").constData());
+        ::symlink((root + "/missing").constData(), (root + "/broken").constData());
+        ::mkfifo((root + "/fifo").constData(), 0644);
+        QVERIFY(scanAndWait(model, root));
+        const QSet<QByteArray> expected{root + "/plain.txt", root + "/with space.pdf", root + "/new\nline.txt",
+                                        root + "/caf\xe9-latin1.png", root + "/\xd0\xba\xd0\xbe\xd1\x82.jpg",
+                                        root + "/sub/empty"};
+        QCOMPARE(pathSet(model.files()), expected);
+        QCOMPARE(model.totalBytes(), 3 + 4 + 5 + 6 + 7);
+    }
+
+    void unreadableFolderIsPassedOver()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to make a folder that cannot be entered by another user");
+        TestHome home;
+        ScanModel model(home.services());
+        const QByteArray root = home.file("tree");
+        writeFile(root + "/ok.txt", 1);
+        writeFile(root + "/locked/secret.txt", 1);
+        ::chmod((root + "/locked").constData(), 0);
+        // Root ignores permissions; the walk still must not stop at such a folder.
+        QVERIFY(scanAndWait(model, root));
+        QVERIFY(pathSet(model.files()).contains(root + "/ok.txt"));
+        ::chmod((root + "/locked").constData(), 0755);
+    }
+
+    void pseudoFileSystemsAreNotEntered()
+    {
+        TestHome home;
+        const QByteArray root = home.file("mounts");
+        writeFile(root + "/real.txt", 1);
+        makeFolder(root + "/proc");
+        makeFolder(root + "/sys");
+        if (::mount("proc", (root + "/proc").constData(), "proc", 0, nullptr) != 0)
+            QSKIP("cannot mount proc here (needs root)");
+        const bool sysMounted = ::mount("sysfs", (root + "/sys").constData(), "sysfs", 0, nullptr) == 0;
+        ScanModel model(home.services());
+        const bool completed = scanAndWait(model, root);
+        ::umount((root + "/proc").constData());
+        if (sysMounted)
+            ::umount((root + "/sys").constData());
+        QVERIFY(completed);
+        QCOMPARE(pathsOf(model.files()), QByteArrayList{root + "/real.txt"});
+    }
+
+    void resultListsFollowTheirRules()
+    {
+        TestHome home; // now: 2026-06-15 12:00
+        ScanModel model(home.services());
+        const QDateTime now = home.now();
+        const QDateTime yearCutoff = now.addYears(-1);
+        writeSparse(home.file("Documents/big.mov"), 100'000'000);
+        writeSparse(home.file("Documents/almost.mov"), 99'999'999);
+        writeSparse(home.file("Library/Caches/big.bin"), 100'000'000);
+        writeFile(home.file("Documents/at-cutoff.txt"), 10, yearCutoff);
+        writeFile(home.file("Documents/before-cutoff.txt"), 11, yearCutoff.addSecs(-1));
+        writeFile(home.file("Downloads/Tool.dmg"), 20, now.addYears(-2));
+        writeFile(home.file("Projects/old.zip"), 30, now.addDays(-40));
+        writeFile(home.file("Projects/old.tar"), 40, now.addDays(-400));
+        writeFile(home.file("Projects/fresh.zip"), 50, now.addDays(-3));
+        QVERIFY(scanAndWait(model, home.path()));
+
+        QCOMPARE(pathsOf(model.planLargeFiles()), QByteArrayList{home.file("Documents/big.mov")});
+        QCOMPARE(pathsOf(model.safeFiles()), QByteArrayList{home.file("Downloads/Tool.dmg")});
+        QCOMPARE(pathsOf(model.quickWins()),
+                 (QByteArrayList{home.file("Projects/old.zip"), home.file("Downloads/Tool.dmg")}));
+        QCOMPARE(pathsOf(model.planQuickWins()), QByteArrayList{home.file("Downloads/Tool.dmg")});
+        // oldest first
+        QCOMPARE(pathsOf(model.oldFiles()), (QByteArrayList{home.file("Downloads/Tool.dmg"),
+                                                            home.file("Projects/old.tar"),
+                                                            home.file("Documents/before-cutoff.txt")}));
+        QCOMPARE(pathSet(model.planOldFiles()),
+                 (QSet<QByteArray>{home.file("Downloads/Tool.dmg"), home.file("Documents/before-cutoff.txt")}));
+        QCOMPARE(model.files().size(), 9);
+        QCOMPARE(model.largestFiles().size(), 9);
+        QCOMPARE(model.largestFiles().first().bytes(), 100'000'000);
+    }
+
+    void largestFilesAreCapped()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        for (int i = 0; i < 250; ++i)
+            writeFile(home.file("f/" + QByteArray::number(i)), i);
+        QVERIFY(scanAndWait(model, home.file("f")));
+        QCOMPARE(model.largestFiles().size(), 100);
+        QCOMPARE(model.largestFiles().first().bytes(), 249);
+        QCOMPARE(model.largestFiles().last().bytes(), 150);
+    }
+
+    void categoriesAndSearch()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        writeFile(home.file("m/a.jpg"), 10);
+        writeFile(home.file("m/b.mov"), 30);
+        writeFile(home.file("m/Q3-report.pdf"), 1);
+        writeFile(home.file("m/Reports/x.bin"), 2);
+        writeFile(home.file("m/other.txt"), 3);
+        QVERIFY(scanAndWait(model, home.file("m")));
+        const QList<CategoryTotal> categories = model.categories();
+        QCOMPARE(categories, (QList<CategoryTotal>{{"Videos", 30, "purple"},
+                                                   {"Photos", 10, "pink"},
+                                                   {"Documents", 4, "blue"},
+                                                   {"Other", 2, "gray"}}));
+
+        QCOMPARE(model.filteredFiles(), model.files());
+        model.setSearchText("REPORT");
+        QCOMPARE(pathSet(model.filteredFiles()), (QSet<QByteArray>{home.file("m/Q3-report.pdf"),
+                                                                   home.file("m/Reports/x.bin")}));
+    }
+
+    void snapshotRoundTrips()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        writeFile(home.file("Downloads/a.dmg"), 5, home.now().addYears(-2));
+        writeFile(home.file("Documents/b.txt"), 6);
+        QVERIFY(scanAndWait(model, home.path()));
+        const ScanCollections before = model.collectionsSnapshot();
+        model.applyCollections(ScanCollections{});
+        QVERIFY(model.files().isEmpty());
+        model.applyCollections(before);
+        QCOMPARE(model.files(), before.files);
+        QCOMPARE(model.safeFiles(), before.safeFiles);
+        QCOMPARE(model.planOldFiles(), before.planOldFiles);
+        QCOMPARE(model.totalBytes(), 11);
+        QCOMPARE(model.categoryBytes(), before.categoryBytes);
+        QCOMPARE(model.categoryIndex(), before.categoryIndex);
+    }
+
+    void stopDuringWalkKeepsWhatWasPublished()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        writeManyFiles(home.file("big"), 30000);
+        qsizetype atStop = -1;
+        bool stopScheduled = false;
+        // The user's Stop arrives between events, after the first batch was shown.
+        connect(&model, &ScanModel::filesChanged, this, [&] {
+            if (!stopScheduled && !model.files().isEmpty()) {
+                stopScheduled = true;
+                QTimer::singleShot(0, this, [&] {
+                    atStop = model.files().size();
+                    model.cancelWork();
+                });
+            }
+        });
+        model.scan(home.file("big"));
+        QVERIFY(waitUntil([&] { return model.scanTask().isFinished(); }));
+        QTest::qWait(200);
+        QCOMPARE(model.files().size(), atStop);
+        QCOMPARE(model.status(), kStopped);
+        QVERIFY(!model.scanning());
+    }
+
+    void stopDuringOrganizingKeepsDiscoveryOrder()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        writeManyFiles(home.file("big"), 12000);
+        FileList discovered;
+        CategoryIndex indexAtStop;
+        connect(&model, &ScanModel::statusChanged, this, [&] {
+            if (model.status().startsWith(QStringLiteral("Organizing"))) {
+                discovered = model.files();
+                indexAtStop = model.categoryIndex();
+                model.cancelWork();
+            }
+        });
+        model.scan(home.file("big"));
+        QVERIFY(waitUntil([&] { return model.scanTask().isFinished(); }));
+        QTest::qWait(100);
+        QCOMPARE(discovered.size(), 12000);
+        QCOMPARE(model.files(), discovered);
+        QCOMPARE(model.categoryIndex(), indexAtStop);
+        QCOMPARE(model.status(), kStopped);
+    }
+
+    void secondScanSupersedesTheFirst()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        writeManyFiles(home.file("first"), 20000);
+        writeFile(home.file("second/only.txt"), 1);
+        model.scan(home.file("first"));
+        QVERIFY(scanAndWait(model, home.file("second")));
+        QTest::qWait(300);
+        QCOMPARE(pathsOf(model.files()), QByteArrayList{home.file("second/only.txt")});
+        QCOMPARE(model.status(), kComplete);
+    }
+
+    void scanDuringCleanupIsIgnored()
+    {
+        TestHome home;
+        ScanModel model(home.services());
+        makeFolder(home.file("x"));
+        ScanModelTestAccess::beginCleanup(model, 1, "Moving…");
+        const QUuid generation = model.generation();
+        model.scan(home.file("x"));
+        QCOMPARE(model.status(), QStringLiteral("Moving…"));
+        QCOMPARE(model.generation(), generation);
+        QVERIFY(!model.scanning());
+        QVERIFY(!model.scannedURL());
+    }
+
+    void chooseFolder()
+    {
+        TestHome home;
+        makeFolder(home.file("chosen"));
+        auto cancelling = std::make_shared<StubChooser>(std::nullopt);
+        PlatformServices services = home.services();
+        services.folderChooser = cancelling;
+        ScanModel model(services);
+        QSignalSpy status(&model, &ScanModel::statusChanged);
+        model.chooseFolder();
+        QCOMPARE(cancelling->lastMessage,
+                 QStringLiteral("Choose a folder for Lumivane to analyze. Your file data stays on this Mac."));
+        QCOMPARE(status.count(), 0);
+        QVERIFY(!model.scannedURL());
+
+        services.folderChooser = std::make_shared<StubChooser>(home.file("chosen"));
+        ScanModel confirming(services);
+        confirming.chooseFolder();
+        QCOMPARE(confirming.scannedURL(), std::optional<QByteArray>(home.file("chosen")));
+        QVERIFY(waitUntil([&] { return !confirming.scanning(); }));
+    }
+
+    void allocatedSize()
+    {
+        TestHome home;
+        QCOMPARE(ScanModel::allocatedSize(home.file("missing")), 0);
+        writeFile(home.file("one/a"), 1);
+        struct stat st;
+        QCOMPARE(::stat(home.file("one/a").constData(), &st), 0);
+        const qint64 oneFile = qint64(st.st_blocks) * 512;
+        QVERIFY(oneFile > 1);
+        QCOMPARE(ScanModel::allocatedSize(home.file("one")), oneFile);
+        writeFile(home.file("one/.hidden"), 1);
+        QCOMPARE(ScanModel::allocatedSize(home.file("one")), 2 * oneFile);
+    }
+};
+
+QTEST_GUILESS_MAIN(ScanModelTest)
+#include "ScanModelTest.moc"
