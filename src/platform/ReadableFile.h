@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <optional>
+
+// A regular file opened for reading; the descriptor is closed when the object ends (or by
+// close()), on every path. Movable, not copyable; one thread at a time.
+class ReadableFile {
+public:
+    // Which file a path named when it was opened: equal identities are the same file.
+    struct Identity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        friend bool operator==(const Identity&, const Identity&) = default;
+    };
+
+    // Opens `path` for sequential reading. Absent when it cannot be opened, or when the path
+    // does not name a regular file itself: a symbolic link is not followed, and a fifo or
+    // device is refused without waiting on it, so reading always reaches an end.
+    static std::optional<ReadableFile> open(QByteArrayView path);
+
+    ReadableFile(ReadableFile&& other) noexcept;
+    ReadableFile& operator=(ReadableFile&& other) noexcept;
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+    ~ReadableFile();
+
+    Identity identity() const { return m_identity; }
+
+    // Moves the read position to `offset` bytes from the start; false on failure.
+    bool seek(qint64 offset);
+
+    // Reads up to `maxBytes` into `buffer`: fewer only at the end of the file. Returns the
+    // count read (0 at the end) or -1 on a read error.
+    qint64 read(char* buffer, qint64 maxBytes);
+
+    // Closes now; a failure to close is ignored. Reading afterwards fails.
+    void close();
+
+private:
+    ReadableFile(int descriptor, Identity identity) : m_descriptor(descriptor), m_identity(identity) {}
+    int m_descriptor = -1;
+    Identity m_identity;
+};
