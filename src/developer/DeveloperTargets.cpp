@@ -1,0 +1,196 @@
+#include "developer/DeveloperTargets.h"
+
+#include "model/ScanModel.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+struct FixedLocation {
+    const char* relativePath;
+    const char* title;
+    const char* detail;
+    DeveloperCleanupKind kind;
+};
+
+// Always measured and listed in this order (before sorting by size).
+constexpr FixedLocation kFixedLocations[] = {
+    {"Library/Developer/Xcode/DerivedData", "Xcode DerivedData",
+     "Build indexes and intermediates. Xcode recreates them; close Xcode before cleanup.",
+     DeveloperCleanupKind::DerivedData},
+    {".npm/_cacache", "npm download cache", "Downloaded package cache. npm recreates it as packages are installed.",
+     DeveloperCleanupKind::NpmCache},
+    {".gradle/caches", "Gradle cache", "Downloaded dependencies and build cache. Gradle recreates it when needed.",
+     DeveloperCleanupKind::GradleCache},
+    {"Library/Caches/Homebrew", "Homebrew cache", "Downloaded formula and cask files. Homebrew can download them again.",
+     DeveloperCleanupKind::HomebrewCache},
+};
+
+constexpr QByteArrayView kNodeModules = "node_modules";
+
+const QString kNodeModulesDetail =
+    QStringLiteral("Project dependencies. Confirm the project has a package lockfile and reinstall after cleanup.");
+
+bool isStopped(const std::stop_token& stop)
+{
+    return stop.stop_requested();
+}
+
+QList<DeveloperCleanupTarget> measureFixedFolders(const QByteArray& home, const std::stop_token& stop)
+{
+    QList<DeveloperCleanupTarget> found;
+    for (const FixedLocation& location : kFixedLocations) {
+        const QByteArray folder = paths::append(home, location.relativePath);
+        if (!filesystem::exists(folder))
+            continue;
+        const qint64 size = ScanModel::allocatedSize(folder, stop);
+        if (size <= 0)
+            continue;
+        found.append({folder, QString::fromUtf8(location.title), QString::fromUtf8(location.detail), size,
+                      location.kind});
+    }
+    return found;
+}
+
+// The outermost folder named exactly "node_modules" on a standardized folder path (the
+// folder itself or one above it); empty when there is none.
+QByteArrayView outermostNodeModules(QByteArrayView folderPath)
+{
+    for (qsizetype from = 0;;) {
+        const qsizetype slash = folderPath.indexOf("/node_modules", from);
+        if (slash < 0)
+            return {};
+        const qsizetype end = slash + 1 + kNodeModules.size();
+        if (end == folderPath.size() || folderPath[end] == '/')
+            return folderPath.first(end);
+        from = slash + 1;
+    }
+}
+
+// Byte totals of node_modules folders, in the order their first file was met.
+class NodeModulesTotals {
+public:
+    explicit NodeModulesTotals(const QByteArray& homePrefix) : m_homePrefix(homePrefix) {}
+
+    void add(const FileItem& file)
+    {
+        const FolderNode* node = file.folder();
+        if (!node)
+            return;
+        // Files of one folder mostly arrive together; the per-folder cache covers the rest.
+        if (node != m_lastNode) {
+            m_lastNode = node;
+            m_lastEntry = entryFor(*node);
+        }
+        if (m_lastEntry >= 0)
+            m_totals[m_lastEntry] += file.bytes();
+    }
+
+    qsizetype size() const { return m_folders.size(); }
+    const QByteArray& folder(qsizetype entry) const { return m_folders[entry]; }
+    qint64 total(qsizetype entry) const { return m_totals[entry]; }
+
+private:
+    qsizetype entryFor(const FolderNode& node)
+    {
+        const auto cached = m_entryByNode.constFind(&node);
+        if (cached != m_entryByNode.cend())
+            return *cached;
+        const qsizetype entry = lookUp(node);
+        m_entryByNode.insert(&node, entry);
+        return entry;
+    }
+
+    qsizetype lookUp(const FolderNode& node)
+    {
+        const QByteArray standardized = node.standardized ? node.path : paths::standardize(node.path);
+        const QByteArrayView folder = outermostNodeModules(standardized);
+        if (folder.isEmpty() || !folder.startsWith(m_homePrefix))
+            return -1;
+        const QByteArray key = folder.toByteArray();
+        const auto known = m_entryByFolder.constFind(key);
+        if (known != m_entryByFolder.cend())
+            return *known;
+        m_folders.append(key);
+        m_totals.append(0);
+        m_entryByFolder.insert(key, m_folders.size() - 1);
+        return m_folders.size() - 1;
+    }
+
+    QByteArray m_homePrefix;
+    QByteArrayList m_folders;
+    QList<qint64> m_totals;
+    QHash<QByteArray, qsizetype> m_entryByFolder;
+    QHash<const FolderNode*, qsizetype> m_entryByNode;
+    const FolderNode* m_lastNode = nullptr;
+    qsizetype m_lastEntry = -1;
+};
+
+DeveloperCleanupTarget nodeModulesTarget(const QByteArray& folder, qint64 bytes)
+{
+    const QByteArray project = paths::lastComponent(paths::parent(folder)).toByteArray();
+    return {folder, QStringLiteral("node_modules · ") + QFile::decodeName(project), kNodeModulesDetail, bytes,
+            DeveloperCleanupKind::NodeModules};
+}
+
+QList<DeveloperCleanupTarget> largestNodeModules(const NodeModulesTotals& totals)
+{
+    QList<qsizetype> order(totals.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return totals.total(a) > totals.total(b); });
+    if (order.size() > kMaxNodeModulesTargets)
+        order.resize(kMaxNodeModulesTargets);
+    QList<DeveloperCleanupTarget> targets;
+    targets.reserve(order.size());
+    for (qsizetype entry : order)
+        targets.append(nodeModulesTarget(totals.folder(entry), totals.total(entry)));
+    return targets;
+}
+
+QByteArray standardizedHome(const QByteArray& home)
+{
+    return paths::standardize(home);
+}
+
+} // namespace
+
+QList<DeveloperCleanupTarget> findDeveloperTargets(const FileList& files, const QByteArray& home,
+                                                   std::stop_token stop)
+{
+    QList<DeveloperCleanupTarget> targets = measureFixedFolders(home, stop);
+    // A stopped measuring leaves partial folder sizes behind: they are never returned.
+    if (isStopped(stop))
+        return {};
+
+    NodeModulesTotals totals(standardizedHome(home) + '/');
+    for (const FileItem& file : files) {
+        if (isStopped(stop))
+            return {};
+        totals.add(file);
+    }
+
+    targets.append(largestNodeModules(totals));
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const DeveloperCleanupTarget& a, const DeveloperCleanupTarget& b) { return a.bytes > b.bytes; });
+    return targets;
+}
+
+bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArray& home)
+{
+    const QByteArray homePath = standardizedHome(home);
+    const QByteArray path = target.id();
+    for (const FixedLocation& location : kFixedLocations) {
+        if (path == homePath + '/' + location.relativePath)
+            return true;
+    }
+    if (target.kind != DeveloperCleanupKind::NodeModules)
+        return false;
+    return path.startsWith(homePath + '/') && paths::lastComponent(target.path) == kNodeModules;
+}

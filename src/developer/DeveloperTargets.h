@@ -1,0 +1,30 @@
+#pragma once
+
+#include "developer/DeveloperCleanupTarget.h"
+#include "model/FileItem.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <stop_token>
+
+// The most `node_modules` folders one measuring lists.
+inline constexpr qsizetype kMaxNodeModulesTargets = 30;
+
+// The regeneratable developer folders of the user whose home folder is `home` (as the
+// platform gives it, not standardized):
+//   - the four fixed cache folders that exist and take space, measured on disk;
+//   - the outermost folders named exactly `node_modules` inside the home that hold scanned
+//     files, sized by the `bytes` of those files (no disk access), the 30 largest only.
+// Largest first; a fixed folder precedes a `node_modules` folder of the same size.
+//
+// Blocks while the fixed folders are enumerated: call it from a background task. Returns
+// an empty list when `stop` is requested during the measuring.
+QList<DeveloperCleanupTarget> findDeveloperTargets(const FileList& files, const QByteArray& home,
+                                                   std::stop_token stop = {});
+
+// The safety rule every developer folder passes before it may be moved: the standardized
+// path is exactly one of the four fixed cache folders (any kind), or the target is of kind
+// `nodeModules`, lies below the home folder and its last component is exactly
+// "node_modules". Anything below a fixed folder is refused. Pure; any thread.
+bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArray& home);

@@ -1,0 +1,222 @@
+#include "developer/DeveloperTargets.h"
+#include "model/ScanModel.h"
+#include "support/TestSupport.h"
+
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+// A home folder that does not exist on disk: only the node_modules part can find anything.
+const QByteArray kAnn = "/Users/ann";
+
+struct Scanned {
+    QByteArray path;
+    qint64 bytes;
+};
+
+FileList scannedFiles(const QList<Scanned>& entries)
+{
+    FileList files;
+    for (const Scanned& entry : entries)
+        files.append(FileItem::make(entry.path, entry.bytes, std::nullopt));
+    return files;
+}
+
+// "path=bytes" per target, in list order.
+QStringList describe(const QList<DeveloperCleanupTarget>& targets)
+{
+    QStringList out;
+    for (const DeveloperCleanupTarget& target : targets)
+        out.append(QString::fromUtf8(target.path) + QLatin1Char('=') + QString::number(target.bytes));
+    return out;
+}
+
+DeveloperCleanupTarget targetAt(const QByteArray& path, DeveloperCleanupKind kind)
+{
+    return {path, QStringLiteral("t"), QStringLiteral("d"), 1, kind};
+}
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Scanned>)
+
+class DeveloperTargetsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nodeModulesFromScannedFiles_data()
+    {
+        QTest::addColumn<QList<Scanned>>("files");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("one project, files summed")
+            << QList<Scanned>{{"/Users/ann/web/node_modules/react/index.js", 600},
+                              {"/Users/ann/web/node_modules/.bin/x", 10},
+                              {"/Users/ann/web/src/app.js", 5000}}
+            << QStringList{"/Users/ann/web/node_modules=610"};
+        QTest::newRow("nested counts toward the outermost")
+            << QList<Scanned>{{"/Users/ann/web/node_modules/a/node_modules/b/c.js", 7},
+                              {"/Users/ann/web/node_modules/a/index.js", 3}}
+            << QStringList{"/Users/ann/web/node_modules=10"};
+        QTest::newRow("file directly inside")
+            << QList<Scanned>{{"/Users/ann/web/node_modules/.package-lock.json", 4}}
+            << QStringList{"/Users/ann/web/node_modules=4"};
+        QTest::newRow("outside the home")
+            << QList<Scanned>{{"/srv/web/node_modules/a.js", 100}, {"/Users/annie/node_modules/a.js", 100}}
+            << QStringList{};
+        QTest::newRow("case-sensitive name")
+            << QList<Scanned>{{"/Users/ann/web/Node_Modules/a.js", 100}} << QStringList{};
+        QTest::newRow("longer names are other folders")
+            << QList<Scanned>{{"/Users/ann/web/node_modules_old/a.js", 100}, {"/Users/ann/web/my_node_modules/a.js", 1},
+                              {"/Users/ann/web/node_modules_old/node_modules/b.js", 5}}
+            << QStringList{"/Users/ann/web/node_modules_old/node_modules=5"};
+        QTest::newRow("a file named node_modules is not a folder")
+            << QList<Scanned>{{"/Users/ann/web/node_modules", 100}} << QStringList{};
+        QTest::newRow("empty files still list the folder")
+            << QList<Scanned>{{"/Users/ann/web/node_modules/a.js", 0}} << QStringList{"/Users/ann/web/node_modules=0"};
+        QTest::newRow("paths are standardized first")
+            << QList<Scanned>{{"/Users/ann/./web//node_modules/x/../a.js", 8}}
+            << QStringList{"/Users/ann/web/node_modules=8"};
+        QTest::newRow("largest first")
+            << QList<Scanned>{{"/Users/ann/small/node_modules/a.js", 1}, {"/Users/ann/big/node_modules/a.js", 90},
+                              {"/Users/ann/mid/node_modules/a.js", 20}, {"/Users/ann/small/node_modules/b.js", 2}}
+            << QStringList{"/Users/ann/big/node_modules=90", "/Users/ann/mid/node_modules=20",
+                           "/Users/ann/small/node_modules=3"};
+    }
+
+    void nodeModulesFromScannedFiles()
+    {
+        QFETCH(QList<Scanned>, files);
+        QFETCH(QStringList, expected);
+        QCOMPARE(describe(findDeveloperTargets(scannedFiles(files), kAnn)), expected);
+    }
+
+    void nodeModulesTargetFields()
+    {
+        const QList<DeveloperCleanupTarget> targets =
+            findDeveloperTargets(scannedFiles({{"/Users/ann/web app/node_modules/react/index.js", 600}}), kAnn);
+        QCOMPARE(targets.size(), 1);
+        QCOMPARE(targets[0].title, QStringLiteral("node_modules · web app"));
+        QCOMPARE(targets[0].detail,
+                 QStringLiteral("Project dependencies. Confirm the project has a package lockfile and reinstall after "
+                                "cleanup."));
+        QCOMPARE(targets[0].kind, DeveloperCleanupKind::NodeModules);
+        QCOMPARE(targets[0].id(), QByteArray("/Users/ann/web app/node_modules"));
+    }
+
+    void onlyTheThirtyLargestProjects()
+    {
+        QList<Scanned> entries;
+        for (int i = 1; i <= 31; ++i)
+            entries.append({"/Users/ann/p" + QByteArray::number(i) + "/node_modules/a.js", qint64(i) * 100});
+        const QList<DeveloperCleanupTarget> targets = findDeveloperTargets(scannedFiles(entries), kAnn);
+        QCOMPARE(targets.size(), 30);
+        QCOMPARE(targets.front().path, QByteArray("/Users/ann/p31/node_modules"));
+        QCOMPARE(targets.back().path, QByteArray("/Users/ann/p2/node_modules"));
+        for (qsizetype i = 1; i < targets.size(); ++i)
+            QVERIFY(targets[i - 1].bytes > targets[i].bytes);
+    }
+
+    void fixedFoldersMeasuredOnDisk()
+    {
+        TestHome home;
+        writeFile(home.file("Library/Developer/Xcode/DerivedData/App-abc/Build/a.o"), 50000);
+        writeFile(home.file("Library/Developer/Xcode/DerivedData/.hidden/b.o"), 3000);
+        makeFolder(home.file(".npm/_cacache")); // present but empty: not listed
+        // .gradle/caches is missing: not listed
+        writeFile(home.file("Library/Caches/Homebrew/downloads/x.tar.gz"), 9000);
+        writeFile(home.file("Library/Caches/Homebrew/y.bottle"), 0);
+
+        const QList<DeveloperCleanupTarget> targets = findDeveloperTargets({}, home.path());
+        QCOMPARE(targets.size(), 2);
+        const QByteArray derived = home.file("Library/Developer/Xcode/DerivedData");
+        const QByteArray homebrew = home.file("Library/Caches/Homebrew");
+        QCOMPARE(targets[0].path, derived);
+        QCOMPARE(targets[0].title, QStringLiteral("Xcode DerivedData"));
+        QCOMPARE(targets[0].kind, DeveloperCleanupKind::DerivedData);
+        QCOMPARE(targets[0].bytes, ScanModel::allocatedSize(derived));
+        QVERIFY(targets[0].bytes >= 53000); // hidden files count on disk
+        QCOMPARE(targets[1].path, homebrew);
+        QCOMPARE(targets[1].title, QStringLiteral("Homebrew cache"));
+        QCOMPARE(targets[1].detail,
+                 QStringLiteral("Downloaded formula and cask files. Homebrew can download them again."));
+        QCOMPARE(targets[1].bytes, ScanModel::allocatedSize(homebrew));
+    }
+
+    void fixedFolderPrecedesNodeModulesOfEqualSize()
+    {
+        TestHome home;
+        writeFile(home.file(".gradle/caches/modules-2/x.jar"), 10000);
+        const qint64 gradle = ScanModel::allocatedSize(home.file(".gradle/caches"));
+        const FileList files = scannedFiles({{home.file("web/node_modules/a.js"), gradle},
+                                             {home.file("big/node_modules/a.js"), gradle + 1},
+                                             {home.file(".gradle/caches/node_modules/a.js"), 1}});
+        const QList<DeveloperCleanupTarget> targets = findDeveloperTargets(files, home.path());
+        QCOMPARE(describe(targets),
+                 (QStringList{QString::fromUtf8(home.file("big/node_modules")) + '=' + QString::number(gradle + 1),
+                              QString::fromUtf8(home.file(".gradle/caches")) + '=' + QString::number(gradle),
+                              QString::fromUtf8(home.file("web/node_modules")) + '=' + QString::number(gradle),
+                              // overlaps between the two sources are listed side by side
+                              QString::fromUtf8(home.file(".gradle/caches/node_modules")) + "=1"}));
+        QCOMPARE(targets[1].kind, DeveloperCleanupKind::GradleCache);
+    }
+
+    void stoppedMeasuringReturnsNothing()
+    {
+        TestHome home;
+        writeFile(home.file(".npm/_cacache/index"), 4096);
+        std::stop_source stop;
+        stop.request_stop();
+        QVERIFY(findDeveloperTargets(scannedFiles({{home.file("web/node_modules/a.js"), 5}}), home.path(),
+                                     stop.get_token())
+                    .isEmpty());
+        QVERIFY(findDeveloperTargets({}, home.path(), stop.get_token()).isEmpty());
+    }
+
+    void allowedTargets_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<DeveloperCleanupKind>("kind");
+        QTest::addColumn<bool>("allowed");
+
+        const auto row = [](const char* name, const QByteArray& path, DeveloperCleanupKind kind, bool allowed) {
+            QTest::newRow(name) << path << kind << allowed;
+        };
+        using K = DeveloperCleanupKind;
+        row("gradle root, its own kind", "/Users/ann/.gradle/caches", K::GradleCache, true);
+        row("gradle root, any kind", "/Users/ann/.gradle/caches", K::DerivedData, true);
+        row("gradle root with a trailing slash", "/Users/ann/.gradle/caches/", K::GradleCache, true);
+        row("derived data root", "/Users/ann/Library/Developer/Xcode/DerivedData", K::DerivedData, true);
+        row("npm root", "/Users/ann/.npm/_cacache", K::NpmCache, true);
+        row("homebrew root", "/Users/ann/Library/Caches/Homebrew", K::HomebrewCache, true);
+        row("below a root", "/Users/ann/.gradle/caches/modules-2", K::GradleCache, false);
+        row("below derived data", "/Users/ann/Library/Developer/Xcode/DerivedData/App-x", K::DerivedData, false);
+        row("above a root", "/Users/ann/.gradle", K::GradleCache, false);
+        row("sibling with a longer name", "/Users/ann/.gradle/caches2", K::GradleCache, false);
+        row("root of another home", "/Users/bob/.gradle/caches", K::GradleCache, false);
+        row("project dependencies", "/Users/ann/a/node_modules", K::NodeModules, true);
+        row("nested dependencies", "/Users/ann/a/node_modules/b/node_modules", K::NodeModules, true);
+        row("dependencies of the wrong kind", "/Users/ann/a/node_modules", K::NpmCache, false);
+        row("other folder name", "/Users/ann/a/deps", K::NodeModules, false);
+        row("other case", "/Users/ann/a/Node_Modules", K::NodeModules, false);
+        row("outside the home", "/srv/a/node_modules", K::NodeModules, false);
+        row("a home with a longer name", "/Users/annie/a/node_modules", K::NodeModules, false);
+        row("the home itself", "/Users/ann", K::NodeModules, false);
+        row("climbing out of the home", "/Users/ann/../bob/node_modules", K::NodeModules, false);
+        row("dot-dot after the name", "/Users/ann/a/node_modules/b/..", K::NodeModules, false);
+        row("dot-dot into a root", "/Users/ann/.gradle/caches/x/..", K::GradleCache, true);
+    }
+
+    void allowedTargets()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(DeveloperCleanupKind, kind);
+        QFETCH(bool, allowed);
+        QCOMPARE(allowedDeveloperTarget(targetAt(path, kind), kAnn), allowed);
+        // The home as the platform gives it may carry a trailing slash.
+        QCOMPARE(allowedDeveloperTarget(targetAt(path, kind), kAnn + '/'), allowed);
+    }
+};
+
+QTEST_GUILESS_MAIN(DeveloperTargetsTest)
+#include "DeveloperTargetsTest.moc"
