@@ -1,6 +1,7 @@
 #include "platform/PlatformServices.h"
 
 #include "platform/FileSystem.h"
+#include "platform/FreedesktopTrash.h"
 
 PlatformServices PlatformServices::forCurrentUser()
 {
@@ -8,6 +9,7 @@ PlatformServices PlatformServices::forCurrentUser()
     services.home = filesystem::homeFolder();
     services.clock = std::make_shared<SystemClock>();
     services.preferences = std::make_shared<Preferences>();
+    services.trash = std::make_shared<FreedesktopTrash>(FreedesktopTrash::dataHomeFor(services.home));
     const QString host = QStringLiteral(LUMIVANE_METRICS_HOST);
     if (!host.isEmpty())
         services.metricsEndpoint = QUrl(QStringLiteral("https://%1/api/metrics/cleanup").arg(host));

@@ -17,4 +17,6 @@ class TrashService {
 public:
     virtual ~TrashService() = default;
     virtual TrashOutcome moveToTrash(const QByteArray& path) = 0;
+    // The folder that holds the home trash's items, for "Open Trash"; empty when there is none.
+    virtual QByteArray homeTrashFiles() const { return {}; }
 };

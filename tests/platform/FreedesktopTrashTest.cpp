@@ -1,0 +1,451 @@
+#include "platform/FreedesktopTrash.h"
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testsupport::makeFolder;
+using testsupport::writeFile;
+
+namespace {
+
+// Raw reads and removal: QFile and QDir lose names that are not valid UTF-8.
+QByteArray contentsOf(const QByteArray& path)
+{
+    QByteArray out;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    ::close(fd);
+    return out;
+}
+
+void removeTree(const QByteArray& root)
+{
+    ::nftw(
+        root.constData(), [](const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }, 16,
+        FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+}
+
+// What one .trashinfo file says, read the way a restoring tool reads it.
+struct TrashInfo {
+    bool valid = false;
+    QByteArray path; // Path= decoded
+    QByteArray deletionDate;
+};
+
+TrashInfo readTrashInfo(const QByteArray& file)
+{
+    const QList<QByteArray> lines = contentsOf(file).split('\n');
+    TrashInfo info;
+    if (lines.isEmpty() || lines.front() != "[Trash Info]")
+        return {};
+    int pathLines = 0;
+    for (const QByteArray& line : lines.sliced(1)) {
+        if (line.startsWith("Path=")) {
+            info.path = QByteArray::fromPercentEncoding(line.sliced(5));
+            ++pathLines;
+        } else if (line.startsWith("DeletionDate=")) {
+            info.deletionDate = line.sliced(13);
+        } else if (!line.isEmpty()) {
+            return {};
+        }
+    }
+    info.valid = pathLines == 1 && !info.deletionDate.isEmpty();
+    return info;
+}
+
+// Entry names of a folder, raw bytes, sorted.
+QByteArrayList entriesOf(const QByteArray& folder)
+{
+    QByteArrayList names;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool existsNoFollow(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+// A temporary home and data-home folder with the trash pointing at them.
+class TrashFixture {
+public:
+    TrashFixture() : trash(dataHome()) { makeFolder(home()); }
+    ~TrashFixture() { removeTree(root()); }
+    QByteArray root() const { return QFile::encodeName(m_dir.path()); }
+    QByteArray home() const { return root() + "/home"; }
+    QByteArray dataHome() const { return root() + "/data"; }
+    QByteArray files() const { return dataHome() + "/Trash/files"; }
+    QByteArray info() const { return dataHome() + "/Trash/info"; }
+    TrashInfo infoFor(const QByteArray& trashedName) const
+    {
+        return readTrashInfo(info() + '/' + trashedName + ".trashinfo");
+    }
+
+    QTemporaryDir m_dir;
+    FreedesktopTrash trash;
+};
+
+// A tmpfs mounted for one test (root only), unmounted at the end.
+class TmpfsMount {
+public:
+    explicit TmpfsMount(QByteArray at, bool readOnly = false) : m_at(std::move(at))
+    {
+        makeFolder(m_at);
+        m_mounted = ::mount("tmpfs", m_at.constData(), "tmpfs", readOnly ? MS_RDONLY : 0, "size=4m") == 0;
+    }
+    ~TmpfsMount()
+    {
+        if (m_mounted)
+            ::umount2(m_at.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    bool remountReadOnly() { return ::mount(nullptr, m_at.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+private:
+    QByteArray m_at;
+    bool m_mounted = false;
+};
+
+// Runs a program with the trash's data home; returns its standard output.
+QByteArray runWithDataHome(const QString& program, const QStringList& arguments, const QByteArray& dataHome,
+                           const QByteArray& workingFolder = {}, const QByteArray& input = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QFile::decodeName(dataHome));
+    process.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(QFile::decodeName(workingFolder));
+    process.start(program, arguments);
+    if (!process.waitForStarted(5000))
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+class FreedesktopTrashTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void movesItemsWithAnyName_data();
+    void movesItemsWithAnyName();
+    void createsHomeTrashPrivate();
+    void sameNameGetsUniqueNames();
+    void overlongNameIsShortened();
+    void missingItemFails();
+    void symbolicLinkMovesTheLinkItself();
+    void protectedFolderLeavesItemInPlace();
+    void otherFileSystemUsesItsOwnTrash_data();
+    void otherFileSystemUsesItsOwnTrash();
+    void readOnlyFileSystemFailsWithoutCopying();
+    void trashCliListsAndRestores();
+    void dataHomeFromEnvironment();
+};
+
+void FreedesktopTrashTest::movesItemsWithAnyName_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("plain") << QByteArray("report.pdf") << false;
+    QTest::newRow("spaces") << QByteArray("my old report.pdf") << false;
+    QTest::newRow("percent") << QByteArray("100% done %20.txt") << false;
+    QTest::newRow("newline") << QByteArray("two\nlines.txt") << false;
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9 \xff.txt") << false;
+    QTest::newRow("non-Latin") << QByteArray("\xe5\x86\x99\xe7\x9c\x9f.jpg") << false;
+    QTest::newRow("hidden") << QByteArray(".config-backup") << false;
+    QTest::newRow("folder") << QByteArray("project folder") << true;
+}
+
+void FreedesktopTrashTest::movesItemsWithAnyName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, folder);
+    TrashFixture fx;
+    const QByteArray item = fx.home() + "/Documents/" + name;
+    if (folder) {
+        writeFile(item + "/inner/a.txt", 10);
+        writeFile(item + "/b.bin", 20);
+    } else {
+        writeFile(item, 123, std::nullopt, 'q');
+    }
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const TrashOutcome outcome = fx.trash.moveToTrash(item);
+    QVERIFY2(outcome.moved, qPrintable(outcome.error));
+    QVERIFY(outcome.error.isEmpty());
+    QVERIFY(!existsNoFollow(item));
+
+    QCOMPARE(entriesOf(fx.files()), QByteArrayList{name});
+    QCOMPARE(entriesOf(fx.info()), QByteArrayList{name + ".trashinfo"});
+    if (folder) {
+        QCOMPARE(entriesOf(fx.files() + '/' + name), (QByteArrayList{"b.bin", "inner"}));
+        QCOMPARE(entriesOf(fx.files() + '/' + name + "/inner"), QByteArrayList{"a.txt"});
+    } else {
+        QCOMPARE(contentsOf(fx.files() + '/' + name), QByteArray(123, 'q'));
+    }
+    const TrashInfo info = fx.infoFor(name);
+    QVERIFY(info.valid);
+    QCOMPARE(info.path, item);
+    const QDateTime deleted = QDateTime::fromString(QString::fromLatin1(info.deletionDate), Qt::ISODate);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"))
+                .match(QString::fromLatin1(info.deletionDate))
+                .hasMatch());
+    QVERIFY(deleted >= before && deleted <= QDateTime::currentDateTime().addSecs(1));
+}
+
+void FreedesktopTrashTest::createsHomeTrashPrivate()
+{
+    TrashFixture fx;
+    writeFile(fx.home() + "/a.txt", 1);
+    QVERIFY(!existsNoFollow(fx.dataHome()));
+    QVERIFY(fx.trash.moveToTrash(fx.home() + "/a.txt").moved);
+    for (const QByteArray& folder : {fx.dataHome(), fx.dataHome() + "/Trash", fx.files(), fx.info()}) {
+        struct stat st;
+        QVERIFY(::stat(folder.constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    }
+    QCOMPARE(fx.trash.homeTrashFiles(), fx.files());
+}
+
+void FreedesktopTrashTest::sameNameGetsUniqueNames()
+{
+    TrashFixture fx;
+    const QByteArrayList items{fx.home() + "/a/report.pdf", fx.home() + "/b/report.pdf", fx.home() + "/c/report.pdf",
+                               fx.home() + "/a/README", fx.home() + "/b/README"};
+    for (const QByteArray& item : items)
+        writeFile(item, 5);
+    // A leftover entry in files/ without its info file is never overwritten.
+    writeFile(fx.files() + "/report.3.pdf", 1, std::nullopt, 'z');
+    for (const QByteArray& item : items)
+        QVERIFY(fx.trash.moveToTrash(item).moved);
+
+    QCOMPARE(entriesOf(fx.files()),
+             (QByteArrayList{"README", "README.2", "report.2.pdf", "report.3.pdf", "report.4.pdf", "report.pdf"}));
+    QCOMPARE(contentsOf(fx.files() + "/report.3.pdf"), QByteArray("z"));
+    QCOMPARE(fx.infoFor("report.pdf").path, items[0]);
+    QCOMPARE(fx.infoFor("report.2.pdf").path, items[1]);
+    QCOMPARE(fx.infoFor("report.4.pdf").path, items[2]);
+    QCOMPARE(fx.infoFor("README.2").path, items[4]);
+    QVERIFY(!existsNoFollow(fx.info() + "/report.3.pdf.trashinfo"));
+}
+
+void FreedesktopTrashTest::overlongNameIsShortened()
+{
+    TrashFixture fx;
+    // 255 bytes, the longest name a folder entry holds, made of two-byte UTF-8 characters.
+    QByteArray name;
+    while (name.size() < 250)
+        name += "\xc3\xa9";
+    name += "X.pdf";
+    QCOMPARE(name.size(), 255);
+    const QByteArray first = fx.home() + "/one/" + name;
+    const QByteArray second = fx.home() + "/two/" + name;
+    writeFile(first, 3);
+    writeFile(second, 4);
+    QVERIFY(fx.trash.moveToTrash(first).moved);
+    QVERIFY(fx.trash.moveToTrash(second).moved);
+
+    const QByteArrayList trashed = entriesOf(fx.files());
+    QCOMPARE(trashed.size(), 2);
+    for (const QByteArray& entry : trashed) {
+        QVERIFY(entry.size() + 10 <= 255);
+        QVERIFY(entry.endsWith(".pdf"));
+        QVERIFY(QString::fromUtf8(entry).toUtf8() == entry); // no character cut in two
+        const TrashInfo info = fx.infoFor(entry);
+        QVERIFY(info.valid);
+        QVERIFY(info.path == first || info.path == second);
+    }
+    QVERIFY(fx.infoFor(trashed[0]).path != fx.infoFor(trashed[1]).path);
+}
+
+void FreedesktopTrashTest::missingItemFails()
+{
+    TrashFixture fx;
+    const TrashOutcome outcome = fx.trash.moveToTrash(fx.home() + "/gone.txt");
+    QVERIFY(!outcome.moved);
+    QVERIFY(!outcome.error.isEmpty());
+    QVERIFY(entriesOf(fx.info()).isEmpty());
+    QVERIFY(!fx.trash.moveToTrash(fx.home() + "/missing-folder/gone.txt").moved);
+    QVERIFY(!fx.trash.moveToTrash("/").moved);
+}
+
+void FreedesktopTrashTest::symbolicLinkMovesTheLinkItself()
+{
+    TrashFixture fx;
+    writeFile(fx.home() + "/target.txt", 7);
+    QVERIFY(::symlink("target.txt", (fx.home() + "/link.txt").constData()) == 0);
+    QVERIFY(::symlink("nowhere", (fx.home() + "/broken").constData()) == 0);
+
+    QVERIFY(fx.trash.moveToTrash(fx.home() + "/link.txt").moved);
+    QVERIFY(fx.trash.moveToTrash(fx.home() + "/broken").moved);
+    QVERIFY(existsNoFollow(fx.home() + "/target.txt"));
+    struct stat st;
+    QVERIFY(::lstat((fx.files() + "/link.txt").constData(), &st) == 0 && S_ISLNK(st.st_mode));
+    QVERIFY(::lstat((fx.files() + "/broken").constData(), &st) == 0 && S_ISLNK(st.st_mode));
+    QCOMPARE(fx.infoFor("broken").path, fx.home() + "/broken");
+}
+
+void FreedesktopTrashTest::protectedFolderLeavesItemInPlace()
+{
+    TrashFixture fx;
+    const QByteArray folder = fx.home() + "/locked";
+    writeFile(folder + "/keep.txt", 9);
+    // Prepare the trash so that only the move itself is refused.
+    writeFile(fx.home() + "/warmup.txt", 1);
+    QVERIFY(fx.trash.moveToTrash(fx.home() + "/warmup.txt").moved);
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), QFile::decodeName(folder)}) != 0)
+        QSKIP("chattr +i is not available here");
+    const TrashOutcome outcome = fx.trash.moveToTrash(folder + "/keep.txt");
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), QFile::decodeName(folder)});
+
+    QVERIFY(!outcome.moved);
+    QVERIFY(!outcome.error.isEmpty());
+    QVERIFY(existsNoFollow(folder + "/keep.txt"));
+    QCOMPARE(entriesOf(fx.info()), QByteArrayList{"warmup.txt.trashinfo"});
+    QCOMPARE(entriesOf(fx.files()), QByteArrayList{"warmup.txt"});
+}
+
+void FreedesktopTrashTest::otherFileSystemUsesItsOwnTrash_data()
+{
+    QTest::addColumn<QByteArray>("sharedTrash"); // how $topdir/.Trash is prepared
+    QTest::addColumn<QByteArray>("expectedRoot"); // relative to the mount
+    const QByteArray uid = QByteArray::number(::geteuid());
+    QTest::newRow("no .Trash") << QByteArray("none") << ".Trash-" + uid;
+    QTest::newRow(".Trash with sticky bit") << QByteArray("sticky") << ".Trash/" + uid;
+    QTest::newRow(".Trash without sticky bit") << QByteArray("plain") << ".Trash-" + uid;
+    QTest::newRow(".Trash is a symbolic link") << QByteArray("link") << ".Trash-" + uid;
+}
+
+void FreedesktopTrashTest::otherFileSystemUsesItsOwnTrash()
+{
+    QFETCH(QByteArray, sharedTrash);
+    QFETCH(QByteArray, expectedRoot);
+    TrashFixture fx;
+    const QByteArray mountPoint = fx.root() + "/other disk";
+    TmpfsMount mount(mountPoint);
+    if (!mount.mounted())
+        QSKIP("mounting a tmpfs needs root");
+    if (sharedTrash == "sticky" || sharedTrash == "plain") {
+        QVERIFY(::mkdir((mountPoint + "/.Trash").constData(), 0777) == 0);
+        QVERIFY(::chmod((mountPoint + "/.Trash").constData(), sharedTrash == "sticky" ? 01777 : 0777) == 0);
+    } else if (sharedTrash == "link") {
+        makeFolder(mountPoint + "/elsewhere");
+        QVERIFY(::chmod((mountPoint + "/elsewhere").constData(), 01777) == 0);
+        QVERIFY(::symlink("elsewhere", (mountPoint + "/.Trash").constData()) == 0);
+    }
+    // Reached through a symbolic link in the home: Path= is relative to the mount's top.
+    QVERIFY(::symlink(mountPoint.constData(), (fx.home() + "/disk").constData()) == 0);
+    writeFile(mountPoint + "/photos/big %.jpg", 50);
+
+    const TrashOutcome outcome = fx.trash.moveToTrash(fx.home() + "/disk/photos/big %.jpg");
+    QVERIFY2(outcome.moved, qPrintable(outcome.error));
+    QVERIFY(!existsNoFollow(mountPoint + "/photos/big %.jpg"));
+    const QByteArray root = mountPoint + '/' + expectedRoot;
+    QCOMPARE(entriesOf(root + "/files"), QByteArrayList{"big %.jpg"});
+    const TrashInfo info = readTrashInfo(root + "/info/big %.jpg.trashinfo");
+    QVERIFY(info.valid);
+    QCOMPARE(info.path, QByteArray("photos/big %.jpg"));
+    struct stat st;
+    QVERIFY(::lstat(root.constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    QVERIFY(!existsNoFollow(fx.dataHome() + "/Trash")); // nothing went to the home trash
+}
+
+void FreedesktopTrashTest::readOnlyFileSystemFailsWithoutCopying()
+{
+    TrashFixture fx;
+    const QByteArray mountPoint = fx.root() + "/ro";
+    TmpfsMount mount(mountPoint);
+    if (!mount.mounted())
+        QSKIP("mounting a tmpfs needs root");
+    writeFile(mountPoint + "/a.txt", 5);
+    QVERIFY(mount.remountReadOnly());
+    const TrashOutcome outcome = fx.trash.moveToTrash(mountPoint + "/a.txt");
+    QVERIFY(!outcome.moved);
+    QVERIFY(outcome.error.contains(QStringLiteral("never copied")));
+    QVERIFY(existsNoFollow(mountPoint + "/a.txt"));
+    QVERIFY(entriesOf(fx.files()).isEmpty());
+}
+
+void FreedesktopTrashTest::trashCliListsAndRestores()
+{
+    const QString list = QStandardPaths::findExecutable(QStringLiteral("trash-list"));
+    const QString restore = QStandardPaths::findExecutable(QStringLiteral("trash-restore"));
+    if (list.isEmpty() || restore.isEmpty())
+        QSKIP("trash-cli is not installed");
+    TrashFixture fx;
+    const QByteArray folder = fx.home() + "/Downloads";
+    const QByteArray spaced = folder + "/old installer 50%.dmg";
+    const QByteArray percentLike = folder + "/name%20with%20escapes.txt";
+    writeFile(spaced, 11, std::nullopt, 's');
+    writeFile(percentLike, 12);
+    QVERIFY(fx.trash.moveToTrash(spaced).moved);
+    QVERIFY(fx.trash.moveToTrash(percentLike).moved);
+
+    const QByteArray listed = runWithDataHome(list, {}, fx.dataHome());
+    QVERIFY2(listed.contains(" " + spaced + "\n"), listed.constData());
+    QVERIFY2(listed.contains(" " + percentLike + "\n"), listed.constData());
+
+    // trash-restore offers what was trashed from the current folder and reads the choice.
+    const QByteArray offered = runWithDataHome(restore, {}, fx.dataHome(), folder, "");
+    const QList<QByteArray> lines = offered.split('\n');
+    QByteArray choice;
+    for (const QByteArray& line : lines) {
+        if (line.endsWith(spaced))
+            choice = line.trimmed().split(' ').front();
+    }
+    QVERIFY2(!choice.isEmpty(), offered.constData());
+    runWithDataHome(restore, {}, fx.dataHome(), folder, choice + "\n");
+    QCOMPARE(contentsOf(spaced), QByteArray(11, 's'));
+    QVERIFY(!existsNoFollow(fx.files() + "/old installer 50%.dmg"));
+    QVERIFY(!existsNoFollow(fx.info() + "/old installer 50%.dmg.trashinfo"));
+}
+
+void FreedesktopTrashTest::dataHomeFromEnvironment()
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/somewhere/data");
+    QCOMPARE(FreedesktopTrash::dataHomeFor("/home/ann"), QByteArray("/somewhere/data"));
+    qputenv("XDG_DATA_HOME", "relative/data"); // not absolute: ignored, as the base-directory rules say
+    QCOMPARE(FreedesktopTrash::dataHomeFor("/home/ann"), QByteArray("/home/ann/.local/share"));
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(FreedesktopTrash::dataHomeFor("/home/ann"), QByteArray("/home/ann/.local/share"));
+    if (!saved.isNull())
+        qputenv("XDG_DATA_HOME", saved);
+}
+
+QTEST_GUILESS_MAIN(FreedesktopTrashTest)
+#include "FreedesktopTrashTest.moc"
