@@ -55,11 +55,6 @@ ScanCollections ScanModel::pruning(const ScanCollections& snapshot, const QSet<Q
     for (auto it = removedByCategory.cbegin(); it != removedByCategory.cend(); ++it)
         out.categoryBytes[it.key()] = std::max<qint64>(0, out.categoryBytes.value(it.key(), 0) - it.value());
     out.categoryBytes.removeIf([](const auto& entry) { return entry.value() <= 0; });
-    for (auto it = snapshot.categoryIndex.cbegin(); it != snapshot.categoryIndex.cend(); ++it) {
-        FileList kept = without(it.value(), removed);
-        if (!kept.isEmpty())
-            out.categoryIndex.insert(it.key(), std::move(kept));
-    }
     out.largestFiles = without(snapshot.largestFiles, removed);
     out.safeFiles = without(snapshot.safeFiles, removed);
     out.oldFiles = without(snapshot.oldFiles, removed);

@@ -52,18 +52,32 @@ FileList mergeLargest(const FileList& current, const FileList& batch)
     return out;
 }
 
+namespace {
+// 12 bytes a file: sorting these is the stable order without chasing records per compare.
+#pragma pack(push, 4)
+struct SizeKey {
+    qint64 negativeBytes;
+    quint32 position;
+    bool operator<(const SizeKey& other) const
+    {
+        return negativeBytes != other.negativeBytes ? negativeBytes < other.negativeBytes
+                                                    : position < other.position;
+    }
+};
+#pragma pack(pop)
+} // namespace
+
 FileList sortedBySizeDescending(const FileList& items)
 {
-    // Sorting (size, position) keys is the stable order without chasing records per compare.
-    std::vector<std::pair<qint64, quint32>> keys;
+    std::vector<SizeKey> keys;
     keys.reserve(size_t(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i)
-        keys.emplace_back(-items[i].bytes(), quint32(i));
+        keys.push_back({-items[i].bytes(), quint32(i)});
     std::sort(keys.begin(), keys.end());
     FileList out;
     out.reserve(items.size());
-    for (const auto& key : keys)
-        out.append(items[key.second]);
+    for (const SizeKey& key : keys)
+        out.append(items[key.position]);
     return out;
 }
 
@@ -75,18 +89,10 @@ std::optional<OrganizedResults> organizeResults(const FileList& discovered, cons
     if (stop.stop_requested())
         return std::nullopt;
 
-    std::array<qsizetype, kAllCategories.size()> counts{};
-    for (const FileItem& item : results.files)
-        ++counts[size_t(item.category())];
-    for (Category c : kAllCategories) {
-        if (counts[size_t(c)] > 0)
-            results.categoryIndex[c].reserve(counts[size_t(c)]);
-    }
     std::vector<std::pair<qint64, quint32>> oldKeys;
     const HomePaths& home = *context.home;
     for (qsizetype i = 0; i < results.files.size(); ++i) {
         const FileItem& item = results.files[i];
-        results.categoryIndex[item.category()].append(item);
         if (safeReasonOf(item, home, context.cutoffs) != SafeReason::None)
             results.safeFiles.append(item);
         if (isOld(item, context.cutoffs))

@@ -30,10 +30,9 @@ void addToBatchLists(const FileItem& item, const RuleContext& context, BatchList
 FileList mergeLargest(const FileList& current, const FileList& batch);
 
 // The organizing step of a finished walk: the files sorted by size (largest first, ties
-// in discovery order), grouped by category, and the final safe, old, quick and largest lists.
+// in discovery order) and the final safe, old, quick and largest lists.
 struct OrganizedResults {
     FileList files;
-    CategoryIndex categoryIndex;
     FileList largestFiles;
     FileList safeFiles;
     FileList oldFiles;

@@ -8,6 +8,11 @@
 using CategoryBytes = QMap<Category, qint64>;
 using CategoryIndex = QMap<Category, FileList>;
 
+// The files of each category, in the order of `files`. Every list the model holds keeps
+// this relation (a scan appends to both, sorting and pruning treat both alike), so the
+// index is derived when asked for instead of being kept beside `files`.
+CategoryIndex categoryIndexOf(const FileList& files);
+
 // A value snapshot of a scan's results: taken before a cleanup, pruned in the background
 // and applied after it. Plain data, safe to hand to another thread.
 struct ScanCollections {
@@ -21,5 +26,5 @@ struct ScanCollections {
     FileList planOldFiles;
     FileList planQuickWins;
     CategoryBytes categoryBytes;
-    CategoryIndex categoryIndex;
+    // The category index is not part of the snapshot: it is always categoryIndexOf(files).
 };

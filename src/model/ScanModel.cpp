@@ -171,7 +171,6 @@ void ScanModel::resetForScan(const QByteArray& folder)
     publish(m_planOldFiles, FileList(), &ScanModel::planOldFilesChanged);
     publish(m_planQuickWins, FileList(), &ScanModel::planQuickWinsChanged);
     m_categoryBytes.clear();
-    releaseInBackground(std::exchange(m_categoryIndex, {}));
     m_duplicateCopyIDs.clear();
     publish(m_selectedIDs, QSet<QUuid>(), &ScanModel::selectedIDsChanged);
     m_selectedItemIndex.clear();
@@ -229,7 +228,6 @@ void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
         const size_t c = size_t(item.category());
         bytesByCategory[c] += item.bytes();
         seen[c] = true;
-        m_categoryIndex[item.category()].append(item);
         addToBatchLists(item, context, lists);
     }
     for (Category c : kAllCategories) {
@@ -273,7 +271,6 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
             OrganizedResults& r = **results;
             releaseInBackground(std::exchange(m_files, std::move(r.files)));
             Q_EMIT filesChanged();
-            releaseInBackground(std::exchange(m_categoryIndex, std::move(r.categoryIndex)));
             publish(m_safeFiles, std::move(r.safeFiles), &ScanModel::safeFilesChanged);
             releaseInBackground(std::exchange(m_oldFiles, std::move(r.oldFiles)));
             Q_EMIT oldFilesChanged();

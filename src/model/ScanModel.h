@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 
+struct DuplicateProgress;
+
 // The one observable model of the application. It lives on the main thread: every field is
 // read and written there, every operation is called there and returns at once; long work
 // runs in background tasks that hand values back to this thread. Each published field has
@@ -77,11 +79,15 @@ public:
     void setSearchText(const QString& text);
     void setShowingCleanupReceipt(bool showing);
     void dismissError(); // the alert was dismissed: `error` becomes absent
+    // A screen refuses an action with a reason (a restricted row's move button): the alert shows it.
+    void presentError(const QString& text) { setError(text); }
 
     // ---- Plain state (read by screens and tests) ----------------------------------------
     const QUuid& generation() const { return m_generation; }
     const CategoryBytes& categoryBytes() const { return m_categoryBytes; }
-    const CategoryIndex& categoryIndex() const { return m_categoryIndex; }
+    // The files of each category, in the order of `files` (derived on every read: O(files)).
+    CategoryIndex categoryIndex() const { return categoryIndexOf(m_files); }
+    FileList filesOfCategory(Category category) const;
     const QSet<QUuid>& duplicateCopyIDs() const { return m_duplicateCopyIDs; }
     const QHash<QUuid, FileItem>& selectedItemIndex() const { return m_selectedItemIndex; }
     TaskHandle scanTask() const { return m_scanTask; }
@@ -121,6 +127,8 @@ public:
 
     // ---- Duplicates (duplicates/ScanModelDuplicates.cpp) -------------------------------
     void analyzeDuplicates();
+    // The same, also reporting progress from the verifying thread (the command line's line).
+    void analyzeDuplicatesWithProgress(std::function<void(const DuplicateProgress&)> progress);
 
     // ---- Developer storage (developer/ScanModelDeveloper.cpp) --------------------------
     void analyzeDeveloperStorage();
@@ -210,6 +218,9 @@ private:
     void discardDuplicateResults();
     void showReceipt(int movedCount, qint64 movedBytes, int failedCount);
 
+    // Developer storage internals (developer/ScanModelDeveloper.cpp).
+    void removeDeveloperTargets(const QSet<QByteArray>& standardizedPaths);
+
     PlatformServices m_services;
     std::shared_ptr<const HomePaths> m_home;
     ThreadInboxPtr m_inbox;
@@ -247,7 +258,6 @@ private:
     TaskHandle m_developerTask;
     QUuid m_generation;
     CategoryBytes m_categoryBytes;
-    CategoryIndex m_categoryIndex;
     QSet<QUuid> m_duplicateCopyIDs;
     QHash<QUuid, FileItem> m_selectedItemIndex;
 

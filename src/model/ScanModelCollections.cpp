@@ -48,7 +48,7 @@ FileList ScanModel::filteredFiles() const
 ScanCollections ScanModel::collectionsSnapshot() const
 {
     return {m_files,         m_largestFiles,   m_totalBytes,   m_safeFiles,     m_oldFiles,     m_quickWins,
-            m_planLargeFiles, m_planOldFiles, m_planQuickWins, m_categoryBytes, m_categoryIndex};
+            m_planLargeFiles, m_planOldFiles, m_planQuickWins, m_categoryBytes};
 }
 
 void ScanModel::applyCollections(const ScanCollections& c)
@@ -63,5 +63,22 @@ void ScanModel::applyCollections(const ScanCollections& c)
     publish(m_planOldFiles, c.planOldFiles, &ScanModel::planOldFilesChanged);
     publish(m_planQuickWins, c.planQuickWins, &ScanModel::planQuickWinsChanged);
     m_categoryBytes = c.categoryBytes;
-    m_categoryIndex = c.categoryIndex;
+}
+
+CategoryIndex categoryIndexOf(const FileList& files)
+{
+    CategoryIndex index;
+    for (const FileItem& item : files)
+        index[item.category()].append(item);
+    return index;
+}
+
+FileList ScanModel::filesOfCategory(Category category) const
+{
+    FileList out;
+    for (const FileItem& item : m_files) {
+        if (item.category() == category)
+            out.append(item);
+    }
+    return out;
 }

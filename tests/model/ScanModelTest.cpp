@@ -257,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(model.planOldFiles(), before.planOldFiles);
         QCOMPARE(model.totalBytes(), 11);
         QCOMPARE(model.categoryBytes(), before.categoryBytes);
-        QCOMPARE(model.categoryIndex(), before.categoryIndex);
+        QCOMPARE(model.categoryIndex(), categoryIndexOf(before.files));
     }
 
     void stopDuringWalkKeepsWhatWasPublished()
