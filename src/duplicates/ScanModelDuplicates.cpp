@@ -1,0 +1,43 @@
+#include "model/ScanModel.h"
+
+#include "duplicates/DuplicateFinder.h"
+#include "duplicates/KeeperOrder.h"
+
+void ScanModel::analyzeDuplicates()
+{
+    analyzeDuplicatesWithProgress({});
+}
+
+void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const DuplicateProgress&)> progress)
+{
+    if (m_duplicateScanning || m_scanning || m_cleanupBusy)
+        return;
+    const QUuid token = m_generation;
+    publish(m_duplicateScanning, true, &ScanModel::duplicateScanningChanged);
+    publish(m_duplicatesAnalyzed, false, &ScanModel::duplicatesAnalyzedChanged);
+    publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
+    m_duplicateCopyIDs.clear();
+
+    m_duplicateTask = startBackgroundTask(
+        TaskPriority::Utility,
+        [this, inbox = m_inbox, token, files = m_files, progress = std::move(progress)](std::stop_token stop) {
+            QList<FileList> groups = findDuplicates(files, stop, progress);
+            if (stop.stop_requested())
+                return;
+            inbox->post([this, stop, token, groups = std::move(groups)] {
+                // A Stop or a new scan since has reset the flags already; this result is stale.
+                if (stop.stop_requested() || m_generation != token)
+                    return;
+                QSet<QUuid> copies;
+                for (const FileList& group : groups) {
+                    const FileList ordered = keeperOrder(group);
+                    for (qsizetype i = 1; i < ordered.size(); ++i)
+                        copies.insert(ordered[i].id());
+                }
+                publish(m_duplicateGroups, groups, &ScanModel::duplicateGroupsChanged);
+                m_duplicateCopyIDs = std::move(copies);
+                publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
+                publish(m_duplicatesAnalyzed, true, &ScanModel::duplicatesAnalyzedChanged);
+            });
+        });
+}

@@ -1,0 +1,184 @@
+#include "model/ScanModel.h"
+#include "support/TestSupport.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+using namespace testsupport;
+
+namespace {
+
+// Two verified groups in a home: the copies sit in Downloads, the keepers in Documents and
+// on the Desktop; one more file of a shared size matches nothing.
+struct DuplicateHome {
+    TestHome home;
+    DuplicateHome()
+    {
+        writeFile(home.file("Documents/film.mov"), 2'000'000, std::nullopt, 'f');
+        writeFile(home.file("Downloads/film.mov"), 2'000'000, std::nullopt, 'f');
+        writeFile(home.file("Downloads/other.mov"), 2'000'000, std::nullopt, 'o');
+        writeFile(home.file("Desktop/song.mp3"), 1'500'000, std::nullopt, 's');
+        writeFile(home.file("Downloads/song.mp3"), 1'500'000, std::nullopt, 's');
+        writeFile(home.file("Downloads/small.txt"), 1'000, std::nullopt, 's');
+    }
+};
+
+QUuid idOf(const ScanModel& model, const QByteArray& path)
+{
+    for (const FileItem& item : model.files()) {
+        if (item.path() == path)
+            return item.id();
+    }
+    return {};
+}
+
+// Waits until the task's function has returned, without running the event loop, so that
+// whatever it posted is still queued.
+bool waitForTaskWithoutEvents(const TaskHandle& task)
+{
+    return task.wait(30000);
+}
+
+} // namespace
+
+class AnalyzeDuplicatesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void verificationPublishesGroupsThenCopiesThenFlags()
+    {
+        DuplicateHome fixture;
+        ScanModel model(fixture.home.services());
+        QVERIFY(scanAndWait(model, fixture.home.path()));
+
+        QStringList events;
+        connect(&model, &ScanModel::duplicateGroupsChanged, this, [&] {
+            events << QStringLiteral("groups %1 copies %2")
+                          .arg(model.duplicateGroups().size())
+                          .arg(model.duplicateCopyIDs().size());
+        });
+        connect(&model, &ScanModel::duplicateScanningChanged, this,
+                [&] { events << QStringLiteral("scanning %1").arg(model.duplicateScanning()); });
+        connect(&model, &ScanModel::duplicatesAnalyzedChanged, this,
+                [&] { events << QStringLiteral("analyzed %1").arg(model.duplicatesAnalyzed()); });
+
+        model.analyzeDuplicates();
+        QCOMPARE(events, (QStringList{"scanning 1", "analyzed 0", "groups 0 copies 0"}));
+        QVERIFY(model.duplicateTask().isValid());
+        events.clear();
+        QVERIFY(waitUntil([&] { return !model.duplicateScanning(); }));
+        QCOMPARE(events, (QStringList{"groups 2 copies 0", "scanning 0", "analyzed 1"}));
+
+        const QList<FileList>& groups = model.duplicateGroups();
+        QCOMPARE(pathsOf(groups.at(0)).size(), 2);
+        QVERIFY(pathsOf(groups.at(0)).contains(fixture.home.file("Documents/film.mov")));
+        QVERIFY(pathsOf(groups.at(1)).contains(fixture.home.file("Desktop/song.mp3")));
+        // Copies are every member but the keeper; Documents and Desktop beat Downloads.
+        QCOMPARE(model.duplicateCopyIDs(), (QSet<QUuid>{idOf(model, fixture.home.file("Downloads/film.mov")),
+                                                        idOf(model, fixture.home.file("Downloads/song.mp3"))}));
+        QVERIFY(model.status().startsWith(QStringLiteral("Scan complete."))); // no status of its own
+    }
+
+    void refusedWhileBusy_data()
+    {
+        QTest::addColumn<QString>("busy");
+        QTest::newRow("scanning") << QStringLiteral("scanning");
+        QTest::newRow("verifying") << QStringLiteral("verifying");
+        QTest::newRow("cleaning up") << QStringLiteral("cleaning up");
+    }
+    void refusedWhileBusy()
+    {
+        QFETCH(QString, busy);
+        DuplicateHome fixture;
+        ScanModel model(fixture.home.services());
+        QVERIFY(scanAndWait(model, fixture.home.path()));
+        if (busy == "scanning")
+            model.scan(fixture.home.path());
+        else if (busy == "verifying")
+            model.analyzeDuplicates();
+        else
+            ScanModelTestAccess::beginCleanup(model, 1, QStringLiteral("Moving…"));
+        const bool wasVerifying = model.duplicateScanning();
+        const TaskHandle taskBefore = model.duplicateTask();
+
+        QSignalSpy scanningSpy(&model, &ScanModel::duplicateScanningChanged);
+        QSignalSpy groupsSpy(&model, &ScanModel::duplicateGroupsChanged);
+        model.analyzeDuplicates();
+        QCOMPARE(scanningSpy.count(), 0);
+        QCOMPARE(groupsSpy.count(), 0);
+        QCOMPARE(model.duplicateScanning(), wasVerifying);
+        QCOMPARE(model.duplicateTask().stopToken() == taskBefore.stopToken(), true);
+        if (busy == "cleaning up")
+            ScanModelTestAccess::finishCleanupProgress(model);
+        model.cancelWork();
+    }
+
+    void verifyingAgainStartsFromEmpty()
+    {
+        DuplicateHome fixture;
+        ScanModel model(fixture.home.services());
+        QVERIFY(scanAndWait(model, fixture.home.path()));
+        model.analyzeDuplicates();
+        QVERIFY(waitUntil([&] { return model.duplicatesAnalyzed(); }));
+        QCOMPARE(model.duplicateGroups().size(), 2);
+
+        model.analyzeDuplicates();
+        QVERIFY(model.duplicateScanning());
+        QVERIFY(!model.duplicatesAnalyzed());
+        QVERIFY(model.duplicateGroups().isEmpty());
+        QVERIFY(model.duplicateCopyIDs().isEmpty());
+        QVERIFY(waitUntil([&] { return model.duplicatesAnalyzed(); }));
+        QCOMPARE(model.duplicateGroups().size(), 2);
+        QCOMPARE(model.duplicateCopyIDs().size(), 2);
+    }
+
+    // The work is done and its result is queued when the user stops or scans again: the
+    // result must not appear.
+    void resultArrivingAfterStopOrNewScanIsDropped_data()
+    {
+        QTest::addColumn<bool>("newScan");
+        QTest::newRow("stop") << false;
+        QTest::newRow("new scan") << true;
+    }
+    void resultArrivingAfterStopOrNewScanIsDropped()
+    {
+        QFETCH(bool, newScan);
+        DuplicateHome fixture;
+        ScanModel model(fixture.home.services());
+        QVERIFY(scanAndWait(model, fixture.home.path()));
+        model.analyzeDuplicates();
+        QVERIFY(waitForTaskWithoutEvents(model.duplicateTask()));
+        if (newScan)
+            QVERIFY(scanAndWait(model, fixture.home.file("Downloads")));
+        else
+            model.cancelWork();
+        QVERIFY(!model.duplicateScanning());
+        QCoreApplication::processEvents();
+        QVERIFY(!model.duplicatesAnalyzed());
+        QVERIFY(model.duplicateGroups().isEmpty());
+        QVERIFY(model.duplicateCopyIDs().isEmpty());
+        QVERIFY(!model.duplicateScanning());
+    }
+
+    void stopEndsALongVerificationPromptly()
+    {
+        TestHome home;
+        writeSparse(home.file("big/one.img"), qint64(4) << 30);
+        writeSparse(home.file("big/two.img"), qint64(4) << 30);
+        ScanModel model(home.services());
+        QVERIFY(scanAndWait(model, home.file("big")));
+        model.analyzeDuplicates();
+        QTest::qWait(50);
+        model.cancelWork();
+        QVERIFY(!model.duplicateScanning());
+        QVERIFY(model.duplicateTask().isCancelled());
+        QVERIFY(model.duplicateTask().wait(30000));
+        QCoreApplication::processEvents();
+        QVERIFY(!model.duplicatesAnalyzed());
+        QVERIFY(model.duplicateGroups().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(AnalyzeDuplicatesTest)
+#include "AnalyzeDuplicatesTest.moc"

@@ -1,0 +1,389 @@
+#include "duplicates/DuplicateFinder.h"
+
+#include "support/TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr qint64 kChunk = kFingerprintChunkBytes;
+
+// Pseudo-random content: equal seeds give equal bytes.
+QByteArray content(qint64 size, quint32 seed)
+{
+    QList<quint32> words(qsizetype((size + 3) / 4));
+    QRandomGenerator(seed).fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char*>(words.constData()), qsizetype(size));
+}
+
+void writeBytes(const QByteArray& path, const QByteArray& bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    QVERIFY2(fd >= 0, path.constData());
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+// A folder of files described as "name size seed", optionally "^offset" to flip one byte:
+// "b 3000000 1^2999999" is the content of seed 1 with its last byte changed.
+class Fixture {
+public:
+    explicit Fixture(const QStringList& specs)
+    {
+        for (const QString& spec : specs) {
+            const QStringList parts = spec.split(QLatin1Char(' '));
+            const QStringList seedAndFlip = parts.at(2).split(QLatin1Char('^'));
+            const qint64 size = parts.at(1).toLongLong();
+            QByteArray bytes = content(size, seedAndFlip.at(0).toUInt());
+            if (seedAndFlip.size() > 1)
+                bytes[seedAndFlip.at(1).toLongLong()] = char(~bytes.at(seedAndFlip.at(1).toLongLong()));
+            writeBytes(path(parts.at(0)), bytes);
+            m_items.append(FileItem::make(path(parts.at(0)), size, std::nullopt));
+        }
+    }
+
+    QByteArray path(const QString& name) const { return QFile::encodeName(m_dir.filePath(name)); }
+    const FileList& items() const { return m_items; }
+
+    // Each group as its members' names joined by spaces.
+    QStringList names(const QList<FileList>& groups) const
+    {
+        QStringList out;
+        for (const FileList& group : groups) {
+            QStringList members;
+            for (const FileItem& item : group)
+                members.append(QFile::decodeName(item.name().toByteArray()));
+            out.append(members.join(QLatin1Char(' ')));
+        }
+        return out;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    FileList m_items;
+};
+
+struct Recorded {
+    QList<FileList> groups;
+    DuplicateProgress last;
+    int calls = 0;
+};
+
+Recorded findRecording(const FileList& items, std::stop_token stop = {},
+                       std::function<void(const DuplicateProgress&)> also = {})
+{
+    Recorded recorded;
+    recorded.groups = findDuplicates(items, stop, [&](const DuplicateProgress& progress) {
+        recorded.last = progress;
+        ++recorded.calls;
+        if (also)
+            also(progress);
+    });
+    return recorded;
+}
+
+QString expectedFingerprint(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+class DuplicateFinderTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fingerprintIsTheWholeFileDigest_data()
+    {
+        QTest::addColumn<qint64>("size");
+        for (qint64 size : {qint64(0), qint64(1), kChunk - 1, kChunk, kChunk + 1, 3 * kChunk + 5})
+            QTest::addRow("%lld bytes", size) << size;
+    }
+    void fingerprintIsTheWholeFileDigest()
+    {
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("f"));
+        const QByteArray bytes = content(size, 42);
+        writeBytes(path, bytes);
+        const std::optional<QString> print = fingerprint(path);
+        QVERIFY(print);
+        QCOMPARE(print->size(), 64);
+        QCOMPARE(*print, expectedFingerprint(bytes));
+    }
+
+    void fingerprintIsAbsentWithoutAWholeRead_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::newRow("missing") << QByteArray("missing");
+        QTest::newRow("folder") << QByteArray("folder");
+        QTest::newRow("fifo") << QByteArray("fifo");
+        QTest::newRow("stopped before the first chunk") << QByteArray("stopped");
+    }
+    void fingerprintIsAbsentWithoutAWholeRead()
+    {
+        QFETCH(QByteArray, kind);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("f"));
+        std::stop_source stop;
+        if (kind == "folder")
+            QCOMPARE(::mkdir(path.constData(), 0755), 0);
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        else if (kind == "stopped") {
+            writeBytes(path, "readable");
+            stop.request_stop();
+        }
+        QCOMPARE(fingerprint(path, stop.get_token()), std::nullopt);
+    }
+
+    void fingerprintStopsInsideAHugeFile()
+    {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("huge"));
+        writeSparse(path, qint64(4) << 30);
+        std::stop_source stop;
+        std::jthread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            stop.request_stop();
+        });
+        QCOMPARE(fingerprint(path, stop.get_token()), std::nullopt);
+    }
+
+    // The size and first-chunk stages must give exactly the whole-file grouping, and read
+    // each byte at most once, and no file past a first chunk that matches no other.
+    void groupsEqualWholeFileFingerprints_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<qint64>("bytesRead");
+
+        QTest::newRow("1,000,000 bytes is no candidate")
+            << QStringList{"a 1000000 1", "b 1000000 1"} << QStringList{} << qint64(0);
+        QTest::newRow("1,000,001 bytes is one")
+            << QStringList{"a 1000001 1", "b 1000001 1"} << QStringList{"a b"} << qint64(2'000'002);
+        QTest::newRow("unique sizes are never read")
+            << QStringList{"a 2000000 1", "b 2000001 1", "c 500 1"} << QStringList{} << qint64(0);
+        QTest::newRow("three of a size, two identical")
+            << QStringList{"a 2000000 1", "b 2000000 2", "c 2000000 1"} << QStringList{"a c"}
+            << 2 * 2'000'000 + kChunk;
+        QTest::newRow("same size, different content")
+            << QStringList{"a 2000000 1", "b 2000000 2"} << QStringList{} << 2 * kChunk;
+        QTest::newRow("decoy differing in the first byte")
+            << QStringList{"a 3000000 1", "b 3000000 1^0", "c 3000000 1"} << QStringList{"a c"}
+            << 2 * 3'000'000 + kChunk;
+        QTest::newRow("decoy sharing the first chunk")
+            << QStringList{"a 3000000 1", "b 3000000 1^1048576", "c 3000000 1"} << QStringList{"a c"}
+            << qint64(9'000'000);
+        QTest::newRow("decoy differing in the last byte")
+            << QStringList{"a 3000000 1", "b 3000000 1^2999999", "c 3000000 1"} << QStringList{"a c"}
+            << qint64(9'000'000);
+        QTest::newRow("decoys match each other, not the original")
+            << QStringList{"a 3000000 1", "b 3000000 1^2000000", "c 3000000 1^2000000"} << QStringList{"b c"}
+            << qint64(9'000'000);
+        QTest::newRow("files of exactly one chunk")
+            << QStringList{"a 1048576 1", "b 1048576 1^1048575", "c 1048576 1"} << QStringList{"a c"} << 3 * kChunk;
+        QTest::newRow("one byte past a chunk")
+            << QStringList{"a 1048577 1", "b 1048577 1^1048576", "c 1048577 1"} << QStringList{"a c"}
+            << 3 * (kChunk + 1);
+        QTest::newRow("two groups of one size, by first member")
+            << QStringList{"b1 2000000 2", "a1 2000000 1", "b2 2000000 2", "a2 2000000 1", "x 2000000 3"}
+            << QStringList{"b1 b2", "a1 a2"} << 4 * 2'000'000 + kChunk;
+        QTest::newRow("groups by reclaimable bytes, largest first")
+            << QStringList{"l1 30000000 4", "l2 30000000 4", "m1 10000000 3", "m2 10000000 3", "m3 10000000 3",
+                           "m4 10000000 3", "m5 10000000 3"}
+            << QStringList{"m1 m2 m3 m4 m5", "l1 l2"} << qint64(110'000'000);
+        QTest::newRow("equal reclaimable bytes keep the input order")
+            << QStringList{"y1 2000000 5", "x1 4000000 6", "y2 2000000 5", "y3 2000000 5", "x2 4000000 6"}
+            << QStringList{"y1 y2 y3", "x1 x2"} << qint64(14'000'000);
+    }
+    void groupsEqualWholeFileFingerprints()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, groups);
+        QFETCH(qint64, bytesRead);
+        const Fixture fixture(files);
+        const Recorded found = findRecording(fixture.items());
+        QCOMPARE(fixture.names(found.groups), groups);
+        QCOMPARE(found.last.bytesRead, bytesRead);
+        QCOMPARE(found.last.filesHashed, found.last.filesToHash);
+    }
+
+    // Many random decoys against the plain definition: fingerprint every file of a shared size.
+    void agreesWithFingerprintingEveryFile()
+    {
+        QRandomGenerator random(7);
+        QStringList specs;
+        const qint64 sizes[] = {1'000'001, kChunk, kChunk + 1, 2 * kChunk, 2'500'000};
+        for (int i = 0; i < 60; ++i) {
+            const qint64 size = sizes[random.bounded(int(std::size(sizes)))];
+            QString spec = QStringLiteral("f%1 %2 %3").arg(i).arg(size).arg(random.bounded(1, 3));
+            const qint64 flipAt[] = {0, kChunk - 1, std::min(kChunk, size - 1), size / 2, size - 1};
+            if (random.bounded(3) == 0)
+                spec += QStringLiteral("^%1").arg(flipAt[random.bounded(int(std::size(flipAt)))]);
+            specs.append(spec);
+        }
+        const Fixture fixture(specs);
+
+        QHash<QPair<qint64, QString>, FileList> byPrint;
+        QList<QPair<qint64, QString>> order;
+        for (const FileItem& item : fixture.items()) {
+            const QPair<qint64, QString> key{item.bytes(), *fingerprint(item.path())};
+            if (!byPrint.contains(key))
+                order.append(key);
+            byPrint[key].append(item);
+        }
+        QStringList expected;
+        for (const auto& key : order) {
+            if (byPrint[key].size() >= 2)
+                expected.append(fixture.names({byPrint[key]}));
+        }
+        QStringList actual = fixture.names(findDuplicates(fixture.items()));
+        QVERIFY(actual.size() >= 4);
+        expected.sort();
+        actual.sort();
+        QCOMPARE(actual, expected);
+    }
+
+    // Verification reads what is there now; the scanned size only forms the candidates.
+    void filesChangedSinceTheScan_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("groups");
+        QTest::newRow("unchanged") << QStringList{} << QStringList{"a b c"};
+        QTest::newRow("vanished") << QStringList{"remove b"} << QStringList{"a c"};
+        QTest::newRow("became a folder") << QStringList{"folder b"} << QStringList{"a c"};
+        QTest::newRow("became a fifo") << QStringList{"fifo b"} << QStringList{"a c"};
+        QTest::newRow("became a symbolic link") << QStringList{"symlink b a"} << QStringList{"a c"};
+        QTest::newRow("all unreadable") << QStringList{"remove a", "fifo b", "folder c"} << QStringList{};
+        QTest::newRow("hard link counts by content") << QStringList{"hardlink c d"} << QStringList{"a b", "c d"};
+        QTest::newRow("one grew") << QStringList{"append b 10"} << QStringList{"a c"};
+        QTest::newRow("two grew alike") << QStringList{"append b 10", "append c 10"} << QStringList{"b c"};
+        QTest::newRow("two shrank alike") << QStringList{"truncate a 500", "truncate c 500"}
+                                          << QStringList{"a c"};
+        QTest::newRow("shrank to the first chunk") << QStringList{"truncate a 1048576"} << QStringList{"b c"};
+    }
+    void filesChangedSinceTheScan()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, groups);
+        Fixture fixture({"a 3000000 1", "b 3000000 1", "c 3000000 1", "d 3000000 2"});
+        for (const QString& change : changes) {
+            const QStringList words = change.split(QLatin1Char(' '));
+            const QByteArray path = fixture.path(words.at(1));
+            const QByteArray other = words.size() > 2 ? fixture.path(words.at(2)) : QByteArray();
+            if (words.at(0) != "append" && words.at(0) != "truncate")
+                QCOMPARE(::unlink(path.constData()), 0);
+            if (words.at(0) == "folder")
+                QCOMPARE(::mkdir(path.constData(), 0755), 0);
+            else if (words.at(0) == "fifo")
+                QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+            else if (words.at(0) == "symlink")
+                QCOMPARE(::symlink(other.constData(), path.constData()), 0);
+            else if (words.at(0) == "hardlink")
+                QCOMPARE(::link(other.constData(), path.constData()), 0);
+            else if (words.at(0) == "truncate")
+                QCOMPARE(::truncate(path.constData(), words.at(2).toLongLong()), 0);
+            else if (words.at(0) == "append") {
+                const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                QVERIFY(fd >= 0);
+                const QByteArray tail(words.at(2).toInt(), 't');
+                QCOMPARE(::write(fd, tail.constData(), size_t(tail.size())), ssize_t(tail.size()));
+                ::close(fd);
+            }
+        }
+        QCOMPARE(fixture.names(findDuplicates(fixture.items())), groups);
+    }
+
+    // A file replaced between its first chunk and the rest must not be finished with the new
+    // file's bytes: old first chunk + new rest would pass for a copy of the original.
+    void fileReplacedBetweenStagesIsLeftOut()
+    {
+        const Fixture fixture({"a 3000000 1", "b 3000000 1"});
+        QByteArray impostor = content(3'000'000, 1);
+        impostor[0] = char(~impostor.at(0));
+        bool replaced = false;
+        const Recorded found = findRecording(fixture.items(), {}, [&](const DuplicateProgress& progress) {
+            if (!replaced && progress.bytesRead == 2 * kChunk) { // both first chunks are read
+                replaced = true;
+                const QByteArray fresh = fixture.path(QStringLiteral("fresh"));
+                writeBytes(fresh, impostor);
+                QCOMPARE(::rename(fresh.constData(), fixture.path(QStringLiteral("b")).constData()), 0);
+            }
+        });
+        QVERIFY(replaced);
+        QCOMPARE(fixture.names(found.groups), QStringList{});
+    }
+
+    void namesThatAreNotUtf8()
+    {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QByteArray first = folder + "/caf\xe9.bin";
+        const QByteArray second = folder + "/\xff\xfe copy.bin";
+        const QByteArray bytes = content(1'500'000, 9);
+        writeBytes(first, bytes);
+        writeBytes(second, bytes);
+        QCOMPARE(fingerprint(first), expectedFingerprint(bytes));
+        const QList<FileList> groups = findDuplicates(
+            {FileItem::make(first, bytes.size(), std::nullopt), FileItem::make(second, bytes.size(), std::nullopt)});
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(pathsOf(groups.front()), (QByteArrayList{first, second}));
+    }
+
+    void stopBeforeStartReadsNothing()
+    {
+        const Fixture fixture({"a 2000000 1", "b 2000000 1"});
+        std::stop_source stop;
+        stop.request_stop();
+        const Recorded found = findRecording(fixture.items(), stop.get_token());
+        QVERIFY(found.groups.isEmpty());
+        QCOMPARE(found.last.bytesRead, 0);
+    }
+
+    // Two 4 GiB files that agree in their first chunk: a stop lands within the next chunk.
+    void stopTakesEffectWithinOneChunkOfAHugeFile()
+    {
+        QTemporaryDir dir;
+        const qint64 size = qint64(4) << 30;
+        FileList items;
+        for (const char* name : {"/huge-a", "/huge-b"}) {
+            const QByteArray path = QFile::encodeName(dir.path()) + name;
+            writeSparse(path, size);
+            items.append(FileItem::make(path, size, std::nullopt));
+        }
+        std::stop_source stop;
+        qint64 readWhenStopped = -1;
+        const Recorded found = findRecording(items, stop.get_token(), [&](const DuplicateProgress& progress) {
+            if (readWhenStopped < 0 && progress.bytesRead >= 3 * kChunk) {
+                readWhenStopped = progress.bytesRead;
+                stop.request_stop();
+            }
+        });
+        QCOMPARE(readWhenStopped, 3 * kChunk);
+        QCOMPARE(found.last.bytesRead, readWhenStopped);
+        QVERIFY(found.groups.isEmpty());
+    }
+
+    void reclaimableBytesOfAGroup()
+    {
+        QCOMPARE(reclaimableBytes({}), 0);
+        const FileItem a = FileItem::make("/x/a", 10'000'000, std::nullopt);
+        const FileItem b = FileItem::make("/x/b", 10'000'000, std::nullopt);
+        const FileItem c = FileItem::make("/x/c", 10'000'000, std::nullopt);
+        QCOMPARE(reclaimableBytes({a, b, c}), 20'000'000);
+    }
+};
+
+QTEST_GUILESS_MAIN(DuplicateFinderTest)
+#include "DuplicateFinderTest.moc"
