@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -107,23 +108,15 @@ public:
     }
 
 private:
-    // Reads every entry of the folder first so the descriptor's buffer is free for recursion.
-    bool readEntries(int fd, std::vector<char>& out)
+    // One fixed buffer per depth: entries are handled as each chunk arrives, and the
+    // descriptor's offset carries the listing on after a subfolder was walked.
+    static constexpr size_t kChunk = 32 * 1024;
+
+    char* bufferFor(int depth)
     {
-        out.clear();
-        constexpr size_t kChunk = 64 * 1024;
-        for (;;) {
-            const size_t used = out.size();
-            out.resize(used + kChunk);
-            const long n = ::syscall(SYS_getdents64, fd, out.data() + used, kChunk);
-            if (n < 0) {
-                out.resize(used);
-                return false;
-            }
-            out.resize(used + size_t(n));
-            if (n == 0)
-                return true;
-        }
+        while (m_buffers.size() <= size_t(depth))
+            m_buffers.push_back(std::make_unique<char[]>(kChunk));
+        return m_buffers[size_t(depth)].get();
     }
 
     bool isPseudo(int fd, dev_t device)
@@ -151,18 +144,29 @@ private:
 
     void walkFolder(int fd, WalkFolder& folder, dev_t device, int depth)
     {
-        if (m_buffers.size() <= size_t(depth))
-            m_buffers.resize(depth + 1);
-        // Buffers of deeper levels may be reallocated by recursion; index, never hold a reference.
-        if (!readEntries(fd, m_buffers[depth]))
-            ++m_stats.unreadableFolders;
-        const size_t total = m_buffers[depth].size();
-        for (size_t offset = 0; offset < total;) {
+        char* buffer = bufferFor(depth);
+        for (;;) {
+            const long n = ::syscall(SYS_getdents64, fd, buffer, kChunk);
+            if (n < 0)
+                ++m_stats.unreadableFolders;
+            if (n <= 0)
+                break;
+            if (!handleEntries(fd, folder, device, depth, buffer, size_t(n)))
+                break;
+        }
+        m_sink.leaveFolder(folder);
+        ::close(fd);
+    }
+
+    // False when the walk was stopped.
+    bool handleEntries(int fd, WalkFolder& folder, dev_t device, int depth, const char* buffer, size_t size)
+    {
+        for (size_t offset = 0; offset < size;) {
             if (m_stop.stop_requested()) {
                 m_stats.stopped = true;
-                break;
+                return false;
             }
-            const auto* entry = reinterpret_cast<const LinuxDirent64*>(m_buffers[depth].data() + offset);
+            const auto* entry = reinterpret_cast<const LinuxDirent64*>(buffer + offset);
             offset += entry->d_reclen;
             const char* name = entry->d_name;
             if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
@@ -196,8 +200,7 @@ private:
                 enterSubfolder(fd, folder, nameView, device, depth);
             }
         }
-        m_sink.leaveFolder(folder);
-        ::close(fd);
+        return true;
     }
 
     void enterSubfolder(int parentFd, const WalkFolder& parent, QByteArrayView name, dev_t parentDevice,
@@ -228,7 +231,7 @@ private:
     std::stop_token m_stop;
     WalkSink& m_sink;
     WalkStats m_stats;
-    std::vector<std::vector<char>> m_buffers;
+    std::vector<std::unique_ptr<char[]>> m_buffers;
     std::unordered_set<dev_t> m_pseudoDevices;
     bool m_pseudoLoaded = false;
 };
