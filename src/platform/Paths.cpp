@@ -47,40 +47,42 @@ QByteArray standardize(QByteArrayView path)
 
 QByteArray resolveSymlinks(QByteArrayView path)
 {
-    const QByteArray standard = standardize(path);
-    if (standard.isEmpty() || standard.front() != '/')
-        return standard;
-    // Walk component by component so that a missing tail is kept as it is.
-    QByteArray resolved = "/";
-    const QByteArrayList parts = components(standard);
-    int hops = 0;
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QByteArray candidate = append(resolved, parts[i]);
-        struct stat st;
-        if (::lstat(candidate.constData(), &st) != 0) {
-            QByteArray rest = candidate;
+    QByteArray pending = standardize(path);
+    if (pending.isEmpty() || pending.front() != '/')
+        return pending;
+    // Restart from the root whenever a link is replaced; a bounded number of links, like the
+    // kernel's, ends loops.
+    for (int hops = 0; hops <= 40; ++hops) {
+        const QByteArrayList parts = components(pending);
+        QByteArray resolved = "/";
+        bool replaced = false;
+        for (qsizetype i = 1; i < parts.size() && !replaced; ++i) {
+            const QByteArray candidate = append(resolved, parts[i]);
+            struct stat st;
+            if (::lstat(candidate.constData(), &st) != 0) {
+                // The rest does not exist: keep it as it is.
+                QByteArray rest = candidate;
+                for (qsizetype j = i + 1; j < parts.size(); ++j)
+                    rest = append(rest, parts[j]);
+                return rest;
+            }
+            char buffer[PATH_MAX];
+            const ssize_t n = S_ISLNK(st.st_mode) ? ::readlink(candidate.constData(), buffer, sizeof buffer) : -1;
+            if (n <= 0) {
+                resolved = candidate;
+                continue;
+            }
+            const QByteArrayView target(buffer, n);
+            QByteArray next = target.front() == '/' ? target.toByteArray() : append(resolved, target);
             for (qsizetype j = i + 1; j < parts.size(); ++j)
-                rest = append(rest, parts[j]);
-            return rest;
+                next = append(next, parts[j]);
+            pending = standardize(next);
+            replaced = true;
         }
-        if (!S_ISLNK(st.st_mode) || ++hops > 40) {
-            resolved = candidate;
-            continue;
-        }
-        char buffer[PATH_MAX];
-        const ssize_t n = ::readlink(candidate.constData(), buffer, sizeof buffer);
-        if (n <= 0) {
-            resolved = candidate;
-            continue;
-        }
-        const QByteArrayView target(buffer, n);
-        QByteArray next = target.front() == '/' ? QByteArray(target.data(), target.size())
-                                                 : append(resolved, target);
-        for (qsizetype j = i + 1; j < parts.size(); ++j)
-            next = append(next, parts[j]);
-        return resolveSymlinks(next);
+        if (!replaced)
+            return resolved;
     }
-    return resolved;
+    return pending;
 }
 
 QByteArrayView lastComponent(QByteArrayView path)
