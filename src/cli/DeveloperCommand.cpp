@@ -1,0 +1,222 @@
+#include "cli/CliCommand.h"
+#include "cli/CliOutput.h"
+
+#include "model/ByteCountFormat.h"
+#include "model/ScanModel.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Terminal.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kExitInterrupted = 130;
+
+const QString kUsage = QStringLiteral("Usage: lumivane-cli developer [FOLDER] [--json] [--trash] [--yes]");
+
+struct DeveloperOptions {
+    QByteArray folder; // empty: measure the fixed cache folders only
+    bool json = false;
+    bool trash = false;
+    bool yes = false;
+};
+
+std::optional<DeveloperOptions> parseDeveloperOptions(const QByteArrayList& arguments)
+{
+    DeveloperOptions options;
+    for (const QByteArray& argument : arguments) {
+        if (argument == "--json")
+            options.json = true;
+        else if (argument == "--trash")
+            options.trash = true;
+        else if (argument == "--yes")
+            options.yes = true;
+        else if (argument.startsWith("--") || !options.folder.isEmpty())
+            return std::nullopt;
+        else
+            options.folder = paths::absolute(argument);
+    }
+    return options;
+}
+
+// A path on one output line: a newline in a name would split it.
+QString oneLine(const QByteArray& path)
+{
+    return cli::displayPath(path).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+}
+
+// Runs the model's event loop until `done` holds; false when the user pressed Ctrl+C (the
+// model's work is then stopped). Moves to the Trash cannot be stopped and always run out.
+class ModelRunner {
+public:
+    explicit ModelRunner(ScanModel& model) : m_model(model)
+    {
+        QObject::connect(&model, &ScanModel::statusChanged, &m_loop, [&model] { cli::printProgress(model.status()); });
+        terminal::onInterrupt(&m_loop, [this] {
+            m_interrupted = true;
+            if (!m_model.cleanupBusy())
+                m_model.cancelWork();
+            m_loop.quit();
+        });
+    }
+
+    bool runUntil(const std::function<bool()>& done, void (ScanModel::*changed)())
+    {
+        const QMetaObject::Connection connection = QObject::connect(&m_model, changed, &m_loop, [this, done] {
+            if (done())
+                m_loop.quit();
+        });
+        while (!done() && (!m_interrupted || m_model.cleanupBusy()))
+            m_loop.exec();
+        QObject::disconnect(connection);
+        cli::endProgress();
+        return !m_interrupted;
+    }
+
+private:
+    ScanModel& m_model;
+    QEventLoop m_loop;
+    bool m_interrupted = false;
+};
+
+QJsonObject targetJson(const DeveloperCleanupTarget& target)
+{
+    QJsonObject object;
+    cli::putPath(object, target.path);
+    object.insert(QStringLiteral("title"), target.title);
+    object.insert(QStringLiteral("detail"), target.detail);
+    object.insert(QStringLiteral("bytes"), target.bytes);
+    object.insert(QStringLiteral("kind"), rawValue(target.kind));
+    return object;
+}
+
+qint64 totalBytes(const QList<DeveloperCleanupTarget>& targets)
+{
+    qint64 total = 0;
+    for (const DeveloperCleanupTarget& target : targets)
+        total += target.bytes;
+    return total;
+}
+
+void printTargets(const QList<DeveloperCleanupTarget>& targets, const QString& status)
+{
+    if (targets.isEmpty()) {
+        cli::printLine(status);
+        return;
+    }
+    cli::printLine(QStringLiteral("Developer storage: %1 folder(s), %2").arg(targets.size()).arg(formatByteCount(totalBytes(targets))));
+    for (const DeveloperCleanupTarget& target : targets) {
+        cli::printLine(QStringLiteral("  %1  %2").arg(formatByteCount(target.bytes), -10).arg(target.title));
+        cli::printLine(QStringLiteral("      %1").arg(oneLine(target.path)));
+    }
+}
+
+// Asks on the terminal; anything but "y" or "yes" is a no.
+bool confirmedOnTerminal(const QList<DeveloperCleanupTarget>& targets)
+{
+    const QString question = QStringLiteral("Move %1 developer folder(s) (%2) to the Trash? [y/N] ")
+                                 .arg(targets.size())
+                                 .arg(formatByteCount(totalBytes(targets)));
+    const QByteArray bytes = question.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+    char answer[64] = {};
+    if (!std::fgets(answer, sizeof answer, stdin))
+        return false;
+    const QByteArray word = QByteArray(answer).trimmed().toLower();
+    return word == "y" || word == "yes";
+}
+
+QJsonObject receiptJson(const CleanupReceipt& receipt)
+{
+    return {{QStringLiteral("movedCount"), receipt.movedCount},
+            {QStringLiteral("movedBytes"), receipt.movedBytes},
+            {QStringLiteral("failedCount"), receipt.failedCount}};
+}
+
+void printReceipt(const CleanupReceipt& receipt, const QList<DeveloperCleanupTarget>& leftInPlace,
+                  const QString& status)
+{
+    for (const DeveloperCleanupTarget& target : leftInPlace)
+        cli::printLine(QStringLiteral("Left in place: ") + oneLine(target.path));
+    cli::printLine(QStringLiteral("Moved %1 folder(s) (%2) to Trash, %3 left in place.")
+                       .arg(receipt.movedCount)
+                       .arg(formatByteCount(receipt.movedBytes))
+                       .arg(receipt.failedCount));
+    cli::printLine(status);
+}
+
+int runDeveloperCommand(const QByteArrayList& arguments)
+{
+    const std::optional<DeveloperOptions> options = parseDeveloperOptions(arguments);
+    if (!options) {
+        cli::printError(kUsage);
+        return kExitUsage;
+    }
+    if (options->trash && !options->yes && !terminal::isTerminal(0)) {
+        cli::printError(QStringLiteral("lumivane-cli: moving folders to the Trash needs a confirmation; "
+                                       "run it on a terminal or pass --yes"));
+        return kExitUsage;
+    }
+    if (!options->folder.isEmpty() && !filesystem::isReadableFolder(options->folder)) {
+        cli::printError(QStringLiteral("lumivane-cli: cannot open folder %1").arg(cli::displayPath(options->folder)));
+        return kExitUsage;
+    }
+
+    ScanModel model;
+    ModelRunner runner(model);
+    if (!options->folder.isEmpty()) {
+        model.scan(options->folder);
+        if (!runner.runUntil([&model] { return !model.scanning(); }, &ScanModel::scanningChanged)) {
+            cli::printError(QStringLiteral("lumivane-cli: stopped"));
+            return kExitInterrupted;
+        }
+    }
+    model.analyzeDeveloperStorage();
+    if (!runner.runUntil([&model] { return !model.developerScanning(); }, &ScanModel::developerScanningChanged)) {
+        cli::printError(QStringLiteral("lumivane-cli: stopped"));
+        return kExitInterrupted;
+    }
+    const QList<DeveloperCleanupTarget> targets = model.developerTargets();
+
+    QJsonObject json;
+    QJsonArray list;
+    for (const DeveloperCleanupTarget& target : targets)
+        list.append(targetJson(target));
+    json.insert(QStringLiteral("developerTargets"), list);
+    if (!options->json)
+        printTargets(targets, model.status());
+
+    const bool move = options->trash && !targets.isEmpty() && (options->yes || confirmedOnTerminal(targets));
+    if (options->trash && !targets.isEmpty() && !move && !options->json)
+        cli::printLine(QStringLiteral("Nothing was moved."));
+    int status = kExitOk;
+    if (move) {
+        model.trashDeveloperTargets(targets);
+        runner.runUntil([&model] { return !model.cleanupBusy(); }, &ScanModel::cleanupBusyChanged);
+        if (model.error()) {
+            cli::printError(QStringLiteral("lumivane-cli: ") + *model.error());
+            status = kExitPartly;
+        } else if (const std::optional<CleanupReceipt>& receipt = model.cleanupReceipt()) {
+            json.insert(QStringLiteral("receipt"), receiptJson(*receipt));
+            if (!options->json)
+                printReceipt(*receipt, model.developerTargets(), model.status());
+            status = receipt->failedCount > 0 ? kExitPartly : kExitOk;
+        }
+    }
+    if (options->json)
+        cli::printJson(json);
+    return status;
+}
+
+const bool registered = registerCliCommand(
+    {QStringLiteral("developer"), QStringLiteral("[FOLDER] [--json] [--trash] [--yes]"),
+     QStringLiteral("Measures developer storage (scanning FOLDER first for node_modules folders); --trash moves "
+                    "every listed folder to the Trash after a confirmation (--yes: without asking)."),
+     runDeveloperCommand});
+
+} // namespace
