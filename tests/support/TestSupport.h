@@ -70,4 +70,7 @@ public:
     }
     static QSet<QUuid>& duplicateCopyIDs(ScanModel& model) { return model.m_duplicateCopyIDs; }
     static QList<FileList>& duplicateGroups(ScanModel& model) { return model.m_duplicateGroups; }
+    static bool& duplicatesAnalyzed(ScanModel& model) { return model.m_duplicatesAnalyzed; }
+    static bool& scanning(ScanModel& model) { return model.m_scanning; }
+    static bool& duplicateScanning(ScanModel& model) { return model.m_duplicateScanning; }
 };

@@ -1,0 +1,489 @@
+#include "model/ScanModel.h"
+#include "platform/FreedesktopTrash.h"
+#include "support/TestHttpServer.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+const QString kMayNotDelete =
+    QStringLiteral("This item cannot be removed by Lumivane. Reveal it in Finder or manage it in the owning app. "
+                   "Full Disk Access does not grant ownership of system files.");
+const QString kLibraryRestriction =
+    QStringLiteral("Application data in your Library should be managed by the app that created it. "
+                   "Lumivane can reveal it, but will not remove it directly.");
+const QString kMovedOne = QStringLiteral(
+    "Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
+
+bool existsNoFollow(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+// A scanned model whose Trash is a real one in a temporary data home.
+class TrashModelFixture {
+public:
+    TrashModelFixture() : m_trash(std::make_shared<FreedesktopTrash>(dataHome())) {}
+
+    QByteArray dataHome() const { return QFile::encodeName(m_dataDir.path()) + "/data"; }
+    QByteArray trashFiles() const { return dataHome() + "/Trash/files"; }
+    const TestHome& home() const { return m_home; }
+
+    ScanModel& model(const QUrl& endpoint = {})
+    {
+        if (!m_model) {
+            PlatformServices services = m_home.services();
+            services.trash = m_trash;
+            services.metricsEndpoint = endpoint;
+            m_model = std::make_unique<ScanModel>(services);
+        }
+        return *m_model;
+    }
+
+    bool scan(const QByteArray& folder) { return scanAndWait(model(), folder); }
+
+    FileItem fileNamed(const QByteArray& name) const
+    {
+        for (const FileItem& item : m_model->files()) {
+            if (item.name() == name)
+                return item;
+        }
+        return {};
+    }
+
+    void optIn() { m_home.preferences()->setBool(Preferences::kShareAnonymousImpact, true); }
+
+    // Waits for the running cleanup to end and lets its last updates arrive.
+    bool waitForCleanup(int timeoutMs = 30000)
+    {
+        const bool ended = waitUntil([this] { return !m_model->cleanupBusy(); }, timeoutMs);
+        QCoreApplication::processEvents();
+        return ended;
+    }
+
+    // Pretends a duplicate verification ran, so a move is seen to discard it.
+    void fakeDuplicateResults()
+    {
+        ScanModelTestAccess::duplicateGroups(*m_model) = {m_model->files()};
+        ScanModelTestAccess::duplicateCopyIDs(*m_model) = {m_model->files().front().id()};
+        ScanModelTestAccess::duplicatesAnalyzed(*m_model) = true;
+    }
+
+private:
+    TestHome m_home;
+    QTemporaryDir m_dataDir;
+    std::shared_ptr<FreedesktopTrash> m_trash;
+    std::unique_ptr<ScanModel> m_model;
+};
+
+// Every value `status` takes, in order.
+class StatusRecorder {
+public:
+    explicit StatusRecorder(ScanModel& model)
+    {
+        QObject::connect(&model, &ScanModel::statusChanged, &model, [this, &model] { texts.append(model.status()); });
+        QObject::connect(&model, &ScanModel::cleanupCompletedChanged, &model, [this, &model] {
+            if (model.cleanupCompleted() > 0)
+                completed.append(model.cleanupCompleted());
+        });
+    }
+    QStringList texts;
+    QList<int> completed;
+};
+
+} // namespace
+
+class ScanModelTrashTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void singleMove();
+    void singleMoveLeftInPlace_data();
+    void singleMoveLeftInPlace();
+    void restrictedItemIsRefusedAtOnce();
+    void movesWaitForOtherWork_data();
+    void movesWaitForOtherWork();
+    void emptySelection();
+    void batchWithFailures();
+    void batchWhereNothingMoves();
+    void batchProgressPoints_data();
+    void batchProgressPoints();
+    void impactReportFollowsTheOptIn();
+    void silentEndpointDelaysTheEndOnly();
+};
+
+void ScanModelTrashTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void ScanModelTrashTest::singleMove()
+{
+    TrashModelFixture fx;
+    writeFile(fx.home().file("Documents/report one.pdf"), 100);
+    writeFile(fx.home().file("Documents/keep.txt"), 40);
+    QVERIFY(fx.scan(fx.home().file("Documents")));
+    ScanModel& model = fx.model();
+    const FileItem item = fx.fileNamed("report one.pdf");
+    model.toggleSelection(item);
+    model.toggleSelection(fx.fileNamed("keep.txt"));
+    fx.fakeDuplicateResults();
+    StatusRecorder recorder(model);
+
+    model.trash(item);
+    QVERIFY(model.cleanupBusy());
+    QCOMPARE(model.cleanupTotal(), 1);
+    QCOMPARE(model.cleanupCompleted(), 0);
+    QVERIFY(fx.waitForCleanup());
+
+    QVERIFY(!existsNoFollow(item.path()));
+    QVERIFY(existsNoFollow(fx.trashFiles() + "/report one.pdf"));
+    QCOMPARE(pathsOf(model.files()), QByteArrayList{fx.home().file("Documents/keep.txt")});
+    QCOMPARE(model.totalBytes(), 40);
+    QCOMPARE(model.selectedIDs(), QSet<QUuid>{fx.fileNamed("keep.txt").id()});
+    QVERIFY(model.duplicateGroups().isEmpty());
+    QVERIFY(model.duplicateCopyIDs().isEmpty());
+    QVERIFY(!model.duplicatesAnalyzed());
+    QVERIFY(model.cleanupReceipt().has_value());
+    QCOMPARE(model.cleanupReceipt()->movedCount, 1);
+    QCOMPARE(model.cleanupReceipt()->movedBytes, 100);
+    QCOMPARE(model.cleanupReceipt()->failedCount, 0);
+    QCOMPARE(model.cleanupReceipt()->completedAt, fx.home().now());
+    QVERIFY(model.showingCleanupReceipt());
+    QVERIFY(!model.error());
+    QCOMPARE(model.cleanupTotal(), 0);
+    QCOMPARE(recorder.texts, (QStringList{QStringLiteral("Moving report one.pdf to Trash…"), kMovedOne}));
+    QVERIFY(recorder.completed.isEmpty()); // a single move shows no intermediate progress
+}
+
+void ScanModelTrashTest::singleMoveLeftInPlace_data()
+{
+    QTest::addColumn<QByteArray>("situation");
+    QTest::addColumn<QString>("expectedError"); // a prefix
+    QTest::newRow("deleted after the scan") << QByteArray("vanished") << kMayNotDelete;
+    QTest::newRow("scanned through a link into Library") << QByteArray("link into Library") << kLibraryRestriction;
+    QTest::newRow("folder is immutable") << QByteArray("immutable") << kMayNotDelete;
+    QTest::newRow("no usable Trash") << QByteArray("broken trash")
+                                     << QStringLiteral("Could not move big.bin to Trash: ");
+}
+
+void ScanModelTrashTest::singleMoveLeftInPlace()
+{
+    QFETCH(QByteArray, situation);
+    QFETCH(QString, expectedError);
+    TrashModelFixture fx;
+    QByteArray folder = fx.home().file("Documents");
+    QByteArray realFolder = folder;
+    if (situation == "link into Library") {
+        realFolder = fx.home().file("Library/Application Support/Editor");
+        makeFolder(realFolder);
+        makeFolder(fx.home().file("Documents"));
+        folder = fx.home().file("Documents/Editor shortcut");
+        QVERIFY(::symlink(realFolder.constData(), folder.constData()) == 0);
+    }
+    writeFile(realFolder + "/big.bin", 500);
+    writeFile(realFolder + "/other.bin", 300);
+    QVERIFY(fx.scan(folder));
+    ScanModel& model = fx.model();
+    const FileItem item = fx.fileNamed("big.bin");
+    QVERIFY(!item.isNull());
+    QVERIFY(!model.cleanupRestriction(item)); // the stored path itself is not restricted
+    model.toggleSelection(item);
+    fx.fakeDuplicateResults();
+    const FileList filesBefore = model.files();
+
+    bool immutable = false;
+    if (situation == "vanished") {
+        QVERIFY(::unlink(item.path().constData()) == 0);
+    } else if (situation == "immutable") {
+        immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), QFile::decodeName(folder)}) == 0;
+        if (!immutable)
+            QSKIP("chattr +i is not available here");
+    } else if (situation == "broken trash") {
+        writeFile(fx.dataHome(), 1); // a file where the data-home folder should be
+    }
+    StatusRecorder recorder(model);
+    model.trash(item);
+    const bool ended = fx.waitForCleanup();
+    if (immutable)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), QFile::decodeName(folder)});
+    QVERIFY(ended);
+
+    QVERIFY(model.error().has_value());
+    QVERIFY2(model.error()->startsWith(expectedError), qPrintable(*model.error()));
+    QCOMPARE(model.status(), QStringLiteral("Item was not removed."));
+    QCOMPARE(recorder.texts, (QStringList{QStringLiteral("Moving big.bin to Trash…"), QStringLiteral("Item was not removed.")}));
+    QVERIFY(situation == "vanished" || existsNoFollow(item.path()));
+    QCOMPARE(model.files(), filesBefore);
+    QCOMPARE(model.selectedIDs(), QSet<QUuid>{item.id()});
+    QVERIFY(model.duplicatesAnalyzed());
+    QVERIFY(!model.cleanupReceipt());
+    QVERIFY(!model.showingCleanupReceipt());
+    QVERIFY(!model.cleanupBusy());
+}
+
+void ScanModelTrashTest::restrictedItemIsRefusedAtOnce()
+{
+    TrashModelFixture fx;
+    writeFile(fx.home().file("Library/Caches/app/cache.db"), 10);
+    QVERIFY(fx.scan(fx.home().file("Library/Caches")));
+    ScanModel& model = fx.model();
+    const QString statusBefore = model.status();
+    model.trash(model.files().front());
+    QCOMPARE(model.error(), std::optional<QString>(kLibraryRestriction));
+    QVERIFY(!model.cleanupBusy());
+    QCOMPARE(model.status(), statusBefore);
+    QVERIFY(existsNoFollow(fx.home().file("Library/Caches/app/cache.db")));
+}
+
+void ScanModelTrashTest::movesWaitForOtherWork_data()
+{
+    QTest::addColumn<QByteArray>("running");
+    QTest::newRow("cleanup") << QByteArray("cleanup");
+    QTest::newRow("scan") << QByteArray("scan");
+    QTest::newRow("duplicate verification") << QByteArray("duplicates");
+}
+
+void ScanModelTrashTest::movesWaitForOtherWork()
+{
+    QFETCH(QByteArray, running);
+    TrashModelFixture fx;
+    writeFile(fx.home().file("Documents/a.txt"), 10);
+    QVERIFY(fx.scan(fx.home().file("Documents")));
+    ScanModel& model = fx.model();
+    const FileItem item = model.files().front();
+    model.toggleSelection(item);
+    if (running == "cleanup")
+        ScanModelTestAccess::beginCleanup(model, 3, QStringLiteral("Busy…"));
+    else if (running == "scan")
+        ScanModelTestAccess::scanning(model) = true;
+    else
+        ScanModelTestAccess::duplicateScanning(model) = true;
+    const QString statusBefore = model.status();
+    StatusRecorder recorder(model);
+
+    model.trash(item);
+    model.trashSelected();
+    QTest::qWait(100);
+    QVERIFY(recorder.texts.isEmpty());
+    QCOMPARE(model.status(), statusBefore);
+    QVERIFY(!model.error());
+    QVERIFY(existsNoFollow(item.path()));
+}
+
+void ScanModelTrashTest::emptySelection()
+{
+    TrashModelFixture fx;
+    writeFile(fx.home().file("Documents/a.txt"), 10);
+    QVERIFY(fx.scan(fx.home().file("Documents")));
+    ScanModel& model = fx.model();
+    QSignalSpy busy(&model, &ScanModel::cleanupBusyChanged);
+    model.trashSelected();
+    QCOMPARE(model.error(), std::optional<QString>(QStringLiteral("Select at least one removable item first.")));
+    QVERIFY(!model.cleanupBusy());
+    QCOMPARE(busy.count(), 0);
+}
+
+void ScanModelTrashTest::batchWithFailures()
+{
+    TrashModelFixture fx;
+    writeFile(fx.home().file("Downloads/one.zip"), 1000);
+    writeFile(fx.home().file("Downloads/two.zip"), 2000);
+    writeFile(fx.home().file("Downloads/three.zip"), 4000);
+    writeFile(fx.home().file("Downloads/unselected.zip"), 8000);
+    QVERIFY(fx.scan(fx.home().file("Downloads")));
+    ScanModel& model = fx.model();
+    const FileItem two = fx.fileNamed("two.zip");
+    model.select({fx.fileNamed("one.zip"), two, fx.fileNamed("three.zip")});
+    fx.fakeDuplicateResults();
+    QVERIFY(::unlink(two.path().constData()) == 0); // gone since the scan: cannot be moved
+    StatusRecorder recorder(model);
+
+    model.trashSelected();
+    QVERIFY(model.cleanupBusy());
+    QCOMPARE(model.cleanupTotal(), 3);
+    QVERIFY(fx.waitForCleanup());
+
+    QVERIFY(model.cleanupReceipt().has_value());
+    QCOMPARE(model.cleanupReceipt()->movedCount, 2);
+    QCOMPARE(model.cleanupReceipt()->failedCount, 1);
+    QCOMPARE(model.cleanupReceipt()->movedBytes, 5000);
+    QVERIFY(model.showingCleanupReceipt());
+    QVERIFY(!model.error());
+    QCOMPARE(model.selectedIDs(), QSet<QUuid>{two.id()});
+    QCOMPARE(model.selectedItemIndex().keys(), QList<QUuid>{two.id()});
+    QVERIFY(model.files().contains(two));
+    QCOMPARE(model.files().size(), 2);
+    QCOMPARE(model.totalBytes(), 10000);
+    QVERIFY(model.largestFiles().contains(two));
+    QVERIFY(!model.duplicatesAnalyzed());
+    QVERIFY(model.duplicateGroups().isEmpty());
+    QVERIFY(existsNoFollow(fx.trashFiles() + "/one.zip"));
+    QVERIFY(existsNoFollow(fx.trashFiles() + "/three.zip"));
+    QVERIFY(existsNoFollow(fx.home().file("Downloads/unselected.zip")));
+    QCOMPARE(recorder.texts,
+             (QStringList{QStringLiteral("Preparing to move 3 selected items to Trash…"),
+                          QStringLiteral("Moving selected items to Trash… 1 of 3"),
+                          QStringLiteral("Moving selected items to Trash… 2 of 3"),
+                          QStringLiteral("Moving selected items to Trash… 3 of 3"),
+                          QStringLiteral("Refreshing results in the background…"),
+                          QStringLiteral("Cleanup finished. 1 item(s) were left in place because macOS did not "
+                                         "allow access.")}));
+    QCOMPARE(recorder.completed, (QList<int>{1, 2, 3}));
+    QCOMPARE(model.cleanupCompleted(), 0);
+    QCOMPARE(model.cleanupTotal(), 0);
+}
+
+void ScanModelTrashTest::batchWhereNothingMoves()
+{
+    TrashModelFixture fx;
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    fx.model(server.url(QStringLiteral("/api/metrics/cleanup")));
+    fx.optIn();
+    writeFile(fx.home().file("Documents/a.txt"), 10);
+    writeFile(fx.home().file("Documents/b.txt"), 20);
+    QVERIFY(fx.scan(fx.home().file("Documents")));
+    ScanModel& model = fx.model();
+    model.select(model.files());
+    fx.fakeDuplicateResults();
+    for (const FileItem& item : model.files())
+        QVERIFY(::unlink(item.path().constData()) == 0);
+
+    model.trashSelected();
+    QVERIFY(fx.waitForCleanup());
+    QCOMPARE(model.cleanupReceipt()->movedCount, 0);
+    QCOMPARE(model.cleanupReceipt()->failedCount, 2);
+    QVERIFY(model.showingCleanupReceipt());
+    QCOMPARE(model.status(),
+             QStringLiteral("Cleanup finished. 2 item(s) were left in place because macOS did not allow access."));
+    QCOMPARE(model.selectedIDs().size(), 2);
+    QVERIFY(!model.duplicatesAnalyzed());
+    QCOMPARE(server.connections(), 0); // nothing moved: nothing to report
+}
+
+void ScanModelTrashTest::batchProgressPoints_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("40 items: every item") << 40 << 1;
+    QTest::newRow("100 items: every 2nd") << 100 << 2;
+    QTest::newRow("1,249 items: every 24th and the last") << 1249 << 24;
+    QTest::newRow("2,000 items: every 25th") << 2000 << 25;
+}
+
+void ScanModelTrashTest::batchProgressPoints()
+{
+    QFETCH(int, count);
+    QFETCH(int, interval);
+    TrashModelFixture fx;
+    for (int i = 0; i < count; ++i)
+        writeFile(fx.home().file("Documents/f" + QByteArray::number(i) + ".txt"), 1);
+    QVERIFY(fx.scan(fx.home().file("Documents")));
+    ScanModel& model = fx.model();
+    model.select(model.files());
+    StatusRecorder recorder(model);
+    model.trashSelected();
+    QVERIFY(fx.waitForCleanup(120000));
+
+    QList<int> expected;
+    for (int k = 1; k <= count; ++k) {
+        if (k % interval == 0 || k == count)
+            expected.append(k);
+    }
+    QCOMPARE(recorder.completed, expected);
+    const QString total = QLocale().toString(count);
+    QCOMPARE(recorder.texts.size(), expected.size() + 3);
+    QCOMPARE(recorder.texts.front(),
+             QStringLiteral("Preparing to move %1 selected items to Trash…").arg(count)); // no grouping here
+    for (qsizetype j = 0; j < expected.size(); ++j) {
+        QCOMPARE(recorder.texts[j + 1],
+                 QStringLiteral("Moving selected items to Trash… %1 of %2").arg(QLocale().toString(expected[j]), total));
+    }
+    if (count == 2000)
+        QVERIFY(recorder.texts.contains(QStringLiteral("Moving selected items to Trash… 1,000 of 2,000")));
+    QCOMPARE(model.status(), QStringLiteral("Cleanup complete. Items are recoverable from Trash."));
+    QCOMPARE(model.cleanupReceipt()->movedCount, count);
+    QVERIFY(model.files().isEmpty());
+    QVERIFY(model.selectedIDs().isEmpty());
+}
+
+void ScanModelTrashTest::impactReportFollowsTheOptIn()
+{
+    TrashModelFixture fx;
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    ScanModel& model = fx.model(server.url(QStringLiteral("/api/metrics/cleanup")));
+    writeFile(fx.home().file("Documents/empty.txt"), 0);
+    writeFile(fx.home().file("Documents/a.txt"), 300);
+    writeFile(fx.home().file("Documents/b.txt"), 400);
+    writeFile(fx.home().file("Documents/c.txt"), 500);
+    QVERIFY(fx.scan(fx.home().file("Documents")));
+
+    // Not opted in: no request, and no installation id either.
+    model.trash(fx.fileNamed("c.txt"));
+    QVERIFY(fx.waitForCleanup());
+    QCOMPARE(model.cleanupReceipt()->movedCount, 1);
+    QCOMPARE(server.connections(), 0);
+    QVERIFY(!fx.home().preferences()->stringValue(Preferences::kImpactInstallationId));
+
+    fx.optIn();
+    model.trash(fx.fileNamed("empty.txt")); // a single move reports even 0 bytes
+    QVERIFY(fx.waitForCleanup());
+    model.select({fx.fileNamed("a.txt"), fx.fileNamed("b.txt")});
+    model.trashSelected();
+    QVERIFY(fx.waitForCleanup());
+
+    QCOMPARE(server.requests().size(), 2);
+    const QJsonObject single = QJsonDocument::fromJson(server.requests()[0].body).object();
+    const QJsonObject batch = QJsonDocument::fromJson(server.requests()[1].body).object();
+    QCOMPARE(single.value("bytesCleaned").toInteger(-1), qint64(0));
+    QCOMPARE(batch.value("bytesCleaned").toInteger(), qint64(700));
+    QCOMPARE(server.requests()[1].target, QByteArray("/api/metrics/cleanup"));
+    QCOMPARE(single.value("installationId"), batch.value("installationId"));
+    QCOMPARE(batch.value("installationId").toString(),
+             fx.home().preferences()->stringValue(Preferences::kImpactInstallationId).value_or(QString()));
+}
+
+void ScanModelTrashTest::silentEndpointDelaysTheEndOnly()
+{
+    TrashModelFixture fx;
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    server.setAnswering(false);
+    ScanModel& model = fx.model(server.url(QStringLiteral("/api/metrics/cleanup")));
+    fx.optIn();
+    writeFile(fx.home().file("Documents/a.txt"), 300);
+    QVERIFY(fx.scan(fx.home().file("Documents")));
+    model.select(model.files());
+
+    QElapsedTimer timer;
+    timer.start();
+    model.trashSelected();
+    // The report is sent before the results are refreshed, and the cleanup waits for it.
+    QVERIFY(waitUntil([&] { return server.requests().size() == 1; }, 5000));
+    QVERIFY(model.cleanupBusy());
+    QCOMPARE(model.status(), QStringLiteral("Moving selected items to Trash… 1 of 1"));
+    QVERIFY(fx.waitForCleanup(20000));
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed >= 7500 && elapsed < 12000, qPrintable(QString::number(elapsed)));
+    QVERIFY(!model.error());
+    QCOMPARE(model.status(), QStringLiteral("Cleanup complete. Items are recoverable from Trash."));
+    QCOMPARE(model.cleanupReceipt()->movedCount, 1);
+}
+
+QTEST_GUILESS_MAIN(ScanModelTrashTest)
+#include "ScanModelTrashTest.moc"
