@@ -2,19 +2,27 @@
 #include "cli/CliOutput.h"
 #include "cli/ScanReport.h"
 
+#include "duplicates/DuplicateFinder.h"
+#include "model/ByteCountFormat.h"
 #include "model/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Terminal.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+
+#include <chrono>
 
 namespace {
 
 struct ScanOptions {
     QByteArray folder;
     bool json = false;
+    bool duplicates = false;
 };
+
+const QString kUsage = QStringLiteral("Usage: lumivane-cli scan FOLDER [--duplicates] [--json]");
 
 std::optional<ScanOptions> parseScanOptions(const QByteArrayList& arguments)
 {
@@ -22,6 +30,8 @@ std::optional<ScanOptions> parseScanOptions(const QByteArrayList& arguments)
     for (const QByteArray& argument : arguments) {
         if (argument == "--json")
             options.json = true;
+        else if (argument == "--duplicates")
+            options.duplicates = true;
         else if (argument.startsWith("--") || !options.folder.isEmpty())
             return std::nullopt;
         else
@@ -32,33 +42,71 @@ std::optional<ScanOptions> parseScanOptions(const QByteArrayList& arguments)
     return options;
 }
 
-// Runs the scan to its end (or to Ctrl+C) through the same model as the window.
-bool runScan(ScanModel& model, const QByteArray& folder)
+QString verificationProgressText(const DuplicateProgress& progress)
 {
+    return QStringLiteral("Verifying duplicates\u2026 %1 of %2 files hashed, %3 read")
+        .arg(groupedNumber(progress.filesHashed), groupedNumber(progress.filesToHash),
+             formatByteCount(progress.bytesRead));
+}
+
+// Shows the verification's progress on a terminal, at most ten times a second; the line is
+// printed on the main thread, handed over through the model's inbox.
+std::function<void(const DuplicateProgress&)> verificationProgress(const ScanModel& model)
+{
+    if (!cli::progressEnabled())
+        return {};
+    using Clock = std::chrono::steady_clock;
+    auto lastShown = std::make_shared<Clock::time_point>(); // the verifying thread's alone
+    return [inbox = model.inbox(), lastShown](const DuplicateProgress& progress) {
+        const Clock::time_point now = Clock::now();
+        if (now - *lastShown < std::chrono::milliseconds(100))
+            return;
+        *lastShown = now;
+        inbox->post([text = verificationProgressText(progress)] { cli::printProgress(text); });
+    };
+}
+
+// Runs the scan, and then the duplicate verification when asked, to their ends (or to
+// Ctrl+C) through the same model as the window.
+ScanReport runScan(ScanModel& model, const ScanOptions& options)
+{
+    ScanReport report;
+    report.duplicatesRequested = options.duplicates;
+    QEventLoop loop;
     bool stopped = false;
     QObject::connect(&model, &ScanModel::statusChanged, &model,
                      [&model] { cli::printProgress(model.status()); });
     terminal::onInterrupt(&model, [&] {
         stopped = true;
         model.cancelWork();
-        QCoreApplication::quit();
+        loop.quit();
     });
-    QObject::connect(&model, &ScanModel::scanningChanged, &model, [&model] {
+    QObject::connect(&model, &ScanModel::scanningChanged, &loop, [&] {
         if (!model.scanning())
-            QCoreApplication::quit();
+            loop.quit();
     });
-    model.scan(folder);
+    QObject::connect(&model, &ScanModel::duplicateScanningChanged, &loop, [&] {
+        if (!model.duplicateScanning())
+            loop.quit();
+    });
+    model.scan(options.folder);
     if (model.scanning())
-        QCoreApplication::exec();
+        loop.exec();
+    report.complete = !stopped;
+    if (options.duplicates && !stopped) {
+        model.analyzeDuplicatesWithProgress(verificationProgress(model));
+        if (model.duplicateScanning())
+            loop.exec();
+    }
     cli::endProgress();
-    return !stopped;
+    return report;
 }
 
 int runScanCommand(const QByteArrayList& arguments)
 {
     const std::optional<ScanOptions> options = parseScanOptions(arguments);
     if (!options) {
-        cli::printError(QStringLiteral("Usage: lumivane-cli scan FOLDER [--json]"));
+        cli::printError(kUsage);
         return kExitUsage;
     }
     if (!filesystem::isReadableFolder(options->folder)) {
@@ -66,8 +114,7 @@ int runScanCommand(const QByteArrayList& arguments)
         return kExitUsage;
     }
     ScanModel model;
-    ScanReport report;
-    report.complete = runScan(model, options->folder);
+    const ScanReport report = runScan(model, *options);
     if (options->json)
         cli::printJson(scanReportJson(model, report));
     else
@@ -76,8 +123,9 @@ int runScanCommand(const QByteArrayList& arguments)
 }
 
 const bool registered = registerCliCommand(
-    {QStringLiteral("scan"), QStringLiteral("FOLDER [--json]"),
-     QStringLiteral("Scans FOLDER and prints the overview (--json: one JSON object)."),
+    {QStringLiteral("scan"), QStringLiteral("FOLDER [--duplicates] [--json]"),
+     QStringLiteral("Scans FOLDER and prints the overview (--duplicates: then verifies exact duplicates; "
+                    "--json: one JSON object)."),
      runScanCommand});
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "cli/ScanReport.h"
 
 #include "cli/CliOutput.h"
+#include "duplicates/DuplicateFinder.h"
+#include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
 #include "model/ScanModel.h"
 
@@ -52,6 +54,47 @@ QString listLine(const QString& title, const FileList& items)
         .arg(QLocale().toString(items.size()), formatByteCount(sumBytes(items)));
 }
 
+void printDuplicateGroups(const ScanModel& model)
+{
+    const QList<FileList>& groups = model.duplicateGroups();
+    if (!model.duplicatesAnalyzed()) {
+        cli::printLine(QStringLiteral("Exact duplicates: the verification was stopped."));
+        return;
+    }
+    qint64 reclaimable = 0;
+    for (const FileList& group : groups)
+        reclaimable += reclaimableBytes(group);
+    cli::printLine(QStringLiteral("Exact duplicates: %1 groups, %2 reclaimable")
+                       .arg(QLocale().toString(groups.size()), formatByteCount(reclaimable)));
+    for (const FileList& group : groups) {
+        cli::printLine(QStringLiteral("  %1 reclaimable: %2 files of %3 each")
+                           .arg(formatByteCount(reclaimableBytes(group)), QLocale().toString(group.size()),
+                                formatByteCount(group.front().bytes())));
+        const FileList ordered = keeperOrder(group);
+        for (qsizetype i = 0; i < ordered.size(); ++i)
+            cli::printLine(QStringLiteral("    %1 %2").arg(i == 0 ? QStringLiteral("keeper") : QStringLiteral("copy  "),
+                                                         cli::displayPath(ordered[i].path())));
+    }
+}
+
+void printSafeCleanupItems(const ScanModel& model)
+{
+    const FileList items = model.safeCleanupItems();
+    cli::printLine(listLine(QStringLiteral("Safe to delete, with verified copies"), items).trimmed());
+    for (const FileItem& item : items)
+        cli::printLine(QStringLiteral("  %1  %2").arg(formatByteCount(item.bytes()), 10)
+                           .arg(cli::displayPath(item.path())));
+}
+
+QJsonArray duplicateGroupsJson(const ScanModel& model)
+{
+    QJsonArray groups;
+    for (const FileList& group : model.duplicateGroups())
+        groups.append(QJsonObject{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group)},
+                                  {QStringLiteral("members"), pathList(keeperOrder(group))}});
+    return groups;
+}
+
 } // namespace
 
 void printScanReport(const ScanModel& model, const ScanReport& report)
@@ -81,6 +124,12 @@ void printScanReport(const ScanModel& model, const ScanReport& report)
     cli::printLine(listLine(QStringLiteral("Plan: large"), model.planLargeFiles()));
     cli::printLine(listLine(QStringLiteral("Plan: old"), model.planOldFiles()));
     cli::printLine(listLine(QStringLiteral("Plan: quick wins"), model.planQuickWins()));
+    if (report.duplicatesRequested && report.complete) {
+        cli::printLine(QString());
+        printDuplicateGroups(model);
+        cli::printLine(QString());
+        printSafeCleanupItems(model);
+    }
 }
 
 QJsonObject scanReportJson(const ScanModel& model, const ScanReport& report)
@@ -105,5 +154,10 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanReport& report)
     root.insert(QStringLiteral("planLargeFiles"), pathList(model.planLargeFiles()));
     root.insert(QStringLiteral("planOldFiles"), pathList(model.planOldFiles()));
     root.insert(QStringLiteral("planQuickWins"), pathList(model.planQuickWins()));
+    if (report.duplicatesRequested) {
+        root.insert(QStringLiteral("duplicatesAnalyzed"), model.duplicatesAnalyzed());
+        root.insert(QStringLiteral("duplicateGroups"), duplicateGroupsJson(model));
+        root.insert(QStringLiteral("safeCleanupItems"), pathList(model.safeCleanupItems()));
+    }
     return root;
 }

@@ -6,6 +6,7 @@ class ScanModel;
 
 struct ScanReport {
     bool complete = true; // false when the scan was stopped
+    bool duplicatesRequested = false; // duplicate verification was asked for after the scan
 };
 
 // The overview of a finished (or stopped) scan, for people and for scripts.

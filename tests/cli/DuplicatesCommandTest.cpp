@@ -1,0 +1,109 @@
+#include "support/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun runCli(const QStringList& arguments, const QByteArray& home)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), QFile::decodeName(home));
+    process.setProcessEnvironment(env);
+    process.start(qEnvironmentVariable("LUMIVANE_CLI"), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Three identical 3 MB files (the one with the long name loses the keeper score), two
+// identical 2 MB files (the Documents one keeps), an old disk image in Downloads (safe),
+// and a same-size decoy.
+struct Fixture {
+    TestHome home;
+    QString longName = QStringLiteral("x/a-name-long-enough-to-cost-two-more-points/c.bin");
+    Fixture()
+    {
+        writeFile(home.file(longName.toUtf8()), 3'000'000, std::nullopt, 'c');
+        writeFile(home.file("x/c.bin"), 3'000'000, std::nullopt, 'c');
+        writeFile(home.file("x/y/c.bin"), 3'000'000, std::nullopt, 'c');
+        writeFile(home.file("Downloads/r.pdf"), 2'000'000, std::nullopt, 'r');
+        writeFile(home.file("Documents/r.pdf"), 2'000'000, std::nullopt, 'r');
+        writeFile(home.file("Documents/decoy.pdf"), 2'000'000, std::nullopt, 'd');
+        writeFile(home.file("Downloads/old.dmg"), 1'200'000, QDateTime(QDate(2020, 1, 1), QTime(0, 0)), 'o');
+    }
+    QString path(const QString& relative) const { return QString::fromUtf8(home.path()) + '/' + relative; }
+};
+} // namespace
+
+class DuplicatesCommandTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void jsonListsGroupsKeeperFirstAndTheSafeList()
+    {
+        const Fixture fixture;
+        const CliRun run = runCli({"scan", QFile::decodeName(fixture.home.path()), "--duplicates", "--json"},
+                                  fixture.home.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), run.err.constData()); // quiet when piped
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(json.value("duplicatesAnalyzed").toBool(), true);
+
+        const QJsonArray groups = json.value("duplicateGroups").toArray();
+        QCOMPARE(groups.size(), 2);
+        const QJsonObject three = groups.at(0).toObject();
+        QCOMPARE(three.value("reclaimableBytes").toInteger(), 6'000'000);
+        const QJsonArray threeMembers = three.value("members").toArray();
+        QCOMPARE(threeMembers.size(), 3);
+        QCOMPARE(threeMembers.last().toString(), fixture.path(fixture.longName));
+        const QJsonObject two = groups.at(1).toObject();
+        QCOMPARE(two.value("reclaimableBytes").toInteger(), 2'000'000);
+        QCOMPARE(two.value("members").toArray(),
+                 (QJsonArray{fixture.path("Documents/r.pdf"), fixture.path("Downloads/r.pdf")}));
+
+        // Copies join the safe list; largest first.
+        const QJsonArray safe = json.value("safeCleanupItems").toArray();
+        QCOMPARE(safe.size(), 4);
+        QVERIFY(!safe.contains(threeMembers.first()));
+        QVERIFY(safe.contains(threeMembers.at(1)) && safe.contains(threeMembers.at(2)));
+        QCOMPARE(safe.at(2).toString(), fixture.path("Downloads/r.pdf"));
+        QCOMPARE(safe.at(3).toString(), fixture.path("Downloads/old.dmg"));
+    }
+
+    void withoutTheOptionNothingIsVerified()
+    {
+        const Fixture fixture;
+        const CliRun run = runCli({"scan", QFile::decodeName(fixture.home.path()), "--json"}, fixture.home.path());
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QVERIFY(!json.contains("duplicateGroups"));
+        QVERIFY(!json.contains("safeCleanupItems"));
+    }
+
+    void humanReportMarksTheKeeper()
+    {
+        const Fixture fixture;
+        const CliRun run = runCli({"scan", QFile::decodeName(fixture.home.path()), "--duplicates"},
+                                  fixture.home.path());
+        QCOMPARE(run.exitCode, 0);
+        const QString out = QString::fromUtf8(run.out);
+        QVERIFY2(out.contains("Exact duplicates: 2 groups, 8 MB reclaimable"), run.out.constData());
+        QVERIFY(out.contains("keeper " + fixture.path("Documents/r.pdf")));
+        QVERIFY(out.contains("copy   " + fixture.path("Downloads/r.pdf")));
+        QVERIFY(out.contains("Safe to delete, with verified copies: 4 files"));
+    }
+};
+
+QTEST_GUILESS_MAIN(DuplicatesCommandTest)
+#include "DuplicatesCommandTest.moc"
