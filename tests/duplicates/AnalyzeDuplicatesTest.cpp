@@ -33,13 +33,6 @@ QUuid idOf(const ScanModel& model, const QByteArray& path)
     return {};
 }
 
-// Waits until the task's function has returned, without running the event loop, so that
-// whatever it posted is still queued.
-bool waitForTaskWithoutEvents(const TaskHandle& task)
-{
-    return task.wait(30000);
-}
-
 } // namespace
 
 class AnalyzeDuplicatesTest : public QObject {
@@ -148,7 +141,8 @@ private Q_SLOTS:
         ScanModel model(fixture.home.services());
         QVERIFY(scanAndWait(model, fixture.home.path()));
         model.analyzeDuplicates();
-        QVERIFY(waitForTaskWithoutEvents(model.duplicateTask()));
+        // Waiting without running the event loop leaves the finished task's result queued.
+        QVERIFY(model.duplicateTask().wait(30000));
         if (newScan)
             QVERIFY(scanAndWait(model, fixture.home.file("Downloads")));
         else
