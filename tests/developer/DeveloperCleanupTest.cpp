@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -339,6 +340,26 @@ private Q_SLOTS:
         QVERIFY(fx.waitForCleanup());
         QCOMPARE(fx.model().cleanupReceipt()->movedCount, 1);
         QCOMPARE(fx.reportedBytes(), QList<qint64>{0});
+    }
+
+    void movesActOnThePathTheRuleJudged()
+    {
+        // "_cacache/link/.." reads as the npm cache to the rule, but the operating system
+        // would follow the link first and name the folder that holds its target.
+        DeveloperFixture fx;
+        const QByteArray victim = fx.file("../outside/victim");
+        writeFile(victim + "/inner/keep.txt", 10);
+        writeFile(fx.file(".npm/_cacache/index-v5/x"), 100);
+        QVERIFY(::symlink((victim + "/inner").constData(), fx.file(".npm/_cacache/link").constData()) == 0);
+        ScanModel& model = fx.model();
+        const DeveloperCleanupTarget crafted{fx.file(".npm/_cacache/link/.."), QStringLiteral("npm download cache"),
+                                             QStringLiteral("d"), 100, DeveloperCleanupKind::NpmCache};
+        model.trashDeveloperTarget(crafted);
+        QVERIFY(fx.waitForCleanup());
+        QVERIFY2(!model.error(), qPrintable(model.error().value_or(QString())));
+        QVERIFY(existsNoFollow(victim + "/inner/keep.txt"));
+        QVERIFY(!existsNoFollow(fx.file(".npm/_cacache")));
+        QVERIFY(existsNoFollow(fx.trashFiles() + "/_cacache/index-v5/x"));
     }
 
     void singleMoveRefusedBeforeItStarts_data()
