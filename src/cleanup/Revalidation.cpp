@@ -21,12 +21,28 @@ QString couldNotMove(const FileItem& item, const QString& description)
 
 } // namespace
 
+// The rules judge a file by its folder. A folder moved whole is judged by itself too, and
+// one that holds the home's Library (the home folder, or a folder above it) is refused.
+std::optional<QString> folderRestriction(const QByteArray& resolvedFolder, const HomePaths& home)
+{
+    if (std::optional<QString> own = restrictionText(folderFacts(resolvedFolder, home).restriction))
+        return own;
+    if (paths::isInside(home.library.chopped(1), resolvedFolder))
+        return restrictionText(Restriction::Library);
+    return std::nullopt;
+}
+
 std::optional<QString> revalidationFailure(const FileItem& item, const HomePaths& home)
 {
     // A record of its own, never stored: the item's path with links resolved, its own size and date.
-    const FileItem record = FileItem::make(paths::resolveSymlinks(item.path()), item.bytes(), item.modifiedMs());
+    const QByteArray resolved = paths::resolveSymlinks(item.path());
+    const FileItem record = FileItem::make(resolved, item.bytes(), item.modifiedMs());
     if (std::optional<QString> restriction = cleanupRestriction(record, home))
         return restriction;
+    if (const std::optional<filesystem::ObjectFacts> facts = filesystem::objectFacts(resolved); facts && facts->isFolder) {
+        if (std::optional<QString> restriction = folderRestriction(resolved, home))
+            return restriction;
+    }
     if (!filesystem::mayDelete(item.path()))
         return kMayNotDelete;
     return std::nullopt;

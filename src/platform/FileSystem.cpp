@@ -73,6 +73,16 @@ bool isReadableFolder(QByteArrayView path)
     return readable;
 }
 
+std::optional<ObjectFacts> objectFacts(QByteArrayView path)
+{
+    const QByteArray p = path.toByteArray();
+    struct stat st;
+    if (::lstat(p.constData(), &st) != 0)
+        return std::nullopt;
+    return ObjectFacts{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,
+                       S_ISDIR(st.st_mode)};
+}
+
 QByteArray homeFolder()
 {
     const QByteArray fromEnv = qgetenv("HOME");

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <optional>
+
 // Questions about single file-system objects. Safe to call from any thread.
 namespace filesystem {
 
@@ -16,6 +18,14 @@ bool mayDelete(QByteArrayView path);
 
 // True when `path` is a folder whose entries can be listed.
 bool isReadableFolder(QByteArrayView path);
+
+// What lstat says of the object at `path` itself (a symbolic link is not followed).
+struct ObjectFacts {
+    qint64 bytes = 0; // logical size
+    qint64 modifiedMs = 0;
+    bool isFolder = false;
+};
+std::optional<ObjectFacts> objectFacts(QByteArrayView path);
 
 // The current user's home folder as the environment gives it ($HOME), not standardized.
 QByteArray homeFolder();
