@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
+// Measures how long the thread it lives on goes without returning to its event loop.
+// A short timer ticks on that thread; every gap between two ticks beyond the interval is
+// time in which a window could neither repaint nor react to input. The benchmarks read the
+// longest such gap of a whole scan.
+class StallMonitor : public QObject {
+public:
+    explicit StallMonitor(std::chrono::milliseconds interval = std::chrono::milliseconds(5),
+                          QObject* parent = nullptr);
+
+    void start();
+    // Also counts the time since the last tick, so a long step that ends the run is seen.
+    void stop();
+    std::chrono::nanoseconds longestStall() const { return m_longest; }
+
+private:
+    void measureGap();
+
+    std::chrono::nanoseconds m_interval;
+    std::chrono::nanoseconds m_longest{0};
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+};
