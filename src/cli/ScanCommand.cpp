@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
 #include "cli/ScanReport.h"
+#include "cli/StallMonitor.h"
 
 #include "duplicates/DuplicateFinder.h"
 #include "model/ByteCountFormat.h"
@@ -20,6 +21,7 @@ struct ScanOptions {
     QByteArray folder;
     bool json = false;
     bool duplicates = false;
+    bool reportStalls = false; // for the benchmarks; not in the usage text
 };
 
 const QString kUsage = QStringLiteral("Usage: lumivane-cli scan FOLDER [--duplicates] [--json]");
@@ -30,6 +32,8 @@ std::optional<ScanOptions> parseScanOptions(const QByteArrayList& arguments)
     for (const QByteArray& argument : arguments) {
         if (argument == "--json")
             options.json = true;
+        else if (argument == "--report-stalls")
+            options.reportStalls = true;
         else if (argument == "--duplicates")
             options.duplicates = true;
         else if (argument.startsWith("--") || !options.folder.isEmpty())
@@ -114,7 +118,15 @@ int runScanCommand(const QByteArrayList& arguments)
         return kExitUsage;
     }
     ScanModel model;
+    StallMonitor stalls;
+    if (options->reportStalls)
+        stalls.start();
     const ScanReport report = runScan(model, *options);
+    if (options->reportStalls) {
+        stalls.stop();
+        const auto longest = std::chrono::duration_cast<std::chrono::milliseconds>(stalls.longestStall());
+        cli::printError(QStringLiteral("longest main-thread stall: %1 ms").arg(longest.count()));
+    }
     if (options->json)
         cli::printJson(scanReportJson(model, report));
     else
