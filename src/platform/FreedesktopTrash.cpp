@@ -59,23 +59,28 @@ std::optional<struct stat> statOf(const QByteArray& path)
     return st;
 }
 
-// Creates `path` (mode 0700) unless it exists. The result must be a folder; with
-// `strict`, also a real one (not a symbolic link) owned by the current user, as the Trash
-// specification demands of per-mount trash folders.
-bool ensureFolder(const QByteArray& path, bool strict)
+// Creates `path` (mode 0700) unless it exists, and returns what it is. The result must be a
+// folder; with `strict`, also a real one (not a symbolic link) owned by the current user,
+// as the Trash specification demands of per-mount trash folders. Sets errno when absent.
+std::optional<struct stat> ensureFolder(const QByteArray& path, bool strict)
 {
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    const std::optional<struct stat> st = strict ? lstatOf(path) : statOf(path);
-    if (!st || !S_ISDIR(st->st_mode)) {
+    std::optional<struct stat> st = strict ? lstatOf(path) : statOf(path);
+    if (!st && errno == ENOENT) {
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+            return std::nullopt;
+        st = strict ? lstatOf(path) : statOf(path);
+    }
+    if (!st)
+        return std::nullopt;
+    if (!S_ISDIR(st->st_mode)) {
         errno = ENOTDIR;
-        return false;
+        return std::nullopt;
     }
     if (strict && st->st_uid != ::geteuid()) {
         errno = EPERM;
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return st;
 }
 
 // mkdir -p with mode 0700 for every folder it creates.
@@ -86,7 +91,7 @@ bool ensureFolderTree(const QByteArray& path)
     const QByteArray up = paths::parent(path);
     if (up != path && !ensureFolderTree(up))
         return false;
-    return ensureFolder(path, false);
+    return ensureFolder(path, false).has_value();
 }
 
 // The device of `path`, or of its nearest existing ancestor when it does not exist yet.
@@ -275,10 +280,10 @@ public:
     {
         const QByteArray files = trash.root + "/files";
         const QByteArray info = trash.root + "/info";
-        if (!ensureFolder(files, trash.strict) || !ensureFolder(info, trash.strict))
+        const std::optional<struct stat> filesStat = ensureFolder(files, trash.strict);
+        if (!filesStat || !ensureFolder(info, trash.strict))
             return {Result::TryNext, describeErrno(errno)};
-        const std::optional<struct stat> filesStat = statOf(files);
-        if (!filesStat || filesStat->st_dev != m_stat.st_dev)
+        if (filesStat->st_dev != m_stat.st_dev)
             return {Result::TryNext, describeErrno(EXDEV)};
         if (S_ISDIR(m_stat.st_mode) && paths::isInside(realFolder(trash.root), resolvedItem()))
             return {Result::Failed, tr("The Trash cannot be moved into itself.")};
@@ -421,8 +426,10 @@ TrashOutcome FreedesktopTrash::moveToTrash(const QByteArray& path)
         return std::nullopt;
     };
 
-    if (m_dataHome.startsWith('/') && deviceOfNearest(homeTrash()) == st->st_dev) {
-        if (!ensureFolderTree(homeTrash()))
+    const std::optional<struct stat> home = statOf(homeTrash());
+    const std::optional<dev_t> homeDevice = home ? std::optional(home->st_dev) : deviceOfNearest(m_dataHome);
+    if (m_dataHome.startsWith('/') && homeDevice == st->st_dev) {
+        if (!(home && S_ISDIR(home->st_mode)) && !ensureFolderTree(homeTrash()))
             return failed(tr("The Trash folder could not be created: %1").arg(describeErrno(errno)));
         if (std::optional<TrashOutcome> done = attempt(TrashRoot{homeTrash(), {}, false}))
             return *done;
