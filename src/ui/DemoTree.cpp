@@ -1,0 +1,75 @@
+#include "DemoTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+struct DemoFile {
+    const char* path; // below the home folder
+    qint64 bytes;
+    int ageDays;
+};
+
+constexpr qint64 KB = 1000;
+constexpr qint64 MB = 1000 * KB;
+constexpr qint64 GB = 1000 * MB;
+
+const DemoFile kDemoFiles[] = {
+    {"Downloads/Photon Editor 4.2.dmg", 412 * MB + 311 * KB, 140},
+    {"Downloads/Printer Driver Installer.pkg", 86 * MB + 120 * KB, 400},
+    {"Downloads/Design Assets 2023.zip", 1 * GB + 310 * MB, 420},
+    {"Downloads/Linux Desktop 24.04.iso", 5 * GB + 870 * MB, 200},
+    {"Downloads/New App Beta.dmg", 95 * MB + 40 * KB, 5},
+    {"Downloads/Meeting Recording.mp4", 241 * MB + 7 * KB, 10},
+    {"Downloads/Tax Return 2024.pdf", 2 * MB + 130 * KB, 60},
+    {"Downloads/Conference Slides.key", 18 * MB + 300 * KB, 45},
+    {"Downloads/IMG_2041 copy.jpg", 4 * MB + 211 * KB, 35},
+    {"Documents/Thesis Final.pdf", 14 * MB + 15 * KB, 800},
+    {"Documents/Budget 2025.xlsx", 420 * KB, 30},
+    {"Documents/Notes/Ideas.md", 12 * KB, 500},
+    {"Documents/Archive/Old Projects.zip", 640 * MB + 17 * KB, 900},
+    {"Documents/Scans/Passport.pdf", 3 * MB + 40 * KB, 700},
+    {"Pictures/IMG_2041.jpg", 4 * MB + 211 * KB, 380},
+    {"Pictures/IMG_2042.jpg", 3 * MB + 870 * KB, 379},
+    {"Pictures/IMG_2043.heic", 2 * MB + 460 * KB, 90},
+    {"Pictures/IMG_2044.heic", 2 * MB + 510 * KB, 90},
+    {"Pictures/Vacation 2019/DSC_0001.raw", 48 * MB + 100 * KB, 1900},
+    {"Pictures/Vacation 2019/DSC_0002.raw", 47 * MB + 900 * KB, 1900},
+    {"Pictures/Vacation 2019/DSC_0003.raw", 49 * MB + 250 * KB, 1900},
+    {"Movies/Family Reunion.mov", 3 * GB + 420 * MB, 600},
+    {"Movies/Screen Recording.mp4", 780 * MB + 3 * KB, 20},
+    {"Music/Podcasts/Episode 12.mp3", 64 * MB + 12 * KB, 250},
+    {"Music/Albums/Night Drive/01 Intro.flac", 31 * MB + 50 * KB, 1200},
+    {"Music/Albums/Night Drive/02 Skyline.flac", 38 * MB + 70 * KB, 1200},
+    {"Music/Albums/Night Drive/03 Tunnel.flac", 35 * MB + 90 * KB, 1200},
+    {"Desktop/Screenshot 2025-01-04.png", 2 * MB + 400 * KB, 160},
+    {"Desktop/todo.txt", 1 * KB + 200, 3},
+    {"Library/Caches/com.example.browser/cache.db", 230 * MB + 8 * KB, 2},
+    {"Projects/website/index.html", 8 * KB + 300, 15},
+    {"Projects/website/build/bundle.js", 3 * MB + 300 * KB, 15},
+    {"Projects/website/node_modules/left-pad/index.js", 5 * KB + 100, 400},
+    {"Projects/website/node_modules/left-pad/package.json", 1 * KB + 40, 400},
+};
+
+bool writeSparseFile(const QString& path, qint64 bytes, const QDateTime& modified)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !file.resize(bytes))
+        return false;
+    return file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+} // namespace
+
+bool writeDemoHome(const QByteArray& home, const QDateTime& now)
+{
+    const QString root = QFile::decodeName(home);
+    for (const DemoFile& file : kDemoFiles) {
+        const QString path = root + QLatin1Char('/') + QString::fromUtf8(file.path);
+        if (!writeSparseFile(path, file.bytes, now.addDays(-file.ageDays)))
+            return false;
+    }
+    return true;
+}

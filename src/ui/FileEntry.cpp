@@ -1,0 +1,82 @@
+#include "FileEntry.h"
+
+#include "model/ByteCountFormat.h"
+
+#include <QFile>
+
+const QString FileEntry::kDuplicateReason =
+    QStringLiteral("Verified byte-for-byte duplicate with a recommended keeper.");
+
+FileEntry::FileEntry(FileItem item, const HomePaths& home, const ScanCutoffs& cutoffs, bool duplicateCopy)
+    : m_item(std::move(item)), m_duplicateCopy(duplicateCopy)
+{
+    if (m_item.isNull())
+        return;
+    m_restriction = restrictionOf(m_item, home);
+    m_safeReason = safeReasonOf(m_item, home, cutoffs);
+}
+
+QString FileEntry::fileId() const
+{
+    return isValid() ? m_item.id().toString(QUuid::WithoutBraces) : QString();
+}
+
+QString FileEntry::name() const
+{
+    return isValid() ? QFile::decodeName(m_item.name().toByteArray()) : QString();
+}
+
+QString FileEntry::folder() const
+{
+    if (!isValid())
+        return {};
+    const QByteArrayView folder = m_item.folderPath();
+    return QFile::decodeName(folder.isEmpty() ? QByteArray("/") : folder.toByteArray());
+}
+
+QString FileEntry::sizeText() const
+{
+    return isValid() ? formatByteCount(m_item.bytes()) : QString();
+}
+
+QString FileEntry::restriction() const
+{
+    return restrictionText(m_restriction).value_or(QString());
+}
+
+QString FileEntry::reason() const
+{
+    if (const std::optional<QString> own = safeReasonText(m_safeReason))
+        return *own;
+    return m_duplicateCopy ? kDuplicateReason : QString();
+}
+
+QString FileEntry::automaticBadge() const
+{
+    return reason().isEmpty() ? QString() : QStringLiteral("SAFE");
+}
+
+QString FileEntry::trashIcon() const
+{
+    return restricted() ? QStringLiteral("info.circle") : QStringLiteral("trash");
+}
+
+QString FileEntry::trashHelp() const
+{
+    return restricted() ? restriction() : QStringLiteral("Review and move to Trash");
+}
+
+QString FileEntry::confirmTitle() const
+{
+    return QStringLiteral("Move ") + name() + QStringLiteral(" to Trash?");
+}
+
+QString FileEntry::confirmMessage() const
+{
+    const QString why = reason();
+    if (!why.isEmpty())
+        return QStringLiteral("Safe to Delete: ") + why +
+               QStringLiteral(" Lumivane will revalidate the file and move it to Trash.");
+    return QStringLiteral("Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no "
+                          "longer need it. It remains recoverable until Trash is emptied.");
+}

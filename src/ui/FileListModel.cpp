@@ -1,0 +1,141 @@
+#include "FileListModel.h"
+
+#include "model/ScanModel.h"
+#include "platform/BackgroundTask.h"
+
+namespace {
+// True when `longer` starts with the items of `shorter`, in order.
+bool extends(const FileList& longer, const FileList& shorter)
+{
+    if (longer.size() < shorter.size())
+        return false;
+    if (longer.constData() == shorter.constData())
+        return true;
+    for (qsizetype i = 0; i < shorter.size(); ++i) {
+        if (longer[i].id() != shorter[i].id())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void releaseInBackground(FileList items)
+{
+    constexpr qsizetype kReleaseInBackgroundFrom = 10000;
+    if (items.size() < kReleaseInBackgroundFrom || !items.isDetached())
+        return;
+    startBackgroundTask(TaskPriority::Utility, [items = std::move(items)](std::stop_token) mutable { items = {}; });
+}
+
+FileListModel::FileListModel(ScanModel* scan, QObject* parent) : QAbstractListModel(parent)
+{
+    setScanModel(scan);
+}
+
+void FileListModel::setScanModel(ScanModel* scan)
+{
+    if (m_scan)
+        disconnect(m_scan, nullptr, this, nullptr);
+    beginResetModel();
+    m_scan = scan;
+    endResetModel();
+    refreshCutoffs();
+    if (!scan)
+        return;
+    connect(scan, &ScanModel::selectedIDsChanged, this, [this] { refreshAll({SelectedRole}); });
+    // Verified copies gain the duplicate reason; a new verification or a move drops it.
+    connect(scan, &ScanModel::duplicateGroupsChanged, this, [this] { refreshAll({ItemRole}); });
+}
+
+void FileListModel::refreshCutoffs()
+{
+    const QDateTime now =
+        m_scan && m_scan->services().clock ? m_scan->services().clock->now() : QDateTime::currentDateTime();
+    m_cutoffs = ScanCutoffs::at(now);
+}
+
+int FileListModel::visibleCount(qsizetype itemCount) const
+{
+    const qsizetype shown = m_limit == kUnlimited ? itemCount : std::min<qsizetype>(itemCount, m_limit);
+    return int(shown);
+}
+
+void FileListModel::setItems(FileList items)
+{
+    refreshCutoffs();
+    const int oldRows = rowCount();
+    const int newRows = visibleCount(items.size());
+    if (extends(items, m_items)) {
+        const bool sameItems = items.size() == m_items.size();
+        m_items = std::move(items);
+        if (newRows > oldRows) {
+            beginInsertRows(QModelIndex(), oldRows, newRows - 1);
+            endInsertRows();
+            Q_EMIT countChanged();
+        }
+        if (sameItems)
+            refreshAll({ItemRole, SelectedRole});
+        return;
+    }
+    beginResetModel();
+    releaseInBackground(std::exchange(m_items, std::move(items)));
+    endResetModel();
+    if (newRows != oldRows)
+        Q_EMIT countChanged();
+}
+
+void FileListModel::setLimit(int limit)
+{
+    if (limit == m_limit)
+        return;
+    const int oldRows = rowCount();
+    m_limit = limit;
+    const int newRows = rowCount();
+    if (newRows > oldRows) {
+        beginInsertRows(QModelIndex(), oldRows, newRows - 1);
+        endInsertRows();
+    } else if (newRows < oldRows) {
+        beginRemoveRows(QModelIndex(), newRows, oldRows - 1);
+        endRemoveRows();
+    }
+    if (newRows != oldRows)
+        Q_EMIT countChanged();
+}
+
+int FileListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : visibleCount(m_items.size());
+}
+
+FileEntry FileListModel::entry(int row) const
+{
+    if (row < 0 || row >= rowCount() || !m_scan)
+        return {};
+    const FileItem& item = m_items[row];
+    return FileEntry(item, *m_scan->homePaths(), m_cutoffs, m_scan->duplicateCopyIDs().contains(item.id()));
+}
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || !m_scan)
+        return {};
+    const FileItem& item = m_items[index.row()];
+    switch (role) {
+    case ItemRole: return QVariant::fromValue(entry(index.row()));
+    case SelectedRole: return m_scan->selectedIDs().contains(item.id());
+    case FileIdRole: return item.id().toString(QUuid::WithoutBraces);
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> FileListModel::roleNames() const
+{
+    return {{ItemRole, "item"}, {SelectedRole, "selected"}, {FileIdRole, "fileId"}};
+}
+
+void FileListModel::refreshAll(const QList<int>& roles)
+{
+    const int rows = rowCount();
+    if (rows > 0)
+        Q_EMIT dataChanged(index(0), index(rows - 1), roles);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "FileEntry.h"
+#include "model/FileItem.h"
+#include "model/ItemRules.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QtQmlIntegration>
+
+#include "model/ScanModel.h"
+
+// Frees a list off the main thread when it is long (dropping it releases every record).
+void releaseInBackground(FileList items);
+
+// The rows of a file list: the first `limit` items of a snapshot. Each row gives the
+// FileEntry of its item ("item") and whether the item is selected ("selected"), both
+// computed when a delegate asks, so a row costs the same in a list of 500 or 500,000.
+// Main thread only.
+class FileListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the lists that own it")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    enum Role { ItemRole = Qt::UserRole + 1, SelectedRole, FileIdRole };
+
+    static constexpr int kUnlimited = -1;
+
+    explicit FileListModel(ScanModel* scan, QObject* parent = nullptr);
+    // Rows read the selection and duplicate copies of `scan`.
+    void setScanModel(ScanModel* scan);
+
+    // Shows `items`. When the new list only extends the shown one, the new rows are
+    // inserted in one step; when it has the same items, rows are refreshed in place;
+    // otherwise the rows are replaced.
+    void setItems(FileList items);
+    const FileList& items() const { return m_items; }
+    // How many items are shown (kUnlimited: all). Growing the limit inserts rows in one step.
+    void setLimit(int limit);
+    int limit() const { return m_limit; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    Q_INVOKABLE FileEntry entry(int row) const;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    int visibleCount(qsizetype itemCount) const;
+    void refreshCutoffs();
+    void refreshAll(const QList<int>& roles);
+
+    QPointer<ScanModel> m_scan;
+    FileList m_items;
+    int m_limit = kUnlimited;
+    ScanCutoffs m_cutoffs;
+};

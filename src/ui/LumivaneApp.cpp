@@ -1,0 +1,86 @@
+#include "LumivaneApp.h"
+
+#include "QmlFolderChooser.h"
+#include "SettingsState.h"
+#include "ShellState.h"
+#include "SymbolImageProvider.h"
+#include "model/ScanModel.h"
+#include "platform/Workspace.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LumivanePlugin)
+
+namespace {
+// The module is imported by name, explicitly, from the resources.
+const QByteArray kMainWindow = "import Lumivane\nContentView {}\n";
+const QByteArray kSettingsWindow = "import Lumivane\nSettingsView {}\n";
+} // namespace
+
+void LumivaneApp::prepareStyle()
+{
+    // One style everywhere, so the window looks the same on every desktop and in pictures.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+}
+
+LumivaneApp::LumivaneApp(PlatformServices services, QObject* parent)
+    : QObject(parent), m_engine(std::make_unique<QQmlApplicationEngine>())
+{
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
+    if (!services.folderChooser) {
+        m_folderChooser = std::make_shared<QmlFolderChooser>(m_engine.get());
+        services.folderChooser = m_folderChooser;
+    }
+    m_workspace = new Workspace(this);
+    m_settings = new SettingsState(services.preferences, this);
+    m_scan = std::make_unique<ScanModel>(std::move(services));
+    m_shell = new ShellState(m_scan.get(), m_workspace, this);
+    m_shell->attach(m_engine.get());
+    connect(m_shell, &ShellState::settingsRequested, this, [this] { openSettings(); });
+}
+
+LumivaneApp::~LumivaneApp()
+{
+    // Windows and bindings go before the objects they read.
+    delete m_settingsWindow;
+    m_engine.reset();
+}
+
+bool LumivaneApp::start()
+{
+    m_engine->loadData(kMainWindow, QUrl(QStringLiteral("qrc:/Lumivane/main.qml")));
+    const QList<QObject*> roots = m_engine->rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
+    if (!m_window)
+        return false;
+    if (m_folderChooser)
+        m_folderChooser->setParentWindow(m_window);
+    m_window->show();
+    return true;
+}
+
+QQuickWindow* LumivaneApp::openSettings()
+{
+    if (!m_settingsWindow) {
+        QQmlComponent component(m_engine.get());
+        component.setData(kSettingsWindow, QUrl(QStringLiteral("qrc:/Lumivane/settings.qml")));
+        QObject* created = component.createWithInitialProperties(
+            {{QStringLiteral("settings"), QVariant::fromValue<QObject*>(m_settings)}});
+        m_settingsWindow = qobject_cast<QQuickWindow*>(created);
+        if (!m_settingsWindow) {
+            qWarning().noquote() << component.errorString();
+            delete created;
+            return nullptr;
+        }
+    }
+    m_settings->reload();
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->requestActivate();
+    return m_settingsWindow;
+}

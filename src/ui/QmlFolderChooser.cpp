@@ -1,0 +1,51 @@
+#include "QmlFolderChooser.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+// Quits `loop` when `dialog` emits `signature` (the dialog type is QML's, so its signals are
+// found by name).
+void quitOn(QObject* dialog, const char* signature, QEventLoop& loop)
+{
+    const QMetaObject* meta = dialog->metaObject();
+    const QMetaMethod signal = meta->method(meta->indexOfSignal(signature));
+    const QMetaMethod quit = loop.metaObject()->method(loop.metaObject()->indexOfSlot("quit()"));
+    QObject::connect(dialog, signal, &loop, quit);
+}
+} // namespace
+
+std::optional<QByteArray> QmlFolderChooser::chooseFolder(const QString& message)
+{
+    if (!m_engine)
+        return std::nullopt;
+    QQmlComponent component(m_engine);
+    component.setData("import QtQuick.Dialogs\nFolderDialog {}\n", QUrl(QStringLiteral("qrc:/Lumivane/FolderChooser.qml")));
+    std::unique_ptr<QObject> dialog(component.createWithInitialProperties(
+        {{QStringLiteral("title"), message},
+         {QStringLiteral("parentWindow"), QVariant::fromValue<QWindow*>(m_parent.data())}}));
+    if (!dialog)
+        return std::nullopt;
+
+    QEventLoop loop;
+    quitOn(dialog.get(), "accepted()", loop);
+    quitOn(dialog.get(), "rejected()", loop);
+    QMetaObject::invokeMethod(dialog.get(), "open");
+    // Without its QML modules the dialog never shows: do not wait for it then.
+    if (!dialog->property("visible").toBool())
+        return std::nullopt;
+    loop.exec();
+
+    constexpr int kAccepted = 1;
+    const QUrl folder = dialog->property("selectedFolder").toUrl();
+    if (dialog->property("result").toInt() != kAccepted || !folder.isLocalFile())
+        return std::nullopt;
+    return QFile::encodeName(folder.toLocalFile());
+}

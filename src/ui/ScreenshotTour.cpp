@@ -1,0 +1,192 @@
+#include "ScreenshotTour.h"
+
+#include "DemoTree.h"
+#include "LumivaneApp.h"
+#include "QuickFind.h"
+#include "ReceiptSummary.h"
+#include "ShellState.h"
+#include "model/ScanModel.h"
+#include "platform/FreedesktopTrash.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <functional>
+
+namespace {
+// Lets the event loop run (background results, bindings, rendering) for `ms` milliseconds.
+void settle(int ms = 250)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+class Tour {
+public:
+    Tour(LumivaneApp& app, QString outputDir) : m_app(app), m_dir(std::move(outputDir)) {}
+
+    bool failed() const { return m_failed; }
+
+    void fail(const QString& why)
+    {
+        QTextStream(stderr) << "screenshots: " << why << '\n';
+        m_failed = true;
+    }
+
+    QObject* find(const QString& name, QQuickWindow* window = nullptr)
+    {
+        QObject* object = findQuickObject(window ? window : m_app.window(), name);
+        if (!object)
+            fail(QStringLiteral("no object named ") + name);
+        return object;
+    }
+
+    void grab(const QString& file, QQuickWindow* window = nullptr)
+    {
+        settle();
+        QQuickWindow* target = window ? window : m_app.window();
+        const QString path = QDir(m_dir).filePath(file);
+        if (!target || !target->grabWindow().save(path))
+            fail(QStringLiteral("could not write ") + path);
+    }
+
+    void showSection(const QString& section)
+    {
+        m_app.window()->setProperty("section", section);
+        settle(100);
+    }
+
+    // Waits until the list named `name` shows its sorted snapshot.
+    void waitSorted(const QString& name)
+    {
+        QObject* list = find(name);
+        if (list && !waitFor([list] { return !list->property("sorting").toBool(); }, 120000))
+            fail(name + QStringLiteral(" did not finish sorting"));
+    }
+
+    void run(const QByteArray& folder)
+    {
+        grab(QStringLiteral("welcome.png"));
+
+        ScanModel& scan = m_app.scan();
+        scan.scan(folder);
+        if (!waitFor([&scan] { return !scan.scanning(); }, 30 * 60 * 1000))
+            return fail(QStringLiteral("the scan did not finish"));
+
+        showSection(QStringLiteral("Overview"));
+        grab(QStringLiteral("overview.png"));
+
+        const QList<CategoryTotal> categories = scan.categories();
+        if (QObject* overview = find(QStringLiteral("overviewView")); overview && !categories.isEmpty()) {
+            overview->setProperty("selectedCategory", categories.constFirst().name);
+            waitSorted(QStringLiteral("categoryFileList"));
+            grab(QStringLiteral("category.png"));
+            overview->setProperty("selectedCategory", QString());
+        }
+
+        const std::pair<const char*, const char*> lists[] = {
+            {"All Files", "all-files.png"}, {"Large Files", "large-files.png"}, {"Old Files", "old-files.png"}};
+        for (const auto& [section, file] : lists) {
+            showSection(QString::fromLatin1(section));
+            waitSorted(QStringLiteral("sortedFileList"));
+            grab(QString::fromLatin1(file));
+        }
+
+        // A selection of safe items and the two largest files (which may not be safe).
+        showSection(QStringLiteral("All Files"));
+        waitSorted(QStringLiteral("sortedFileList"));
+        scan.select(scan.safeFiles() + scan.largestFiles().first(std::min<qsizetype>(2, scan.largestFiles().size())));
+        grab(QStringLiteral("selection.png"));
+
+        m_app.window()->setProperty("confirmBatch", true);
+        grab(QStringLiteral("batch-confirm.png"));
+        m_app.window()->setProperty("confirmBatch", false);
+
+        if (QObject* row = find(QStringLiteral("fileRow"))) {
+            row->setProperty("confirmTrash", true);
+            grab(QStringLiteral("row-confirm.png"));
+            row->setProperty("confirmTrash", false);
+        }
+        scan.clearSelection();
+
+        scan.presentError(QStringLiteral("Application data in your Library should be managed by the app that "
+                                         "created it. Lumivane can reveal it, but will not remove it directly."));
+        grab(QStringLiteral("error-alert.png"));
+        scan.dismissError();
+
+        if (QObject* sheet = find(QStringLiteral("receiptSheet"))) {
+            const CleanupReceipt sample{QUuid::createUuid(), 12, 1'842'000'000, 1, QDateTime::currentDateTime()};
+            sheet->setProperty("receipt", QVariant::fromValue(ReceiptSummary(sample)));
+            QMetaObject::invokeMethod(sheet, "open");
+            grab(QStringLiteral("receipt.png"));
+            QMetaObject::invokeMethod(sheet, "close");
+        }
+
+        if (QQuickWindow* settings = m_app.openSettings())
+            grab(QStringLiteral("settings.png"), settings);
+        else
+            fail(QStringLiteral("no settings window"));
+    }
+
+private:
+    LumivaneApp& m_app;
+    QString m_dir;
+    bool m_failed = false;
+};
+} // namespace
+
+int runScreenshotTour(const QString& outputDir, const QByteArray& folder)
+{
+    if (!QDir().mkpath(outputDir)) {
+        QTextStream(stderr) << "screenshots: cannot create " << outputDir << '\n';
+        return 2;
+    }
+    PlatformServices services = PlatformServices::forCurrentUser();
+    // Nothing of the user's is touched: preferences come from a scratch file, and with no
+    // folder given the scan runs on a demo home.
+    QTemporaryDir scratch;
+    services.preferences = std::make_shared<Preferences>(scratch.filePath(QStringLiteral("preferences.ini")));
+    QByteArray target = folder;
+    if (target.isEmpty()) {
+        const QByteArray home = QFile::encodeName(scratch.filePath(QStringLiteral("home")));
+        if (!writeDemoHome(home, QDateTime::currentDateTime())) {
+            QTextStream(stderr) << "screenshots: cannot write the demo folder\n";
+            return 2;
+        }
+        services.home = home;
+        services.trash = std::make_shared<FreedesktopTrash>(home + "/.local/share");
+        target = home;
+    }
+
+    LumivaneApp app(std::move(services));
+    if (!app.start()) {
+        QTextStream(stderr) << "screenshots: the window could not be created\n";
+        return 1;
+    }
+    Tour tour(app, outputDir);
+    tour.run(target);
+    return tour.failed() ? 1 : 0;
+}

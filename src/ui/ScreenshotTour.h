@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// `lumivane --screenshots DIR [FOLDER]`: runs the real window offscreen, scans FOLDER (or a
+// generated demo home), visits every screen and dialog and writes one PNG per screen into
+// DIR. Moves and changes nothing: dialogs, the alert and the receipt show sample values and
+// are closed without confirming. Returns the process exit code.
+int runScreenshotTour(const QString& outputDir, const QByteArray& folder);

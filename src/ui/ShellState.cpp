@@ -1,0 +1,297 @@
+#include "ShellState.h"
+
+#include "Palette.h"
+#include "SidebarSection.h"
+#include "SymbolTable.h"
+#include "model/ByteCountFormat.h"
+#include "model/ScanModel.h"
+#include "platform/FreedesktopTrash.h"
+#include "platform/Workspace.h"
+
+#include <QQmlEngine>
+
+namespace {
+const char kEngineProperty[] = "lumivaneShell";
+}
+
+ShellState::ShellState(ScanModel* scan, Workspace* workspace, QObject* parent)
+    : QObject(parent), m_scan(scan), m_workspace(workspace), m_overview(new OverviewState(scan, this))
+{
+    for (auto changed : {&ScanModel::scanningChanged, &ScanModel::duplicateScanningChanged,
+                         &ScanModel::cleanupBusyChanged, &ScanModel::cleanupCompletedChanged,
+                         &ScanModel::cleanupTotalChanged})
+        connect(scan, changed, this, &ShellState::progressChanged);
+    // The running count of a scan.
+    connect(scan, &ScanModel::filesChanged, this, [this] {
+        if (m_scan->scanning())
+            Q_EMIT progressChanged();
+    });
+    connect(scan, &ScanModel::selectedIDsChanged, this, &ShellState::refreshSelection);
+    connect(scan, &ScanModel::duplicateGroupsChanged, this, &ShellState::refreshSelection);
+    connect(scan, &ScanModel::cleanupBusyChanged, this, &ShellState::selectionChanged);
+    connect(scan, &ScanModel::scanningChanged, this, &ShellState::selectionChanged);
+    connect(scan, &ScanModel::cleanupReceiptChanged, this, &ShellState::receiptChanged);
+    refreshSelection();
+}
+
+ShellState* ShellState::create(QQmlEngine* engine, QJSEngine*)
+{
+    ShellState* shell = forEngine(engine);
+    if (shell)
+        QJSEngine::setObjectOwnership(shell, QJSEngine::CppOwnership);
+    return shell;
+}
+
+void ShellState::attach(QQmlEngine* engine)
+{
+    engine->setProperty(kEngineProperty, QVariant::fromValue<QObject*>(this));
+}
+
+ShellState* ShellState::forEngine(QQmlEngine* engine)
+{
+    return engine ? qobject_cast<ShellState*>(engine->property(kEngineProperty).value<QObject*>()) : nullptr;
+}
+
+ScanModel* ShellState::environmentModel(QObject* qmlObject)
+{
+    ShellState* shell = forEngine(qmlEngine(qmlObject));
+    return shell ? shell->scan() : nullptr;
+}
+
+QStringList ShellState::sections() const
+{
+    QStringList titles;
+    for (SidebarSection section : kAllSidebarSections)
+        titles.append(rawValue(section));
+    return titles;
+}
+
+bool ShellState::showsProgress() const
+{
+    return m_scan->scanning() || m_scan->duplicateScanning() || m_scan->cleanupBusy();
+}
+
+bool ShellState::progressDeterminate() const
+{
+    return m_scan->cleanupBusy() && m_scan->cleanupTotal() > 1;
+}
+
+QString ShellState::progressText() const
+{
+    if (m_scan->cleanupBusy())
+        return QStringLiteral("Cleaning up ") + groupedNumber(m_scan->cleanupCompleted()) + QStringLiteral(" of ") +
+               groupedNumber(m_scan->cleanupTotal());
+    if (m_scan->scanning())
+        return groupedNumber(m_scan->files().size()) + QStringLiteral(" files found");
+    return QStringLiteral("Verifying duplicates");
+}
+
+bool ShellState::showsStop() const
+{
+    return !m_scan->cleanupBusy();
+}
+
+void ShellState::refreshSelection()
+{
+    // Summed once per change of the selection, not on every read.
+    m_selectedCount = m_scan->selectedIDs().size();
+    m_selectedBytes = m_scan->selectedBytes();
+    m_unsafeCount = m_scan->selectedUnsafeCount();
+    Q_EMIT selectionChanged();
+}
+
+QString ShellState::selectionCountText() const
+{
+    return groupedNumber(m_selectedCount) + QStringLiteral(" selected");
+}
+
+QString ShellState::selectionBytesText() const
+{
+    return formatByteCount(m_selectedBytes) + QStringLiteral(" will move to Trash");
+}
+
+QString ShellState::unsafeWarning() const
+{
+    if (m_unsafeCount == 0)
+        return {};
+    return groupedNumber(m_unsafeCount) + QStringLiteral(" selected item(s) are not marked Safe to Delete");
+}
+
+bool ShellState::canClearSelection() const
+{
+    return !m_scan->cleanupBusy();
+}
+
+bool ShellState::canCleanUp() const
+{
+    return !m_scan->cleanupBusy() && !m_scan->scanning();
+}
+
+QString ShellState::batchTitle() const
+{
+    return QStringLiteral("Move ") + groupedNumber(m_selectedCount) + QStringLiteral(" items to Trash?");
+}
+
+QString ShellState::batchMessage() const
+{
+    if (m_unsafeCount != 0)
+        return QStringLiteral("Some selected items are not marked Safe to Delete. Confirm you recognize them before "
+                              "continuing. Lumivane will leave protected locations untouched, and moved items remain "
+                              "recoverable until Trash is emptied.");
+    return QStringLiteral(
+        "Every selected item is marked Safe to Delete. Lumivane will revalidate them and move them to Trash.");
+}
+
+QString ShellState::batchConfirmText() const
+{
+    return QStringLiteral("Move ") + groupedNumber(m_selectedCount) + QStringLiteral(" Items to Trash");
+}
+
+bool ShellState::rowActionsEnabled() const
+{
+    return !m_scan->scanning() && !m_scan->duplicateScanning() && !m_scan->cleanupBusy();
+}
+
+ReceiptSummary ShellState::receipt() const
+{
+    return ReceiptSummary(m_scan->cleanupReceipt());
+}
+
+QString ShellState::sectionIcon(const QString& section) const
+{
+    const std::optional<SidebarSection> value = sidebarSectionFromRawValue(section);
+    return value ? sidebarIcon(*value) : QString();
+}
+
+QUrl ShellState::sectionScreen(const QString& section) const
+{
+    const std::optional<SidebarSection> value = sidebarSectionFromRawValue(section);
+    return value ? QUrl(QStringLiteral("qrc:/Lumivane/") + sidebarScreen(*value) + QStringLiteral(".qml")) : QUrl();
+}
+
+QString ShellState::bytes(double byteCount) const
+{
+    return formatByteCount(qint64(byteCount));
+}
+
+QString ShellState::count(double value) const
+{
+    return groupedNumber(qint64(value));
+}
+
+QUrl ShellState::symbol(const QString& name, const QColor& color) const
+{
+    return symbolUrl(name, color);
+}
+
+QUrl ShellState::gradientSymbol(const QString& name) const
+{
+    return symbolGradientUrl(name);
+}
+
+QColor ShellState::color(const QString& name) const
+{
+    return paletteColor(name);
+}
+
+void ShellState::chooseFolder()
+{
+    m_scan->chooseFolder();
+}
+
+void ShellState::scanDownloads()
+{
+    m_scan->scan(m_scan->services().home + "/Downloads");
+}
+
+void ShellState::scanHome()
+{
+    m_scan->scan(m_scan->services().home);
+}
+
+void ShellState::scanRoot()
+{
+    m_scan->scan("/");
+}
+
+void ShellState::cancelWork()
+{
+    m_scan->cancelWork();
+}
+
+void ShellState::clearSelection()
+{
+    m_scan->clearSelection();
+}
+
+void ShellState::trashSelected()
+{
+    m_scan->trashSelected();
+}
+
+void ShellState::dismissError()
+{
+    m_scan->dismissError();
+}
+
+void ShellState::dismissReceipt()
+{
+    m_scan->setShowingCleanupReceipt(false);
+}
+
+QByteArray ShellState::homeTrashFiles() const
+{
+    const PlatformServices& services = m_scan->services();
+    if (services.trash) {
+        const QByteArray files = services.trash->homeTrashFiles();
+        if (!files.isEmpty())
+            return files;
+    }
+    return FreedesktopTrash::dataHomeFor(services.home) + "/Trash/files";
+}
+
+void ShellState::openTrash()
+{
+    if (m_workspace)
+        m_workspace->openTrash(homeTrashFiles());
+}
+
+void ShellState::openSettings()
+{
+    Q_EMIT settingsRequested();
+}
+
+void ShellState::toggleSelection(const FileEntry& entry)
+{
+    if (entry.isValid())
+        m_scan->toggleSelection(entry.item());
+}
+
+bool ShellState::requestTrash(const FileEntry& entry)
+{
+    if (!entry.isValid())
+        return false;
+    if (entry.restricted()) {
+        m_scan->presentError(entry.restriction());
+        return false;
+    }
+    return true;
+}
+
+void ShellState::trash(const FileEntry& entry)
+{
+    if (entry.isValid())
+        m_scan->trash(entry.item());
+}
+
+void ShellState::open(const FileEntry& entry)
+{
+    if (entry.isValid() && m_workspace)
+        m_workspace->open(entry.item().path());
+}
+
+void ShellState::reveal(const FileEntry& entry)
+{
+    if (entry.isValid() && m_workspace)
+        m_workspace->reveal(entry.item().path());
+}

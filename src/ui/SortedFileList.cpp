@@ -1,0 +1,371 @@
+#include "SortedFileList.h"
+
+#include "ShellState.h"
+#include "model/ByteCountFormat.h"
+#include "model/ScanModel.h"
+#include "platform/BackgroundTask.h"
+
+#include <QQmlEngine>
+
+namespace {
+// Files found since the last count are counted on the spot up to this many; beyond it (or
+// when the list changed in any other way) the count runs in the background.
+constexpr qsizetype kCountOnTheSpot = 20000;
+
+// The files of `category`, in the order of `files`.
+FileList filesIn(const FileList& files, Category category)
+{
+    FileList out;
+    for (const FileItem& item : files) {
+        if (item.category() == category)
+            out.append(item);
+    }
+    return out;
+}
+
+FileList largeFilesOf(const FileList& largest)
+{
+    FileList out;
+    for (const FileItem& item : largest) {
+        if (item.bytes() >= SortedFileList::kLargeFileBytes)
+            out.append(item);
+    }
+    return out;
+}
+} // namespace
+
+SortedFileList::SortedFileList(QObject* parent) : QObject(parent), m_rows(new FileListModel(nullptr, this))
+{
+    m_rows->setLimit(m_limit);
+}
+
+SortedFileList::~SortedFileList()
+{
+    releaseInBackground(std::exchange(m_sorted, {}));
+}
+
+void SortedFileList::setScanModel(ScanModel* scan)
+{
+    if (m_scan == scan)
+        return;
+    if (m_scan)
+        disconnect(m_scan, nullptr, this, nullptr);
+    m_scan = scan;
+    m_rows->setScanModel(scan);
+    if (!scan)
+        return;
+    const auto changed = [this] {
+        refreshCount();
+        refreshKey();
+    };
+    connect(scan, &ScanModel::filesChanged, this, changed);
+    connect(scan, &ScanModel::largestFilesChanged, this, changed);
+    connect(scan, &ScanModel::oldFilesChanged, this, changed);
+    connect(scan, &ScanModel::searchTextChanged, this, changed);
+    connect(scan, &ScanModel::scanningChanged, this, [this, changed] {
+        changed();
+        Q_EMIT canSelectChanged();
+    });
+    if (!m_complete)
+        return;
+    refreshCount();
+    refreshKey();
+}
+
+void SortedFileList::componentComplete()
+{
+    if (!m_scan)
+        setScanModel(ShellState::environmentModel(this));
+    m_complete = true;
+    refreshCount();
+    refreshKey();
+}
+
+void SortedFileList::setSource(Source source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    Q_EMIT sourceChanged();
+    refreshCount();
+    refreshKey();
+}
+
+void SortedFileList::setCategory(const QString& category)
+{
+    if (m_category == category)
+        return;
+    m_category = category;
+    Q_EMIT sourceChanged();
+    refreshCount();
+    refreshKey();
+}
+
+void SortedFileList::setSortOption(FileSortOption option)
+{
+    if (m_sort == option)
+        return;
+    m_sort = option;
+    Q_EMIT sortChanged();
+    refreshKey();
+}
+
+QString SortedFileList::sortText() const
+{
+    return rawValue(m_sort);
+}
+
+void SortedFileList::setSortText(const QString& raw)
+{
+    if (const std::optional<FileSortOption> option = fileSortOptionFromRawValue(raw))
+        setSortOption(*option);
+}
+
+int SortedFileList::sortIndex() const
+{
+    return int(sortOptions().indexOf(sortText()));
+}
+
+void SortedFileList::setSortIndex(int index)
+{
+    const QStringList options = sortOptions();
+    if (index >= 0 && index < options.size())
+        setSortText(options[index]);
+}
+
+QStringList SortedFileList::sortOptions() const
+{
+    return allFileSortLabels();
+}
+
+std::optional<Category> SortedFileList::categoryValue() const
+{
+    return categoryFromName(m_category);
+}
+
+FileList SortedFileList::currentItems() const
+{
+    if (!m_scan)
+        return {};
+    switch (m_source) {
+    case AllFiles: return m_scan->filteredFiles();
+    case LargeFiles: return largeFilesOf(m_scan->largestFiles());
+    case OldFiles: return m_scan->oldFiles();
+    case CategoryFiles: return narrowing()->apply(m_scan->files());
+    }
+    return {};
+}
+
+std::optional<SortedFileList::Narrowing> SortedFileList::narrowing() const
+{
+    if (m_source == CategoryFiles)
+        return Narrowing{categoryValue(), QString()};
+    if (m_source == AllFiles && m_scan && !m_scan->searchText().isEmpty())
+        return Narrowing{std::nullopt, m_scan->searchText()};
+    return std::nullopt;
+}
+
+FileList SortedFileList::Narrowing::apply(const FileList& files) const
+{
+    if (!search.isEmpty())
+        return filterFiles(files, search);
+    return category ? filesIn(files, *category) : FileList();
+}
+
+QString SortedFileList::computeKey() const
+{
+    const QString scanning = m_scan && m_scan->scanning() ? QStringLiteral("true") : QStringLiteral("false");
+    const QString bar = QStringLiteral("|");
+    if (m_source == CategoryFiles)
+        return m_category + bar + rawValue(m_sort) + bar + scanning;
+    return rawValue(m_sort) + bar + scanning + bar + (m_scan ? m_scan->searchText() : QString());
+}
+
+void SortedFileList::refreshKey()
+{
+    if (!m_complete || !m_scan)
+        return;
+    const QString key = computeKey();
+    if (key == m_key)
+        return;
+    m_key = key;
+    Q_EMIT sortKeyChanged();
+    startSort();
+}
+
+void SortedFileList::startSort()
+{
+    const quint64 serial = ++m_sortSerial;
+    if (!m_sorting) {
+        m_sorting = true;
+        Q_EMIT sortingChanged();
+    }
+    setLimit(kPageSize);
+    Q_EMIT rowsChanged();
+
+    // The copy is taken here, on the main thread; narrowing the files runs with the sort.
+    const std::optional<Narrowing> narrow = narrowing();
+    const FileList items = narrow ? m_scan->files() : currentItems();
+    const FileSortOption option = m_sort;
+    QPointer<SortedFileList> self(this);
+    startBackgroundTask(TaskPriority::UserInitiated, [inbox = m_scan->inbox(), self, serial, items, narrow,
+                                                      option](std::stop_token) {
+        auto result = std::make_shared<FileList>(apply(option, narrow ? narrow->apply(items) : items));
+        inbox->post([self, serial, result] {
+            if (self)
+                self->finishSort(serial, std::move(*result));
+            else
+                releaseInBackground(std::move(*result));
+        });
+    });
+}
+
+void SortedFileList::finishSort(quint64 serial, FileList result)
+{
+    if (serial != m_sortSerial) {
+        releaseInBackground(std::move(result));
+        return;
+    }
+    releaseInBackground(std::exchange(m_sorted, std::move(result)));
+    m_rows->setItems(m_sorted);
+    m_sorting = false;
+    Q_EMIT sortingChanged();
+    Q_EMIT rowsChanged();
+    Q_EMIT sorted();
+}
+
+void SortedFileList::setLimit(int limit)
+{
+    m_limit = limit;
+    if (m_rows)
+        m_rows->setLimit(limit);
+}
+
+void SortedFileList::loadMore()
+{
+    if (!hasMore())
+        return;
+    setLimit(m_limit + kPageSize);
+    Q_EMIT rowsChanged();
+}
+
+QString SortedFileList::loadMoreText() const
+{
+    const qsizetype more = std::min<qsizetype>(m_sorted.size() - m_limit, kPageSize);
+    return QStringLiteral("Load ") + QString::number(std::max<qsizetype>(more, 0)) + QStringLiteral(" more");
+}
+
+void SortedFileList::refreshCount()
+{
+    if (!m_scan)
+        return;
+    const int before = m_itemCount;
+    const std::optional<Narrowing> narrow = narrowing();
+    const FileList& files = m_scan->files();
+    if (!narrow) {
+        ++m_countSerial; // a count still running is no longer wanted
+        m_countRunning = false;
+        m_counted.reset();
+        m_countedFiles = 0;
+        m_itemCount = m_source == AllFiles ? int(files.size()) : int(currentItems().size());
+    } else if (!m_countRunning) {
+        const bool onlyGrew = m_counted == narrow && files.size() >= m_countedFiles &&
+                              (m_countedFiles == 0 || files[m_countedFiles - 1].id() == m_lastCountedId);
+        if (onlyGrew && files.size() - m_countedFiles <= kCountOnTheSpot) {
+            m_itemCount += int(narrow->apply(files.sliced(m_countedFiles)).size());
+            m_countedFiles = files.size();
+            if (!files.isEmpty())
+                m_lastCountedId = files.last().id();
+        } else {
+            countInBackground(*narrow);
+        }
+    } // else: the running count's arrival counts what changed since it started
+    if (m_itemCount != before) {
+        Q_EMIT itemCountChanged();
+        Q_EMIT canSelectChanged();
+    }
+}
+
+void SortedFileList::countInBackground(const Narrowing& narrow)
+{
+    const quint64 serial = ++m_countSerial;
+    m_countRunning = true;
+    const FileList files = m_scan->files();
+    QPointer<SortedFileList> self(this);
+    startBackgroundTask(TaskPriority::UserInitiated, [inbox = m_scan->inbox(), self, serial, files,
+                                                      narrow](std::stop_token) {
+        const int count = int(narrow.apply(files).size());
+        inbox->post([self, serial, files, narrow, count] {
+            if (!self || serial != self->m_countSerial)
+                return;
+            self->m_countRunning = false;
+            self->m_counted = narrow;
+            self->m_countedFiles = files.size();
+            self->m_lastCountedId = files.isEmpty() ? QUuid() : files.last().id();
+            if (self->narrowing() == narrow && self->m_itemCount != count) {
+                self->m_itemCount = count;
+                Q_EMIT self->itemCountChanged();
+                Q_EMIT self->canSelectChanged();
+            }
+            // What changed while counting (more files, another search) is counted now.
+            self->refreshCount();
+        });
+    });
+}
+
+QString SortedFileList::countText() const
+{
+    return groupedNumber(m_itemCount) + QStringLiteral(" results");
+}
+
+QString SortedFileList::categorySummary() const
+{
+    qint64 bytes = 0;
+    if (const std::optional<Category> category = categoryValue(); category && m_scan)
+        bytes = m_scan->categoryBytes().value(*category);
+    return groupedNumber(m_itemCount) + QStringLiteral(" files · ") + formatByteCount(bytes);
+}
+
+QString SortedFileList::sortingText() const
+{
+    if (m_source == CategoryFiles)
+        return QStringLiteral("Sorting ") + groupedNumber(m_itemCount) + QStringLiteral(" files…");
+    return QStringLiteral("Sorting…");
+}
+
+QString SortedFileList::categoryEmptyTitle() const
+{
+    return QStringLiteral("No ") + m_category.toLower() + QStringLiteral(" found");
+}
+
+bool SortedFileList::canSelect() const
+{
+    return m_scan && !m_scan->scanning() && m_itemCount > 0;
+}
+
+void SortedFileList::selectSafe()
+{
+    if (!m_scan)
+        return;
+    const ScanCutoffs cutoffs = ScanCutoffs::at(m_scan->services().clock->now());
+    const HomePaths& home = *m_scan->homePaths();
+    const QSet<QUuid>& copies = m_scan->duplicateCopyIDs();
+    FileList safe;
+    for (const FileItem& item : currentItems()) {
+        if (safeReasonOf(item, home, cutoffs) != SafeReason::None || copies.contains(item.id()))
+            safe.append(item);
+    }
+    m_scan->select(safe);
+}
+
+void SortedFileList::selectAll()
+{
+    if (m_scan)
+        m_scan->select(currentItems());
+}
+
+void SortedFileList::clearSelection()
+{
+    if (m_scan)
+        m_scan->clearSelection();
+}

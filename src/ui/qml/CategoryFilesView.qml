@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// The files of one storage category, opened from the overview.
+ColumnLayout {
+    id: root
+    objectName: "categoryFilesView"
+    property string category: ""
+    signal back()
+
+    spacing: 0
+
+    SortedFileList {
+        id: sorted
+        objectName: "categoryFileList"
+        source: SortedFileList.CategoryFiles
+        category: root.category
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 12
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.bottomMargin: 12
+        spacing: 14
+
+        ActionButton {
+            objectName: "categoriesButton"
+            text: "Categories"
+            symbol: "chevron.left"
+            onClicked: root.back()
+        }
+
+        ColumnLayout {
+            spacing: 3
+            Label {
+                objectName: "categoryName"
+                text: root.category
+                font.pixelSize: Theme.title2Size
+                font.bold: true
+                color: Theme.text
+            }
+            Label {
+                objectName: "categorySummary"
+                text: sorted.categorySummary
+                font.pixelSize: Theme.captionSize
+                color: Theme.secondary
+            }
+        }
+
+        Item { Layout.fillWidth: true }
+
+        RowLayout {
+            spacing: 6
+            Label {
+                text: "Sort by"
+                font.pixelSize: Theme.captionSize
+                color: Theme.secondary
+            }
+            SortMenu {
+                objectName: "sortMenu"
+                model: sorted.sortOptions
+                currentIndex: sorted.sortIndex
+                onActivated: function(index) { sorted.sortIndex = index }
+            }
+        }
+
+        ActionButton {
+            id: selectButton
+            objectName: "selectMenuButton"
+            text: "Select"
+            enabled: sorted.canSelect
+            onClicked: selectMenu.open()
+            Menu {
+                id: selectMenu
+                objectName: "selectMenu"
+                y: selectButton.height
+                MenuItem {
+                    objectName: "selectSafe"
+                    text: "Safe to Delete"
+                    onTriggered: sorted.selectSafe()
+                }
+                MenuItem {
+                    objectName: "selectAllInCategory"
+                    text: "All in Category"
+                    onTriggered: sorted.selectAll()
+                }
+            }
+        }
+
+        ActionButton {
+            objectName: "clearButton"
+            text: "Clear"
+            enabled: Shell.showsSelectionBar
+            onClicked: sorted.clearSelection()
+        }
+    }
+
+    Label {
+        objectName: "snapshotNote"
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.bottomMargin: 8
+        Layout.fillWidth: true
+        visible: Shell.scan.scanning
+        wrapMode: Text.WordWrap
+        text: "Showing a sorted snapshot. The list refreshes and Select becomes available when the scan finishes."
+        font.pixelSize: Theme.captionSize
+        color: Theme.secondary
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        height: 1
+        color: Theme.separator
+    }
+
+    FileListBody {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        list: sorted
+        emptyTitle: sorted.categoryEmptyTitle
+        emptyIcon: "tray"
+        emptyMessage: "This category has no files in the current scan."
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// What a finished cleanup moved and what stayed; "Open Trash" and "Done".
+Pane {
+    id: view
+    objectName: "cleanupReceiptView"
+    property var receipt
+    signal done()
+
+    padding: 34
+    implicitWidth: 480
+    background: null
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 18
+
+        SymbolIcon {
+            objectName: "receiptIcon"
+            Layout.alignment: Qt.AlignHCenter
+            name: view.receipt.icon
+            color: view.receipt.movedAny ? Theme.green : Theme.orange
+            size: 48
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Cleanup receipt"
+            font.pixelSize: Theme.titleSize
+            font.bold: true
+            color: Theme.text
+        }
+        Label {
+            objectName: "receiptBytes"
+            Layout.alignment: Qt.AlignHCenter
+            text: view.receipt.movedBytesText
+            font.pixelSize: 36
+            font.bold: true
+            color: Theme.purple
+        }
+        Label {
+            objectName: "receiptMoved"
+            Layout.alignment: Qt.AlignHCenter
+            text: view.receipt.movedCountText
+            font.pixelSize: Theme.headlineSize
+            font.bold: true
+            color: Theme.text
+        }
+        Label {
+            objectName: "receiptFailed"
+            Layout.fillWidth: true
+            visible: view.receipt.hasFailures
+            text: view.receipt.failedText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.bodySize
+            color: Theme.secondary
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: 380
+            Layout.fillWidth: true
+            text: "Nothing was permanently deleted. Storage becomes available after you review and empty Trash."
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.bodySize
+            color: Theme.secondary
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 10
+            ActionButton {
+                objectName: "openTrashButton"
+                text: "Open Trash"
+                onClicked: Shell.openTrash()
+            }
+            ActionButton {
+                objectName: "receiptDoneButton"
+                text: "Done"
+                prominent: true
+                onClicked: view.done()
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// A confirmation with a destructive action and "Cancel", in that order. Any dismissal
+// emits closed(); only the destructive button emits confirmed().
+Dialog {
+    id: dialog
+    property string message: ""
+    property string confirmText: ""
+    property bool destructive: true
+    property string cancelText: "Cancel"
+    signal confirmed()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(460, parent ? parent.width - 40 : 460)
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 20
+    topPadding: 8
+
+    header: Label {
+        objectName: "dialogTitle"
+        text: dialog.title
+        visible: text !== ""
+        font.pixelSize: Theme.headlineSize + 1
+        font.bold: true
+        color: Theme.text
+        wrapMode: Text.WordWrap
+        padding: 20
+        bottomPadding: 4
+    }
+
+    contentItem: Label {
+        objectName: "dialogMessage"
+        text: dialog.message
+        visible: text !== ""
+        wrapMode: Text.WordWrap
+        font.pixelSize: Theme.bodySize
+        color: Theme.secondary
+    }
+
+    footer: Item {
+        implicitHeight: buttons.implicitHeight + 28
+        RowLayout {
+            id: buttons
+            anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            anchors.topMargin: 6
+            anchors.bottomMargin: 22
+            spacing: 10
+            Item { Layout.fillWidth: true }
+            ActionButton {
+                objectName: "confirmButton"
+                text: dialog.confirmText
+                visible: text !== ""
+                prominent: true
+                tint: dialog.destructive ? "#d93025" : Theme.purple
+                onClicked: {
+                    dialog.confirmed()
+                    dialog.close()
+                }
+            }
+            ActionButton {
+                objectName: "cancelButton"
+                text: dialog.cancelText
+                visible: text !== ""
+                onClicked: dialog.close()
+            }
+        }
+    }
+
+    background: Rectangle {
+        radius: 12
+        color: Theme.controlBackground
+        border.color: Theme.separator
+    }
+}

@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// The main window: sidebar and detail column, the batch confirmation, the error alert and
+// the receipt sheet.
+ApplicationWindow {
+    id: window
+    objectName: "contentView"
+    property string section: "Overview"
+    property bool confirmBatch: false
+
+    title: "Lumivane"
+    width: 1180
+    height: 760
+    minimumWidth: 960
+    minimumHeight: 650
+    color: Theme.windowBackground
+
+    menuBar: MenuBar {
+        objectName: "menuBar"
+        font.pixelSize: Theme.bodySize
+        Menu {
+            title: "Lumivane"
+            Action {
+                objectName: "settingsAction"
+                text: "Settings…"
+                shortcut: "Ctrl+,"
+                onTriggered: Shell.openSettings()
+            }
+            MenuSeparator {}
+            Action {
+                text: "Quit Lumivane"
+                shortcut: StandardKey.Quit
+                onTriggered: Qt.quit()
+            }
+        }
+    }
+
+    SplitView {
+        anchors.fill: parent
+        orientation: Qt.Horizontal
+        handle: Rectangle {
+            implicitWidth: 1
+            color: Theme.separator
+        }
+
+        Sidebar {
+            SplitView.minimumWidth: 210
+            SplitView.preferredWidth: 230
+            section: window.section
+            onChosen: function(section) { window.section = section }
+        }
+
+        Item {
+            id: detail
+            objectName: "detail"
+            SplitView.fillWidth: true
+
+            WelcomeView {
+                anchors.fill: parent
+                visible: !Shell.scan.hasScannedFolder
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                visible: Shell.scan.hasScannedFolder
+                spacing: 0
+
+                ShellHeader {
+                    Layout.fillWidth: true
+                    title: window.section
+                }
+                ProgressRow {
+                    Layout.fillWidth: true
+                    visible: Shell.showsProgress
+                }
+                Label {
+                    objectName: "statusLine"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 28
+                    Layout.rightMargin: 28
+                    Layout.topMargin: 4
+                    Layout.bottomMargin: 10
+                    text: Shell.scan.status
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.captionSize
+                    color: Theme.secondary
+                }
+                Loader {
+                    id: screen
+                    objectName: "sectionScreen"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    active: Shell.scan.hasScannedFolder
+                    source: Shell.sectionScreen(window.section)
+                }
+                SelectionBar {
+                    Layout.fillWidth: true
+                    visible: Shell.showsSelectionBar
+                    onCleanUpRequested: window.confirmBatch = true
+                }
+            }
+        }
+    }
+
+    onConfirmBatchChanged: confirmBatch ? batchDialog.open() : batchDialog.close()
+
+    ConfirmDialog {
+        id: batchDialog
+        objectName: "batchConfirmDialog"
+        title: Shell.batchTitle
+        message: Shell.batchMessage
+        confirmText: Shell.batchConfirmText
+        onConfirmed: Shell.trashSelected()
+        onClosed: window.confirmBatch = false
+    }
+
+    ConfirmDialog {
+        id: errorAlert
+        objectName: "errorAlert"
+        title: "Lumivane"
+        message: Shell.scan.error
+        confirmText: "OK"
+        destructive: false
+        cancelText: ""
+        onClosed: Shell.dismissError()
+    }
+
+    Popup {
+        id: receiptSheet
+        objectName: "receiptSheet"
+        property var receipt: Shell.receipt
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 0
+        closePolicy: receipt.valid ? Popup.CloseOnEscape : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        contentItem: CleanupReceiptView {
+            visible: receiptSheet.receipt.valid
+            receipt: receiptSheet.receipt
+            onDone: receiptSheet.close()
+        }
+        background: Rectangle {
+            radius: 14
+            color: Theme.controlBackground
+            border.color: Theme.separator
+        }
+        onClosed: Shell.dismissReceipt()
+    }
+
+    // The alert and the sheet follow the model's flags; dismissing them writes the flags back.
+    Connections {
+        target: Shell.scan
+        function onErrorChanged() { Shell.scan.hasError ? errorAlert.open() : errorAlert.close() }
+        function onShowingCleanupReceiptChanged() {
+            Shell.scan.showingCleanupReceipt ? receiptSheet.open() : receiptSheet.close()
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Lumivane
+
+// The "Developer Junk" section.
+Item {
+    objectName: "developerJunkView"
+
+    EmptyState {
+        anchors.centerIn: parent
+        title: "Developer Junk"
+        icon: Shell.sectionIcon("Developer Junk")
+    }
+}

@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// One file with its actions. `item` is a fileEntry; `selected` whether it is selected.
+Item {
+    id: row
+    objectName: "fileRow"
+    required property var item
+    required property bool selected
+    property bool canTrash: true
+    property string badge: ""
+    property bool confirmTrash: false
+    readonly property string shownBadge: badge !== "" ? badge : item.automaticBadge
+
+    implicitHeight: content.implicitHeight + 8 + 12
+    implicitWidth: 600
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+        spacing: 10
+
+        SymbolButton {
+            objectName: "selectButton"
+            visible: row.canTrash && !row.item.restricted
+            enabled: Shell.rowActionsEnabled
+            symbol: row.selected ? "checkmark.square.fill" : "square"
+            symbolColor: row.selected ? Theme.purple : Theme.secondary
+            symbolSize: 18
+            help: "Select for cleanup"
+            onClicked: Shell.toggleSelection(row.item)
+        }
+
+        // Keeps the columns of a selectable list aligned on a row that cannot be selected.
+        Item {
+            visible: row.canTrash && row.item.restricted
+            implicitWidth: 28
+        }
+
+        SymbolIcon {
+            name: "doc.fill"
+            color: Theme.purple
+            opacity: 0.75
+            size: 20
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                Label {
+                    objectName: "fileName"
+                    Layout.fillWidth: implicitWidth > width
+                    Layout.maximumWidth: implicitWidth
+                    text: row.item.name
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.text
+                }
+                Rectangle {
+                    objectName: "badge"
+                    visible: row.shownBadge !== ""
+                    implicitWidth: badgeText.implicitWidth + 10
+                    implicitHeight: badgeText.implicitHeight + 2
+                    radius: height / 2
+                    color: Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.12)
+                    Label {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: row.shownBadge
+                        font.pixelSize: Theme.caption2Size
+                        font.bold: true
+                        color: Theme.green
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+            Label {
+                objectName: "folderPath"
+                Layout.fillWidth: true
+                text: row.item.folder
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                font.pixelSize: Theme.caption2Size
+                color: Theme.secondary
+            }
+            Label {
+                objectName: "reason"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: row.item.reason
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: Theme.caption2Size
+                color: Theme.green
+            }
+        }
+
+        Label {
+            objectName: "sizeText"
+            text: row.item.sizeText
+            font.pixelSize: Theme.captionSize
+            color: Theme.text
+        }
+
+        SymbolButton {
+            objectName: "openButton"
+            symbol: "eye"
+            help: "Open file"
+            onClicked: Shell.open(row.item)
+        }
+
+        SymbolButton {
+            objectName: "revealButton"
+            symbol: "folder"
+            help: "Reveal in Finder"
+            onClicked: Shell.reveal(row.item)
+        }
+
+        SymbolButton {
+            objectName: "trashButton"
+            visible: row.canTrash
+            enabled: Shell.rowActionsEnabled
+            symbol: row.item.trashIcon
+            help: row.item.trashHelp
+            onClicked: row.confirmTrash = Shell.requestTrash(row.item)
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        height: 1
+        color: Theme.separator
+        opacity: 0.6
+    }
+
+    Loader {
+        active: row.confirmTrash
+        sourceComponent: ConfirmDialog {
+            objectName: "rowConfirmDialog"
+            title: row.item.confirmTitle
+            message: row.item.confirmMessage
+            confirmText: "Move to Trash"
+            Component.onCompleted: open()
+            onConfirmed: Shell.trash(row.item)
+            // Unload after the dialog has finished closing, not inside its own signal.
+            onClosed: Qt.callLater(function() { row.confirmTrash = false })
+        }
+    }
+}

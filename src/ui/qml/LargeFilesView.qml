@@ -1,0 +1,11 @@
+import QtQuick
+import Lumivane
+
+// The "Large Files" section: the largest files of at least 100 MB.
+SortableFileList {
+    objectName: "largeFilesView"
+    source: SortedFileList.LargeFiles
+    emptyTitle: "No large files found"
+    emptyIcon: "doc"
+    emptyMessage: "No files of at least 100 MB were found in this scan."
+}

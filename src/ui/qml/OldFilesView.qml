@@ -1,0 +1,11 @@
+import QtQuick
+import Lumivane
+
+// The "Old Files" section: files not modified for more than a year.
+SortableFileList {
+    objectName: "oldFilesView"
+    source: SortedFileList.OldFiles
+    emptyTitle: "Nothing old found"
+    emptyIcon: "clock"
+    emptyMessage: "No files in this scan are older than one year."
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// Running work: an indicator, what runs, and "Stop" (except during a cleanup).
+Item {
+    id: progress
+    objectName: "progressRow"
+    implicitHeight: row.implicitHeight + 4
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 28
+        anchors.rightMargin: 28
+        spacing: 10
+
+        ProgressBar {
+            objectName: "cleanupProgressBar"
+            visible: Shell.progressDeterminate
+            Layout.preferredWidth: 120
+            from: 0
+            to: Math.max(1, Shell.scan.cleanupTotal)
+            value: Shell.scan.cleanupCompleted
+        }
+        BusyIndicator {
+            objectName: "progressSpinner"
+            visible: !Shell.progressDeterminate
+            running: visible && progress.visible
+            implicitWidth: 22
+            implicitHeight: 22
+        }
+        Label {
+            objectName: "progressText"
+            text: Shell.progressText
+            font.pixelSize: Theme.bodySize
+            color: Theme.text
+        }
+        Item { Layout.fillWidth: true }
+        ActionButton {
+            objectName: "stopButton"
+            visible: Shell.showsStop
+            text: "Stop"
+            onClicked: Shell.cancelWork()
+        }
+    }
+}

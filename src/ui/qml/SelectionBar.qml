@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// The selection: count, bytes, the unsafe warning, "Clear" and "Clean This Up".
+Rectangle {
+    id: bar
+    objectName: "selectionBar"
+    signal cleanUpRequested()
+
+    color: "#f2f0f7"
+    implicitHeight: row.implicitHeight + 28
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 1
+        color: Theme.separator
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 14
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        spacing: 10
+
+        ColumnLayout {
+            spacing: 2
+            Label {
+                objectName: "selectionCount"
+                text: Shell.selectionCountText
+                font.pixelSize: Theme.headlineSize
+                font.bold: true
+                color: Theme.text
+            }
+            Label {
+                objectName: "selectionBytes"
+                text: Shell.selectionBytesText
+                font.pixelSize: Theme.captionSize
+                color: Theme.secondary
+            }
+            Label {
+                objectName: "unsafeWarning"
+                visible: text !== ""
+                text: Shell.unsafeWarning
+                font.pixelSize: Theme.captionSize
+                font.bold: true
+                color: Theme.orange
+            }
+        }
+
+        Item { Layout.fillWidth: true }
+        ActionButton {
+            objectName: "clearSelectionButton"
+            text: "Clear"
+            enabled: Shell.canClearSelection
+            onClicked: Shell.clearSelection()
+        }
+        ActionButton {
+            objectName: "cleanUpButton"
+            text: "Clean This Up"
+            prominent: true
+            enabled: Shell.canCleanUp
+            onClicked: bar.cleanUpRequested()
+        }
+    }
+}

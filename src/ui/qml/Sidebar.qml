@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// The sidebar: title, one row per section, and the privacy note at the bottom.
+Rectangle {
+    id: sidebar
+    objectName: "sidebar"
+    property string section: ""
+    signal chosen(string section)
+
+    color: Theme.sidebarBackground
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 18
+        spacing: 10
+
+        RowLayout {
+            Layout.bottomMargin: 16
+            spacing: 10
+            Rectangle {
+                implicitWidth: 36
+                implicitHeight: 36
+                radius: 9
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#b46cf0" }
+                    GradientStop { position: 1; color: "#6a3fd0" }
+                }
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    name: "sparkles"
+                    color: "white"
+                    size: 20
+                }
+            }
+            Label {
+                text: "Lumivane"
+                font.pixelSize: Theme.title2Size
+                font.bold: true
+                color: Theme.text
+            }
+        }
+
+        Repeater {
+            model: Shell.sections
+            delegate: AbstractButton {
+                id: sectionRow
+                required property string modelData
+                objectName: "sidebarRow:" + modelData
+                Layout.fillWidth: true
+                padding: 9
+                onClicked: sidebar.chosen(modelData)
+                background: Rectangle {
+                    radius: 8
+                    color: sectionRow.modelData === sidebar.section
+                           ? Qt.rgba(Theme.purple.r, Theme.purple.g, Theme.purple.b, 0.13) : "transparent"
+                }
+                contentItem: RowLayout {
+                    spacing: 6
+                    Item {
+                        implicitWidth: 24
+                        implicitHeight: 18
+                        SymbolIcon {
+                            anchors.centerIn: parent
+                            name: Shell.sectionIcon(sectionRow.modelData)
+                            color: sectionRow.modelData === sidebar.section ? Theme.purple : Theme.text
+                            size: 17
+                        }
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: sectionRow.modelData
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.text
+                    }
+                }
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+
+        Rectangle {
+            Layout.fillWidth: true
+            radius: 10
+            color: Qt.rgba(Theme.purple.r, Theme.purple.g, Theme.purple.b, 0.08)
+            implicitHeight: note.implicitHeight + 24
+            ColumnLayout {
+                id: note
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 8
+                RowLayout {
+                    spacing: 5
+                    SymbolIcon {
+                        name: "hand.raised.fill"
+                        color: Theme.purple
+                        size: 14
+                    }
+                    Label {
+                        text: "100% local"
+                        font.pixelSize: Theme.captionSize
+                        font.bold: true
+                        color: Theme.purple
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: "Names and scan results never leave your Mac."
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: Theme.caption2Size
+                    color: Theme.secondary
+                }
+            }
+        }
+    }
+}

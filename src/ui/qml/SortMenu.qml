@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls
+import Lumivane
+
+// The order picker of a file list: the six orders by their labels, 150 wide.
+ComboBox {
+    id: menu
+    property string title: "Sort by"
+    implicitWidth: 150
+    implicitHeight: 30
+    font.pixelSize: Theme.calloutSize
+    Accessible.name: title
+
+    background: Rectangle {
+        radius: 7
+        color: menu.down ? "#e6e6ea" : Theme.controlBackground
+        border.color: menu.visualFocus ? Theme.purple : Theme.separator
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import Lumivane
+
+// A borderless button showing only a symbol, with hover help.
+ToolButton {
+    id: control
+    property string symbol: ""
+    property color symbolColor: Theme.secondary
+    property string help: ""
+    property int symbolSize: 16
+
+    padding: 5
+    contentItem: SymbolIcon {
+        name: control.symbol
+        color: control.symbolColor
+        size: control.symbolSize
+        opacity: control.enabled ? 1 : 0.35
+    }
+    background: Rectangle {
+        implicitWidth: 26
+        implicitHeight: 26
+        radius: 5
+        color: control.down ? "#d8d8dc" : (control.hovered ? "#e8e8ec" : "transparent")
+    }
+    ToolTip.text: help
+    ToolTip.visible: hovered && help !== ""
+    ToolTip.delay: 500
+}
