@@ -11,8 +11,10 @@
 #include "platform/Terminal.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 
+#include <atomic>
 #include <chrono>
 
 namespace {
@@ -21,6 +23,7 @@ struct ScanOptions {
     QByteArray folder;
     bool json = false;
     bool duplicates = false;
+    bool reportVerification = false; // for the benchmarks; not in the usage text
     bool reportStalls = false; // for the benchmarks; not in the usage text
 };
 
@@ -36,6 +39,8 @@ std::optional<ScanOptions> parseScanOptions(const QByteArrayList& arguments)
             options.reportStalls = true;
         else if (argument == "--duplicates")
             options.duplicates = true;
+        else if (argument == "--report-verification")
+            options.reportVerification = true;
         else if (argument.startsWith("--") || !options.folder.isEmpty())
             return std::nullopt;
         else
@@ -98,9 +103,21 @@ ScanReport runScan(ScanModel& model, const ScanOptions& options)
         loop.exec();
     report.complete = !stopped;
     if (options.duplicates && !stopped) {
-        model.analyzeDuplicatesWithProgress(verificationProgress(model));
+        auto bytesRead = std::make_shared<std::atomic<qint64>>(0);
+        QElapsedTimer timer;
+        timer.start();
+        model.analyzeDuplicatesWithProgress(
+            [show = verificationProgress(model), bytesRead](const DuplicateProgress& progress) {
+                bytesRead->store(progress.bytesRead, std::memory_order_relaxed);
+                if (show)
+                    show(progress);
+            });
         if (model.duplicateScanning())
             loop.exec();
+        if (options.reportVerification)
+            cli::printError(QStringLiteral("verification: %1 bytes read in %2 ms")
+                                .arg(bytesRead->load())
+                                .arg(double(timer.nsecsElapsed()) / 1e6, 0, 'f', 1));
     }
     cli::endProgress();
     return report;

@@ -1,13 +1,12 @@
 #include "duplicates/DuplicateFinder.h"
 
+#include "duplicates/ReadAhead.h"
 #include "platform/ReadableFile.h"
 #include "platform/Sha256.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <limits>
-#include <memory>
 #include <vector>
 
 // Verification runs in named stages, each dropping files that can no longer match:
@@ -19,53 +18,65 @@
 
 namespace {
 
-constexpr qint64 kWholeFile = std::numeric_limits<qint64>::max();
-
-enum class Step { Done, Failed, Stopped };
-
 // Hashing one file of a size group, carried from stage to stage.
 struct FileHash {
     qsizetype member = 0; // position in the size group (input order)
+    QByteArray path;
     Sha256 hash;
     qint64 offset = 0;  // bytes hashed so far
     bool ended = false; // the end of the file was reached: `hash` covers all of it
-    ReadableFile::Identity identity;
+    bool failed = false; // the file could not be read, or is no longer the file first read
+    std::optional<ReadableFile::Identity> identity; // of the file first read
 };
 
 // Files whose hashes agree so far, in input order.
 using Bucket = std::vector<FileHash>;
 
-// The one read buffer of a verification, and the reading loop around it.
+// Feeds files to their hashes through one read-ahead, and keeps the progress.
 class ChunkHasher {
 public:
     ChunkHasher(std::stop_token stop, const DuplicateProgressCallback& progress, qint64 filesToHash)
-        : m_buffer(new char[size_t(kFingerprintChunkBytes)]), m_stop(std::move(stop)), m_progress(progress)
+        : m_reader(kFingerprintChunkBytes, stop), m_stop(std::move(stop)), m_progress(progress)
     {
         m_state.filesToHash = filesToHash;
     }
 
     bool stopped() const { return m_stop.stop_requested(); }
 
-    // Reads `file` from `state.offset` on into `state.hash` until its end or until `limit`
-    // bytes are hashed. Cancellation is tested before the first chunk and after each one.
-    Step hashOnward(ReadableFile& file, FileHash& state, qint64 limit)
+    // Hashes each file on from where it stands, to its end or until `limit` bytes of it are
+    // hashed; files that cannot be read are marked failed. A file read before must still be
+    // the same file. Cancellation is tested before each file's first chunk and after each
+    // chunk; false when stopped.
+    bool hashOnward(const std::vector<FileHash*>& files, qint64 limit)
     {
-        if (stopped())
-            return Step::Stopped;
-        while (!state.ended && state.offset < limit) {
-            const qint64 want = std::min(kFingerprintChunkBytes, limit - state.offset);
-            const qint64 got = file.read(m_buffer.get(), want);
-            if (got < 0)
-                return Step::Failed;
-            state.hash.add(QByteArrayView(m_buffer.get(), got));
-            state.offset += got;
-            state.ended = got < want; // reads come short only at the end of the file
-            m_state.bytesRead += got;
+        qsizetype first = -1;
+        for (FileHash* file : files) {
+            const qsizetype index = m_reader.queue({file->path, file->offset, limit, file->identity});
+            if (first < 0)
+                first = index;
+        }
+        qsizetype current = -1;
+        while (const std::optional<ReadAhead::Chunk> chunk = m_reader.next()) {
+            FileHash& file = *files[size_t(chunk->piece - first)];
+            if (chunk->piece != current) {
+                current = chunk->piece;
+                if (stopped())
+                    return false;
+            }
+            if (chunk->failed) {
+                file.failed = true;
+                continue;
+            }
+            file.identity = chunk->identity;
+            file.hash.add(chunk->bytes);
+            file.offset += chunk->bytes.size();
+            file.ended = chunk->endOfFile;
+            m_state.bytesRead += chunk->bytes.size();
             report();
             if (stopped())
-                return Step::Stopped;
+                return false;
         }
-        return Step::Done;
+        return !stopped();
     }
 
     void settled(qint64 files)
@@ -83,7 +94,7 @@ private:
             m_progress(m_state);
     }
 
-    std::unique_ptr<char[]> m_buffer;
+    ReadAhead m_reader;
     std::stop_token m_stop;
     const DuplicateProgressCallback& m_progress;
     DuplicateProgress m_state;
@@ -92,7 +103,7 @@ private:
 // Splits `files` by what their hashes say so far: the end flag and the digest of the bytes
 // read. Buckets keep the order of their first file; files keep their order. A file whose
 // digest cannot be formed matches nothing and is dropped.
-std::vector<Bucket> bucketsByDigest(Bucket files, qint64& dropped)
+std::vector<Bucket> splitByDigest(Bucket files, qint64& dropped)
 {
     std::vector<Bucket> buckets;
     QHash<QByteArray, size_t> bucketOf;
@@ -153,29 +164,16 @@ private:
     // Hashes every member's first chunk and returns the buckets that still can match.
     std::vector<Bucket> firstChunkStage()
     {
-        Bucket hashed;
-        hashed.reserve(size_t(m_members.size()));
-        qint64 dropped = 0;
+        Bucket files(size_t(m_members.size()));
+        std::vector<FileHash*> toHash;
         for (qsizetype i = 0; i < m_members.size(); ++i) {
-            std::optional<ReadableFile> file = ReadableFile::open(m_members[i].path());
-            if (!file) {
-                m_hasher.settled(1);
-                continue;
-            }
-            FileHash state;
-            state.member = i;
-            state.identity = file->identity();
-            const Step step = m_hasher.hashOnward(*file, state, kFingerprintChunkBytes);
-            if (step == Step::Stopped)
-                return {};
-            if (step == Step::Failed) {
-                m_hasher.settled(1);
-                continue;
-            }
-            hashed.push_back(std::move(state));
+            files[size_t(i)].member = i;
+            files[size_t(i)].path = m_members[i].path();
+            toHash.push_back(&files[size_t(i)]);
         }
-        std::vector<Bucket> buckets = bucketsByDigest(std::move(hashed), dropped);
-        m_hasher.settled(dropped);
+        if (!m_hasher.hashOnward(toHash, kFingerprintChunkBytes))
+            return {};
+        std::vector<Bucket> buckets = bucketsByDigest(withoutFailed(std::move(files)));
         std::erase_if(buckets, [this](const Bucket& bucket) {
             if (bucket.size() >= 2)
                 return false;
@@ -185,35 +183,35 @@ private:
         return buckets;
     }
 
-    // Hashes each file of a bucket on to its end and keeps the files that still match.
+    // Hashes each file of a bucket on to its end and keeps the files that still match. A
+    // path that names another file by now (replaced since the first chunk) cannot be
+    // continued: its new tail would pass for the old file's.
     void restStage(Bucket bucket, QList<std::vector<qsizetype>>& groups)
     {
-        Bucket finished;
-        finished.reserve(bucket.size());
-        for (FileHash& state : bucket) {
-            const Step step = hashRest(state);
-            if (step == Step::Stopped)
-                return;
-            if (step == Step::Failed) {
-                m_hasher.settled(1);
-                continue;
-            }
-            finished.push_back(std::move(state));
-        }
-        qint64 dropped = 0;
-        for (Bucket& same : bucketsByDigest(std::move(finished), dropped))
+        std::vector<FileHash*> toHash;
+        for (FileHash& file : bucket)
+            toHash.push_back(&file);
+        if (!m_hasher.hashOnward(toHash, ReadAhead::kToTheEnd))
+            return;
+        for (Bucket& same : bucketsByDigest(withoutFailed(std::move(bucket))))
             keepMatches(std::move(same), groups);
-        m_hasher.settled(dropped);
     }
 
-    // Reopens the file where the first stage left it. A path that names another file by
-    // now (replaced since) cannot be continued and counts as unreadable.
-    Step hashRest(FileHash& state)
+    // The files that were read; the others are settled as unreadable.
+    Bucket withoutFailed(Bucket files)
     {
-        std::optional<ReadableFile> file = ReadableFile::open(m_members[state.member].path());
-        if (!file || file->identity() != state.identity || !file->seek(state.offset))
-            return Step::Failed;
-        return m_hasher.hashOnward(*file, state, kWholeFile);
+        const auto failed = std::erase_if(files, [](const FileHash& file) { return file.failed; });
+        m_hasher.settled(qint64(failed));
+        return files;
+    }
+
+    // Buckets of files whose digests agree; a digest that cannot be formed matches nothing.
+    std::vector<Bucket> bucketsByDigest(Bucket files)
+    {
+        qint64 dropped = 0;
+        std::vector<Bucket> buckets = splitByDigest(std::move(files), dropped);
+        m_hasher.settled(dropped);
+        return buckets;
     }
 
     void keepMatches(Bucket bucket, QList<std::vector<qsizetype>>& groups)
@@ -257,16 +255,13 @@ QList<FileList> sizeGroups(const FileList& items)
 
 std::optional<QString> fingerprint(QByteArrayView path, std::stop_token stop)
 {
-    std::optional<ReadableFile> file = ReadableFile::open(path);
-    if (!file)
-        return std::nullopt;
     const DuplicateProgressCallback noProgress;
     ChunkHasher hasher(std::move(stop), noProgress, 1);
-    FileHash state;
-    if (hasher.hashOnward(*file, state, kWholeFile) != Step::Done)
+    FileHash file;
+    file.path = path.toByteArray();
+    if (!hasher.hashOnward({&file}, ReadAhead::kToTheEnd) || file.failed)
         return std::nullopt;
-    file->close();
-    const std::optional<Sha256::Digest> digest = state.hash.digestSoFar();
+    const std::optional<Sha256::Digest> digest = file.hash.digestSoFar();
     if (!digest)
         return std::nullopt;
     return Sha256::hex(*digest);
