@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -82,9 +83,11 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     gaps.start();
     clock.start();
+    const std::clock_t cpuBefore = std::clock();
     model.trashSelected();
     runUntil([&] { return !model.cleanupBusy(); });
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const double cpuSeconds = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC; // all threads
     gaps.stop();
 
     const std::optional<CleanupReceipt>& receipt = model.cleanupReceipt();
@@ -94,6 +97,7 @@ int main(int argc, char** argv)
     std::printf("remaining in results: %lld\n", (long long)model.files().size());
     std::printf("status: %s\n", model.status().toUtf8().constData());
     std::printf("batch seconds: %.3f\n", seconds);
+    std::printf("batch cpu seconds: %.3f\n", cpuSeconds);
     std::printf("longest main-thread gap ms: %.1f\n", gaps.longestMs());
     return receipt && receipt->failedCount == 0 ? 0 : 1;
 }
