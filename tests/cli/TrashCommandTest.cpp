@@ -25,6 +25,7 @@ bool existsNoFollow(const QByteArray& path)
 // lumivane-cli with a temporary home, data home and settings folder.
 class CliFixture {
 public:
+    ~CliFixture() { removeTree(QFile::encodeName(m_dir.path())); } // the Trash holds a non-UTF-8 name
     QByteArray dataHome() const { return QFile::encodeName(m_dir.path()) + "/data"; }
     QByteArray trashFiles() const { return dataHome() + "/Trash/files"; }
     const TestHome& home() const { return m_home; }

@@ -12,17 +12,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using testsupport::makeFolder;
+using testsupport::removeTree;
 using testsupport::writeFile;
 
 namespace {
 
-// Raw reads and removal: QFile and QDir lose names that are not valid UTF-8.
+// Raw reads: QFile loses names that are not valid UTF-8.
 QByteArray contentsOf(const QByteArray& path)
 {
     QByteArray out;
@@ -35,13 +35,6 @@ QByteArray contentsOf(const QByteArray& path)
         out.append(buffer, n);
     ::close(fd);
     return out;
-}
-
-void removeTree(const QByteArray& root)
-{
-    ::nftw(
-        root.constData(), [](const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }, 16,
-        FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
 }
 
 // What one .trashinfo file says, read the way a restoring tool reads it.
