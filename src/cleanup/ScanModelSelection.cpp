@@ -11,15 +11,15 @@ void ScanModel::toggleSelection(const FileItem& item)
         return;
     }
     const QUuid id = item.id();
+    // The index changes first: observers of the signal read the selected bytes from it.
     if (m_selectedIDs.contains(id)) {
-        m_selectedIDs.remove(id);
-        Q_EMIT selectedIDsChanged();
         m_selectedItemIndex.remove(id);
+        m_selectedIDs.remove(id);
     } else {
-        m_selectedIDs.insert(id);
-        Q_EMIT selectedIDsChanged();
         m_selectedItemIndex.insert(id, item);
+        m_selectedIDs.insert(id);
     }
+    Q_EMIT selectedIDsChanged();
 }
 
 void ScanModel::select(const FileList& items)
@@ -45,8 +45,8 @@ void ScanModel::selectDuplicateCopies(const FileList& group)
 
 void ScanModel::clearSelection()
 {
-    publish(m_selectedIDs, QSet<QUuid>(), &ScanModel::selectedIDsChanged);
     m_selectedItemIndex.clear();
+    publish(m_selectedIDs, QSet<QUuid>(), &ScanModel::selectedIDsChanged);
 }
 
 void ScanModel::removeFromSelection(const QSet<QUuid>& ids, const QByteArrayList& pathPrefixes)

@@ -172,8 +172,8 @@ void ScanModel::resetForScan(const QByteArray& folder)
     publish(m_planQuickWins, FileList(), &ScanModel::planQuickWinsChanged);
     m_categoryBytes.clear();
     m_duplicateCopyIDs.clear();
-    publish(m_selectedIDs, QSet<QUuid>(), &ScanModel::selectedIDsChanged);
     m_selectedItemIndex.clear();
+    publish(m_selectedIDs, QSet<QUuid>(), &ScanModel::selectedIDsChanged);
     publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
     publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
     publish(m_duplicatesAnalyzed, false, &ScanModel::duplicatesAnalyzedChanged);
