@@ -8,8 +8,8 @@
 #include <QQmlEngine>
 
 namespace {
-// Files found since the last count are counted on the spot up to this many; beyond it (or
-// when the list changed in any other way) the count runs in the background.
+// Up to this many files (all of them, or those found since the last count) are counted on
+// the spot; beyond it the count runs in the background.
 constexpr qsizetype kCountOnTheSpot = 20000;
 
 // The files of `category`, in the order of `files`.
@@ -276,6 +276,11 @@ void SortedFileList::refreshCount()
             m_countedFiles = files.size();
             if (!files.isEmpty())
                 m_lastCountedId = files.last().id();
+        } else if (files.size() <= kCountOnTheSpot) {
+            m_itemCount = int(narrow->apply(files).size());
+            m_counted = narrow;
+            m_countedFiles = files.size();
+            m_lastCountedId = files.isEmpty() ? QUuid() : files.last().id();
         } else {
             countInBackground(*narrow);
         }

@@ -15,7 +15,7 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(460, parent ? parent.width - 40 : 460)
+    width: parent && parent.width > 500 ? 460 : 300
     modal: true
     closePolicy: Popup.CloseOnEscape
     padding: 20
@@ -36,7 +36,6 @@ Dialog {
     contentItem: Label {
         objectName: "dialogMessage"
         text: dialog.message
-        visible: text !== ""
         wrapMode: Text.WordWrap
         font.pixelSize: Theme.bodySize
         color: Theme.secondary

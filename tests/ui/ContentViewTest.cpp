@@ -1,0 +1,408 @@
+// The real window on a temporary home: welcome, scan, every section of the shell, the
+// file lists, selection and a batch move to a real Trash, the receipt, the error alert and
+// the settings window. Controls are found by objectName and clicked like a person would.
+
+#include "FileListModel.h"
+#include "LumivaneApp.h"
+#include "SettingsState.h"
+#include "WindowDriver.h"
+#include "model/ScanModel.h"
+#include "platform/FileSystem.h"
+#include "platform/FreedesktopTrash.h"
+#include "platform/Workspace.h"
+#include "support/TestSupport.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+constexpr qint64 MB = 1'000'000;
+
+// Answers the folder dialog: the real one needs a person.
+class FixedFolderChooser final : public FolderChooser {
+public:
+    explicit FixedFolderChooser(QByteArray folder) : m_folder(std::move(folder)) {}
+    std::optional<QByteArray> chooseFolder(const QString&) override { return m_folder; }
+
+private:
+    QByteArray m_folder;
+};
+
+const QString kLibraryRestriction = QStringLiteral("Application data in your Library should be managed by the app "
+                                                   "that created it. Lumivane can reveal it, but will not remove it "
+                                                   "directly.");
+} // namespace
+
+class ContentViewTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void welcomeUntilTheFirstScan();
+    void scanShowsTheShellAndOverview();
+    void categoryDrillDown();
+    void listSections_data();
+    void listSections();
+    void searchNarrowsAllFiles();
+    void batchMoveToTrashShowsTheReceipt();
+    void restrictedRowRaisesTheAlert();
+    void rowMoveToTrash();
+    void settingsWindowTogglesTheOptIn();
+
+private:
+    void scanFromTheWelcomeScreen();
+    void showSection(const QString& title);
+    bool waitSorted(const QString& listName = QStringLiteral("sortedFileList"));
+    void typeText(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(m_app->window(), *c);
+    }
+
+    std::unique_ptr<TestHome> m_home;
+    QByteArray m_dataHome;
+    std::unique_ptr<LumivaneApp> m_app;
+    std::unique_ptr<WindowDriver> m_ui;
+    QList<QStringList> m_launched;
+};
+
+void ContentViewTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    LumivaneApp::prepareStyle();
+}
+
+void ContentViewTest::init()
+{
+    m_home = std::make_unique<TestHome>();
+    const QDateTime now = m_home->now();
+    writeFile(m_home->file("Downloads/Old Installer.dmg"), 2 * MB, now.addDays(-60));
+    writeFile(m_home->file("Downloads/New.zip"), 1 * MB, now.addDays(-2));
+    writeFile(m_home->file("Documents/report.pdf"), 300'000, now.addDays(-400));
+    writeFile(m_home->file("Library/Caches/app/cache.db"), 500'000, now.addDays(-5));
+    writeSparse(m_home->file("Movies/big.mov"), 150 * MB, now.addDays(-20));
+    m_dataHome = m_home->root() + "/data";
+    makeFolder(m_dataHome);
+
+    PlatformServices services = m_home->services();
+    services.trash = std::make_shared<FreedesktopTrash>(m_dataHome);
+    services.folderChooser = std::make_shared<FixedFolderChooser>(m_home->path());
+    m_app = std::make_unique<LumivaneApp>(std::move(services));
+    m_app->workspace().setUseFileManagerService(false);
+    m_launched.clear();
+    m_app->workspace().setLauncher([this](const QString& program, const QStringList& arguments,
+                                          std::function<void(bool)> done) {
+        m_launched.append(QStringList{program} + arguments);
+        done(true);
+    });
+    QVERIFY(m_app->start());
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+    m_ui = std::make_unique<WindowDriver>(m_app->window());
+}
+
+void ContentViewTest::cleanup()
+{
+    m_ui.reset();
+    m_app.reset();
+    m_home.reset();
+}
+
+void ContentViewTest::scanFromTheWelcomeScreen()
+{
+    QVERIFY(m_ui->click(QStringLiteral("chooseFolder")));
+    QVERIFY(waitUntil([&] { return m_app->scan().scannedURL().has_value() && !m_app->scan().scanning(); }));
+}
+
+void ContentViewTest::showSection(const QString& title)
+{
+    QVERIFY(m_ui->click(QStringLiteral("sidebarRow:") + title));
+    QCOMPARE(m_app->window()->property("section").toString(), title);
+}
+
+bool ContentViewTest::waitSorted(const QString& listName)
+{
+    // Sorted, and the view has laid out a row for each (the lists here fit the window).
+    return waitUntil([&] {
+        QObject* list = m_ui->object(listName);
+        if (!list || list->property("sorting").toBool())
+            return false;
+        auto* rows = list->property("rows").value<FileListModel*>();
+        if (!rows)
+            return false;
+        QStringList names;
+        for (int i = 0; i < rows->rowCount(); ++i)
+            names.append(rows->entry(i).name());
+        return m_ui->rowNames() == names;
+    });
+}
+
+void ContentViewTest::welcomeUntilTheFirstScan()
+{
+    QVERIFY(m_ui->shows(QStringLiteral("welcomeView")));
+    QVERIFY(!m_ui->shows(QStringLiteral("shellHeader")));
+    QVERIFY(!m_ui->shows(QStringLiteral("searchField")));
+    QVERIFY(!m_ui->shows(QStringLiteral("statusLine")));
+    QCOMPARE(m_app->window()->property("section").toString(), QStringLiteral("Overview"));
+
+    // Choosing a section before any scan moves the highlight only.
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(m_ui->shows(QStringLiteral("welcomeView")));
+    QVERIFY(!m_ui->shows(QStringLiteral("shellHeader")));
+    QVERIFY(!m_ui->shows(QStringLiteral("selectionBar")));
+    QVERIFY(m_app->scan().files().isEmpty());
+}
+
+void ContentViewTest::scanShowsTheShellAndOverview()
+{
+    scanFromTheWelcomeScreen();
+    QVERIFY(!m_ui->shows(QStringLiteral("welcomeView")));
+    QVERIFY(m_ui->shows(QStringLiteral("shellHeader")));
+    QCOMPARE(m_ui->text(QStringLiteral("sectionTitle")), QStringLiteral("Overview"));
+    QCOMPARE(m_ui->text(QStringLiteral("scannedPath")), QFile::decodeName(m_home->path()));
+    QCOMPARE(m_ui->text(QStringLiteral("statusLine")),
+             QStringLiteral("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins."));
+    QVERIFY(!m_ui->shows(QStringLiteral("progressRow")));
+    QVERIFY(m_ui->shows(QStringLiteral("overviewView")));
+
+    QCOMPARE(WindowDriver::textOf(m_ui->object(QStringLiteral("analyzedTile")), "metricValue"),
+             QStringLiteral("153.8 MB"));
+    QCOMPARE(WindowDriver::textOf(m_ui->object(QStringLiteral("filesTile")), "metricValue"), QStringLiteral("5"));
+    QCOMPARE(WindowDriver::textOf(m_ui->object(QStringLiteral("largestTile")), "metricValue"),
+             QStringLiteral("150 MB"));
+    QCOMPARE(findQuickObjects(m_app->window(), QStringLiteral("categoryRow")).size(), 4);
+    // The largest items offer only open and reveal.
+    QCOMPARE(m_ui->rowNames(), (QStringList{"big.mov", "Old Installer.dmg", "New.zip", "cache.db", "report.pdf"}));
+    QQuickItem* preview = m_ui->row(QStringLiteral("big.mov"));
+    QVERIFY(!WindowDriver::child(preview, "selectButton")->isVisible());
+    QVERIFY(!WindowDriver::child(preview, "trashButton")->isVisible());
+    QVERIFY(WindowDriver::child(preview, "openButton")->isVisible());
+
+    // The search field writes the model at once; a new section keeps the header.
+    showSection(QStringLiteral("Quick Wins"));
+    QCOMPARE(m_ui->text(QStringLiteral("sectionTitle")), QStringLiteral("Quick Wins"));
+    QVERIFY(m_ui->shows(QStringLiteral("quickWinsView")));
+}
+
+void ContentViewTest::categoryDrillDown()
+{
+    scanFromTheWelcomeScreen();
+    QQuickItem* archives = nullptr;
+    for (QObject* found : findQuickObjects(m_app->window(), QStringLiteral("categoryRow"))) {
+        if (found->property("name").toString() == QLatin1String("Archives"))
+            archives = qobject_cast<QQuickItem*>(found);
+    }
+    QVERIFY(m_ui->click(archives));
+    QVERIFY(m_ui->shows(QStringLiteral("categoryFilesView")));
+    QVERIFY(waitSorted(QStringLiteral("categoryFileList")));
+    QCOMPARE(m_ui->text(QStringLiteral("categoryName")), QStringLiteral("Archives"));
+    QCOMPARE(m_ui->text(QStringLiteral("categorySummary")), QStringLiteral("2 files · 3 MB"));
+    QCOMPARE(m_ui->rowNames(), (QStringList{"Old Installer.dmg", "New.zip"}));
+    QVERIFY(!m_ui->shows(QStringLiteral("snapshotNote")));
+    QVERIFY(!m_ui->item(QStringLiteral("clearButton"))->isEnabled());
+
+    // "Select" → "Safe to Delete" selects the old installer only.
+    QVERIFY(m_ui->click(QStringLiteral("selectMenuButton")));
+    QVERIFY(waitUntil([&] { return m_ui->shows(QStringLiteral("selectSafe")); }));
+    QVERIFY(m_ui->click(QStringLiteral("selectSafe")));
+    QCOMPARE(m_app->scan().selectedIDs().size(), 1);
+    QVERIFY(m_ui->shows(QStringLiteral("selectionBar")));
+    QCOMPARE(m_ui->text(QStringLiteral("selectionCount")), QStringLiteral("1 selected"));
+    QVERIFY(!m_ui->shows(QStringLiteral("unsafeWarning")));
+    QVERIFY(m_ui->click(QStringLiteral("clearButton")));
+    QVERIFY(m_app->scan().selectedIDs().isEmpty());
+
+    QVERIFY(m_ui->click(QStringLiteral("categoriesButton")));
+    QVERIFY(!m_ui->shows(QStringLiteral("categoryFilesView")));
+    QVERIFY(m_ui->shows(QStringLiteral("analyzedTile")));
+}
+
+void ContentViewTest::listSections_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("All Files") << "All Files" << "5 results"
+                               << QStringList{"big.mov", "Old Installer.dmg", "New.zip", "cache.db", "report.pdf"};
+    QTest::newRow("Large Files") << "Large Files" << "1 results" << QStringList{"big.mov"};
+    QTest::newRow("Old Files") << "Old Files" << "1 results" << QStringList{"report.pdf"};
+}
+
+void ContentViewTest::listSections()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, count);
+    QFETCH(QStringList, names);
+    scanFromTheWelcomeScreen();
+    showSection(section);
+    QVERIFY(waitSorted());
+    QCOMPARE(m_ui->text(QStringLiteral("sectionTitle")), section);
+    QCOMPARE(m_ui->text(QStringLiteral("resultCount")), count);
+    QCOMPARE(m_ui->rowNames(), names);
+    QVERIFY(!m_ui->shows(QStringLiteral("loadMoreButton")));
+    QVERIFY(!m_ui->shows(QStringLiteral("emptyState")));
+
+    // Another order sorts again.
+    QObject* list = m_ui->object(QStringLiteral("sortedFileList"));
+    list->setProperty("sort", QStringLiteral("Smallest First"));
+    QVERIFY(waitSorted());
+    std::reverse(names.begin(), names.end());
+    QCOMPARE(m_ui->rowNames(), names);
+}
+
+void ContentViewTest::searchNarrowsAllFiles()
+{
+    scanFromTheWelcomeScreen();
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(waitSorted());
+    QVERIFY(m_ui->click(QStringLiteral("searchField")));
+    typeText("downloads");
+    QCOMPARE(m_app->scan().searchText(), QStringLiteral("downloads"));
+    QVERIFY(waitUntil([&] { return m_ui->text(QStringLiteral("resultCount")) == QLatin1String("2 results"); }));
+    QVERIFY(waitSorted());
+    QCOMPARE(m_ui->rowNames(), (QStringList{"Old Installer.dmg", "New.zip"}));
+
+    typeText("-nothing");
+    QCOMPARE(m_ui->text(QStringLiteral("resultCount")), QStringLiteral("0 results"));
+    QVERIFY(waitSorted());
+    QVERIFY(m_ui->shows(QStringLiteral("emptyState")));
+    QCOMPARE(WindowDriver::textOf(m_ui->object(QStringLiteral("emptyState")), "emptyTitle"),
+             QStringLiteral("No matching files"));
+}
+
+void ContentViewTest::batchMoveToTrashShowsTheReceipt()
+{
+    scanFromTheWelcomeScreen();
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(waitSorted());
+    QVERIFY(m_ui->click(WindowDriver::child(m_ui->row(QStringLiteral("Old Installer.dmg")), "selectButton")));
+    QCOMPARE(m_ui->text(QStringLiteral("selectionCount")), QStringLiteral("1 selected"));
+    QVERIFY(!m_ui->shows(QStringLiteral("unsafeWarning")));
+    QVERIFY(m_ui->click(WindowDriver::child(m_ui->row(QStringLiteral("report.pdf")), "selectButton")));
+    QCOMPARE(m_ui->text(QStringLiteral("selectionCount")), QStringLiteral("2 selected"));
+    QCOMPARE(m_ui->text(QStringLiteral("selectionBytes")), QStringLiteral("2.3 MB will move to Trash"));
+    QVERIFY(m_ui->shows(QStringLiteral("unsafeWarning")));
+    QCOMPARE(m_ui->text(QStringLiteral("unsafeWarning")),
+             QStringLiteral("1 selected item(s) are not marked Safe to Delete"));
+
+    // Cancelling keeps the selection.
+    QObject* dialog = m_ui->object(QStringLiteral("batchConfirmDialog"));
+    QVERIFY(m_ui->click(QStringLiteral("cleanUpButton")));
+    QVERIFY(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Move 2 items to Trash?"));
+    QVERIFY(dialog->property("message").toString().startsWith(QStringLiteral("Some selected items are not marked")));
+    auto* confirm = dialog->findChild<QQuickItem*>(QStringLiteral("confirmButton"));
+    QCOMPARE(confirm->property("text").toString(), QStringLiteral("Move 2 Items to Trash"));
+    QVERIFY(m_ui->click(dialog->findChild<QQuickItem*>(QStringLiteral("cancelButton"))));
+    QVERIFY(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    QCOMPARE(m_app->window()->property("confirmBatch").toBool(), false);
+    QCOMPARE(m_app->scan().selectedIDs().size(), 2);
+
+    // Confirming moves both to the Trash and shows the receipt.
+    QVERIFY(m_ui->click(QStringLiteral("cleanUpButton")));
+    QVERIFY(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    QVERIFY(m_ui->click(confirm));
+    QObject* sheet = m_ui->object(QStringLiteral("receiptSheet"));
+    QVERIFY(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QCOMPARE(m_ui->text(QStringLiteral("receiptMoved")), QStringLiteral("2 item(s) moved to Trash"));
+    QCOMPARE(m_ui->text(QStringLiteral("receiptBytes")), QStringLiteral("2.3 MB"));
+    QVERIFY(!m_ui->shows(QStringLiteral("receiptFailed")));
+    QVERIFY(!filesystem::exists(m_home->file("Downloads/Old Installer.dmg")));
+    QVERIFY(!filesystem::exists(m_home->file("Documents/report.pdf")));
+    QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/Old Installer.dmg"));
+    QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/report.pdf"));
+    QVERIFY(!m_ui->shows(QStringLiteral("selectionBar")));
+    QCOMPARE(m_ui->text(QStringLiteral("resultCount")), QStringLiteral("3 results"));
+
+    // "Open Trash" leaves the sheet open; "Done" closes it.
+    QVERIFY(m_ui->click(QStringLiteral("openTrashButton")));
+    QVERIFY(!m_launched.isEmpty());
+    QCOMPARE(m_launched.constFirst(), (QStringList{"gio", "open", "trash:///"}));
+    QVERIFY(sheet->property("opened").toBool());
+    QVERIFY(m_ui->click(QStringLiteral("receiptDoneButton")));
+    QVERIFY(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+    QCOMPARE(m_app->scan().showingCleanupReceipt(), false);
+}
+
+void ContentViewTest::restrictedRowRaisesTheAlert()
+{
+    scanFromTheWelcomeScreen();
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(waitSorted());
+    QQuickItem* cache = m_ui->row(QStringLiteral("cache.db"));
+    QVERIFY(!WindowDriver::child(cache, "selectButton")->isVisible());
+    QQuickItem* info = WindowDriver::child(cache, "trashButton");
+    QCOMPARE(info->property("symbol").toString(), QStringLiteral("info.circle"));
+    QCOMPARE(info->property("help").toString(), kLibraryRestriction);
+    QVERIFY(m_ui->click(info));
+
+    QObject* alert = m_ui->object(QStringLiteral("errorAlert"));
+    QVERIFY(waitUntil([&] { return alert->property("opened").toBool(); }));
+    QCOMPARE(alert->property("title").toString(), QStringLiteral("Lumivane"));
+    QCOMPARE(alert->property("message").toString(), kLibraryRestriction);
+    QCOMPARE(m_app->scan().error(), kLibraryRestriction);
+    QVERIFY(!m_ui->object(QStringLiteral("rowConfirmDialog")));
+
+    auto* ok = alert->findChild<QQuickItem*>(QStringLiteral("confirmButton"));
+    QCOMPARE(ok->property("text").toString(), QStringLiteral("OK"));
+    QVERIFY(m_ui->click(ok));
+    QVERIFY(waitUntil([&] { return !alert->property("visible").toBool(); }));
+    QVERIFY(!m_app->scan().error().has_value());
+    QVERIFY(filesystem::exists(m_home->file("Library/Caches/app/cache.db")));
+}
+
+void ContentViewTest::rowMoveToTrash()
+{
+    scanFromTheWelcomeScreen();
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(waitSorted());
+    QQuickItem* row = m_ui->row(QStringLiteral("New.zip"));
+    QCOMPARE(WindowDriver::child(row, "trashButton")->property("help").toString(),
+             QStringLiteral("Review and move to Trash"));
+    QVERIFY(m_ui->click(WindowDriver::child(row, "trashButton")));
+    QObject* dialog = nullptr;
+    QVERIFY(waitUntil([&] {
+        dialog = m_ui->object(QStringLiteral("rowConfirmDialog"));
+        return dialog && dialog->property("opened").toBool();
+    }));
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Move New.zip to Trash?"));
+    QCOMPARE(dialog->property("message").toString(),
+             QStringLiteral("Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no "
+                            "longer need it. It remains recoverable until Trash is emptied."));
+    QVERIFY(m_ui->click(dialog->findChild<QQuickItem*>(QStringLiteral("confirmButton"))));
+    QVERIFY(waitUntil([&] { return !filesystem::exists(m_home->file("Downloads/New.zip")); }));
+    QVERIFY(waitUntil([&] { return !m_app->scan().cleanupBusy(); }));
+    QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/New.zip"));
+    QVERIFY(!row->property("confirmTrash").toBool());
+    // The count drops at once; the row stays until the list sorts again.
+    QCOMPARE(m_ui->text(QStringLiteral("resultCount")), QStringLiteral("4 results"));
+    QVERIFY(m_ui->rowNames().contains(QStringLiteral("New.zip")));
+}
+
+void ContentViewTest::settingsWindowTogglesTheOptIn()
+{
+    m_app->window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+    QTest::keyClick(m_app->window(), Qt::Key_Comma, Qt::ControlModifier);
+    QVERIFY(waitUntil([&] { return m_app->settingsWindow() && m_app->settingsWindow()->isVisible(); }));
+    QQuickWindow* settings = m_app->settingsWindow();
+    QCOMPARE(settings->size(), QSize(470, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    WindowDriver window(settings);
+    QCOMPARE(window.text(QStringLiteral("shareImpactExplanation")),
+             QStringLiteral("Off by default. Lumivane does not send cleanup totals."));
+    QVERIFY(window.click(QStringLiteral("shareImpactToggle")));
+    QVERIFY(m_home->preferences()->boolValue(Preferences::kShareAnonymousImpact));
+    QVERIFY(window.text(QStringLiteral("shareImpactExplanation")).startsWith(QStringLiteral("Lumivane sends only")));
+    QVERIFY(window.click(QStringLiteral("shareImpactToggle")));
+    QVERIFY(!m_home->preferences()->boolValue(Preferences::kShareAnonymousImpact));
+}
+
+QTEST_MAIN(ContentViewTest)
+#include "ContentViewTest.moc"

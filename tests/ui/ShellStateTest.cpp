@@ -1,0 +1,516 @@
+// The texts, counts and enabled states the window shows, read from the C++ adaptors
+// against a real model on a temporary home.
+
+#include "FileEntry.h"
+#include "OverviewState.h"
+#include "ReceiptSummary.h"
+#include "SettingsState.h"
+#include "ShellState.h"
+#include "SidebarSection.h"
+#include "SortedFileList.h"
+#include "SymbolTable.h"
+#include "model/ScanModel.h"
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+constexpr qint64 MB = 1'000'000;
+
+FileItem itemAt(const ScanModel& model, const QByteArray& path)
+{
+    for (const FileItem& item : model.files()) {
+        if (item.path() == path)
+            return item;
+    }
+    qFatal("no item %s", path.constData());
+}
+} // namespace
+
+class ShellStateTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void sidebarTable_data();
+    void sidebarTable();
+    void sidebarRejectsOtherTitles();
+    void everySymbolHasAnIcon();
+    void rowTexts_data();
+    void rowTexts();
+    void receiptTexts_data();
+    void receiptTexts();
+    void settingPersistsAsABoolean();
+    void progressRowFollowsTheWork();
+    void selectionBarAndConfirmation();
+    void listRevealsFiveHundredRowsAtATime();
+    void listSortsAgainOnlyWhenItsKeyChanges();
+    void searchNarrowsAllFilesAndItsCount();
+    void largeFilesStartAtOneHundredMegabytes();
+    void categoryDrillDown();
+    void overviewMetricsAndBars();
+};
+
+void ShellStateTest::sidebarTable_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("screen");
+    const struct {
+        const char* title;
+        const char* icon;
+        const char* screen;
+    } rows[] = {
+        {"Overview", "chart.pie.fill", "OverviewView"},
+        {"Safe to Delete", "checkmark.shield.fill", "SafeToDeleteView"},
+        {"Cleanup Plan", "checklist", "CleanupPlanView"},
+        {"Quick Wins", "bolt.fill", "QuickWinsView"},
+        {"All Files", "list.bullet.rectangle", "AllFilesView"},
+        {"Large Files", "doc.text.magnifyingglass", "LargeFilesView"},
+        {"Old Files", "clock.arrow.circlepath", "OldFilesView"},
+        {"Exact Duplicates", "square.on.square", "DuplicatesView"},
+        {"Developer Junk", "hammer", "DeveloperJunkView"},
+    };
+    int index = 0;
+    for (const auto& row : rows) {
+        QTest::newRow(row.title) << index++ << QString::fromLatin1(row.title) << QString::fromLatin1(row.icon)
+                                 << QString::fromLatin1(row.screen);
+    }
+}
+
+void ShellStateTest::sidebarTable()
+{
+    QFETCH(int, index);
+    QFETCH(QString, title);
+    QFETCH(QString, icon);
+    QFETCH(QString, screen);
+    const SidebarSection section = kAllSidebarSections[size_t(index)];
+    QCOMPARE(rawValue(section), title);
+    QCOMPARE(sidebarIcon(section), icon);
+    QCOMPARE(sidebarScreen(section), screen);
+    QCOMPARE(sidebarSectionFromRawValue(title), section);
+}
+
+void ShellStateTest::sidebarRejectsOtherTitles()
+{
+    QCOMPARE(sidebarSectionFromRawValue(QStringLiteral("overview")), std::nullopt);
+    QCOMPARE(sidebarSectionFromRawValue(QStringLiteral("All Files ")), std::nullopt);
+    QCOMPARE(sidebarSectionFromRawValue(QString()), std::nullopt);
+}
+
+void ShellStateTest::everySymbolHasAnIcon()
+{
+    // Every symbol the screens name, including those of the sections built on these components.
+    const char* symbols[] = {"chart.pie.fill", "checkmark.shield.fill", "checklist", "bolt.fill",
+                             "list.bullet.rectangle", "doc.text.magnifyingglass", "clock.arrow.circlepath",
+                             "square.on.square", "hammer", "sparkles", "hand.raised.fill", "folder.badge.gearshape",
+                             "checkmark.square.fill", "square", "doc.fill", "doc", "eye", "folder", "info.circle",
+                             "trash", "magnifyingglass", "clock", "tray", "externaldrive.fill.badge.magnifyingglass",
+                             "house", "internaldrive", "hand.raised", "checkmark.shield", "trash.slash", "doc.on.doc",
+                             "arrow.up.right", "chart.bar.fill", "chevron.right", "chevron.left", "checkmark.seal",
+                             "shippingbox", "arrow.up.right.square", "checkmark.circle", "checkmark.circle.fill",
+                             "exclamationmark.circle", "iphone.and.arrow.forward"};
+    for (const char* symbol : symbols) {
+        const QString resource = symbolResource(QString::fromLatin1(symbol));
+        QVERIFY2(!resource.isEmpty() && QFile::exists(resource), symbol);
+    }
+    QVERIFY(symbolResource(QStringLiteral("no.such.symbol")).isEmpty());
+}
+
+void ShellStateTest::rowTexts_data()
+{
+    QTest::addColumn<QByteArray>("relative");
+    QTest::addColumn<int>("ageDays");
+    QTest::addColumn<bool>("duplicateCopy");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("badge");
+    QTest::addColumn<QString>("trashIcon");
+    QTest::addColumn<QString>("trashHelp");
+    QTest::addColumn<QString>("message");
+
+    const QString notSafe = QStringLiteral("Lumivane has not marked this file Safe to Delete. Confirm that you recognize "
+                                           "it and no longer need it. It remains recoverable until Trash is emptied.");
+    const QString dmgReason =
+        QStringLiteral("Old downloaded disk image. Removing it does not uninstall the app it contained.");
+    const QString library = QStringLiteral("Application data in your Library should be managed by the app that "
+                                           "created it. Lumivane can reveal it, but will not remove it directly.");
+    const QString revalidate = QStringLiteral(" Lumivane will revalidate the file and move it to Trash.");
+
+    QTest::newRow("plain document") << QByteArray("Documents/report.pdf") << 400 << false << QString() << QString()
+                                    << "trash" << "Review and move to Trash" << notSafe;
+    QTest::newRow("old disk image in Downloads")
+        << QByteArray("Downloads/App.dmg") << 40 << false << dmgReason << "SAFE" << "trash"
+        << "Review and move to Trash" << (QStringLiteral("Safe to Delete: ") + dmgReason + revalidate);
+    QTest::newRow("new disk image in Downloads") << QByteArray("Downloads/App.dmg") << 3 << false << QString()
+                                                 << QString() << "trash" << "Review and move to Trash" << notSafe;
+    QTest::newRow("verified duplicate copy")
+        << QByteArray("Pictures/copy.jpg") << 10 << true << FileEntry::kDuplicateReason << "SAFE" << "trash"
+        << "Review and move to Trash" << (QStringLiteral("Safe to Delete: ") + FileEntry::kDuplicateReason + revalidate);
+    QTest::newRow("library data") << QByteArray("Library/Caches/app/cache.db") << 10 << false << QString() << QString()
+                                  << "info.circle" << library << notSafe;
+}
+
+void ShellStateTest::rowTexts()
+{
+    QFETCH(QByteArray, relative);
+    QFETCH(int, ageDays);
+    QFETCH(bool, duplicateCopy);
+    QFETCH(QString, reason);
+    QFETCH(QString, badge);
+    QFETCH(QString, trashIcon);
+    QFETCH(QString, trashHelp);
+    QFETCH(QString, message);
+
+    TestHome home;
+    const QByteArray path = home.file(relative);
+    const FileItem item = FileItem::make(path, 3 * MB, home.now().addDays(-ageDays).toMSecsSinceEpoch());
+    const FileEntry entry(item, *HomePaths::from(home.path()), ScanCutoffs::at(home.now()), duplicateCopy);
+
+    QCOMPARE(entry.name(), QFile::decodeName(paths::lastComponent(path).toByteArray()));
+    QCOMPARE(entry.folder(), QFile::decodeName(paths::parent(path)));
+    QCOMPARE(entry.sizeText(), QStringLiteral("3 MB"));
+    QCOMPARE(entry.reason(), reason);
+    QCOMPARE(entry.automaticBadge(), badge);
+    QCOMPARE(entry.trashIcon(), trashIcon);
+    QCOMPARE(entry.trashHelp(), trashHelp);
+    QCOMPARE(entry.restricted(), trashIcon == QLatin1String("info.circle"));
+    QCOMPARE(entry.confirmTitle(), QStringLiteral("Move ") + entry.name() + QStringLiteral(" to Trash?"));
+    QCOMPARE(entry.confirmMessage(), message);
+}
+
+void ShellStateTest::receiptTexts_data()
+{
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("bytesText");
+    QTest::addColumn<QString>("movedText");
+    QTest::addColumn<QString>("failedText");
+    QTest::newRow("nothing moved, two stayed")
+        << 0 << qint64(0) << 2 << "exclamationmark.circle" << "Zero KB" << "0 item(s) moved to Trash"
+        << "2 item(s) stayed in place because macOS did not allow access.";
+    QTest::newRow("all moved") << 1234 << qint64(1'500'000'000) << 0 << "checkmark.circle.fill" << "1.5 GB"
+                               << "1234 item(s) moved to Trash" << QString();
+}
+
+void ShellStateTest::receiptTexts()
+{
+    QFETCH(int, moved);
+    QFETCH(qint64, bytes);
+    QFETCH(int, failed);
+    QFETCH(QString, icon);
+    QFETCH(QString, bytesText);
+    QFETCH(QString, movedText);
+    QFETCH(QString, failedText);
+    const ReceiptSummary summary(CleanupReceipt{QUuid::createUuid(), moved, bytes, failed, QDateTime()});
+    QVERIFY(summary.isValid());
+    QCOMPARE(summary.icon(), icon);
+    QCOMPARE(summary.movedBytesText(), bytesText);
+    QCOMPARE(summary.movedCountText(), movedText);
+    QCOMPARE(summary.hasFailures(), failed > 0);
+    QCOMPARE(summary.failedText(), failedText);
+    QVERIFY(!ReceiptSummary(std::nullopt).isValid());
+}
+
+void ShellStateTest::settingPersistsAsABoolean()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("preferences.ini"));
+    SettingsState settings(std::make_shared<Preferences>(file));
+    QCOMPARE(settings.shareImpact(), false);
+    QCOMPARE(settings.explanation(), QStringLiteral("Off by default. Lumivane does not send cleanup totals."));
+
+    QSignalSpy changed(&settings, &SettingsState::shareImpactChanged);
+    settings.setShareImpact(true);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(settings.explanation(),
+             QStringLiteral("Lumivane sends only bytes moved to Trash and a pseudonymous installation ID—never file "
+                            "names, paths, contents, or scan results."));
+    // A later launch reads the stored value back from the file as a boolean.
+    QCOMPARE(SettingsState(std::make_shared<Preferences>(file)).shareImpact(), true);
+    settings.setShareImpact(false);
+    QCOMPARE(SettingsState(std::make_shared<Preferences>(file)).shareImpact(), false);
+}
+
+void ShellStateTest::progressRowFollowsTheWork()
+{
+    TestHome home;
+    for (int i = 0; i < 12; ++i)
+        writeFile(home.file("Documents/file" + QByteArray::number(i) + ".txt"), 100);
+    ScanModel model(home.services());
+    ShellState shell(&model, nullptr);
+    QVERIFY(!shell.showsProgress());
+
+    // While the scan runs: the running count and "Stop".
+    QStringList seen;
+    connect(&model, &ScanModel::filesChanged, this, [&] {
+        if (model.scanning() && shell.showsProgress() && shell.showsStop())
+            seen.append(shell.progressText());
+    });
+    QVERIFY(scanAndWait(model, home.path()));
+    QVERIFY(seen.contains(QStringLiteral("12 files found")));
+    QVERIFY(!shell.showsProgress());
+
+    // Duplicate verification alone.
+    ScanModelTestAccess::duplicateScanning(model) = true;
+    QCOMPARE(shell.showsProgress(), true);
+    QCOMPARE(shell.progressText(), QStringLiteral("Verifying duplicates"));
+    QCOMPARE(shell.progressDeterminate(), false);
+    ScanModelTestAccess::duplicateScanning(model) = false;
+
+    // Developer measuring alone shows no row.
+    QVERIFY(!shell.showsProgress());
+
+    // A cleanup: no "Stop"; a bar only for more than one item.
+    ScanModelTestAccess::beginCleanup(model, 1500, QStringLiteral("Moving…"));
+    QCOMPARE(shell.progressText(), QStringLiteral("Cleaning up 0 of 1,500"));
+    QVERIFY(shell.progressDeterminate());
+    QVERIFY(!shell.showsStop());
+    QVERIFY(!shell.rowActionsEnabled());
+    ScanModelTestAccess::finishCleanupProgress(model);
+    ScanModelTestAccess::beginCleanup(model, 1, QStringLiteral("Moving…"));
+    QVERIFY(!shell.progressDeterminate());
+    QCOMPARE(shell.progressText(), QStringLiteral("Cleaning up 0 of 1"));
+    ScanModelTestAccess::finishCleanupProgress(model);
+    QVERIFY(shell.rowActionsEnabled());
+}
+
+void ShellStateTest::selectionBarAndConfirmation()
+{
+    TestHome home;
+    const QDateTime old = home.now().addDays(-60);
+    writeFile(home.file("Downloads/Old.dmg"), 2 * MB, old);
+    writeFile(home.file("Downloads/Setup.pkg"), 1 * MB, old);
+    writeFile(home.file("Documents/notes.txt"), 500);
+    ScanModel model(home.services());
+    QVERIFY(scanAndWait(model, home.path()));
+    ShellState shell(&model, nullptr);
+    QSignalSpy changed(&shell, &ShellState::selectionChanged);
+    QVERIFY(!shell.showsSelectionBar());
+
+    model.toggleSelection(itemAt(model, home.file("Downloads/Old.dmg")));
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(shell.showsSelectionBar());
+    QCOMPARE(shell.selectionCountText(), QStringLiteral("1 selected"));
+    QCOMPARE(shell.selectionBytesText(), QStringLiteral("2 MB will move to Trash"));
+    QCOMPARE(shell.unsafeWarning(), QString());
+    QCOMPARE(shell.batchTitle(), QStringLiteral("Move 1 items to Trash?"));
+    QCOMPARE(shell.batchConfirmText(), QStringLiteral("Move 1 Items to Trash"));
+    QCOMPARE(shell.batchMessage(), QStringLiteral("Every selected item is marked Safe to Delete. Lumivane will "
+                                                  "revalidate them and move them to Trash."));
+
+    model.toggleSelection(itemAt(model, home.file("Documents/notes.txt")));
+    QCOMPARE(shell.selectionCountText(), QStringLiteral("2 selected"));
+    QCOMPARE(shell.selectionBytesText(), QStringLiteral("2 MB will move to Trash"));
+    QCOMPARE(shell.unsafeWarning(), QStringLiteral("1 selected item(s) are not marked Safe to Delete"));
+    QVERIFY(shell.batchMessage().startsWith(QStringLiteral("Some selected items are not marked Safe to Delete.")));
+    QCOMPARE(shell.batchTitle(), QStringLiteral("Move 2 items to Trash?"));
+
+    // "Clean This Up" waits for scans and cleanups; "Clear" only for cleanups.
+    QVERIFY(shell.canCleanUp() && shell.canClearSelection());
+    ScanModelTestAccess::scanning(model) = true;
+    Q_EMIT model.scanningChanged();
+    QVERIFY(!shell.canCleanUp());
+    QVERIFY(shell.canClearSelection());
+    ScanModelTestAccess::scanning(model) = false;
+    ScanModelTestAccess::beginCleanup(model, 2, QStringLiteral("Moving…"));
+    QVERIFY(!shell.canCleanUp());
+    QVERIFY(!shell.canClearSelection());
+    ScanModelTestAccess::finishCleanupProgress(model);
+
+    shell.clearSelection();
+    QVERIFY(!shell.showsSelectionBar());
+}
+
+void ShellStateTest::listRevealsFiveHundredRowsAtATime()
+{
+    TestHome home;
+    for (int i = 0; i < 1234; ++i)
+        writeFile(home.file("Documents/f" + QByteArray::number(i)), 1 + i);
+    ScanModel model(home.services());
+    QVERIFY(scanAndWait(model, home.path()));
+
+    SortedFileList list;
+    list.setScanModel(&model);
+    QVERIFY(list.sorting());
+    list.componentComplete();
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.countText(), QStringLiteral("1,234 results"));
+    QCOMPARE(list.rows()->rowCount(), 500);
+    QVERIFY(list.hasMore());
+    QCOMPARE(list.loadMoreText(), QStringLiteral("Load 500 more"));
+    QCOMPARE(list.rows()->entry(0).bytesValue(), 1234.0); // largest first
+    list.loadMore();
+    QCOMPARE(list.rows()->rowCount(), 1000);
+    QCOMPARE(list.loadMoreText(), QStringLiteral("Load 234 more"));
+    list.loadMore();
+    QCOMPARE(list.rows()->rowCount(), 1234);
+    QVERIFY(!list.hasMore());
+
+    // A new order sorts again and shows 500 rows.
+    list.setSortText(QStringLiteral("Smallest First"));
+    QVERIFY(list.sorting());
+    QCOMPARE(list.limit(), 500);
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.rows()->rowCount(), 500);
+    QCOMPARE(list.rows()->entry(0).bytesValue(), 1.0);
+}
+
+void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
+{
+    TestHome home;
+    writeFile(home.file("Documents/a.txt"), 300);
+    writeFile(home.file("Documents/b.txt"), 200);
+    ScanModel model(home.services());
+    QVERIFY(scanAndWait(model, home.path()));
+    SortedFileList list;
+    list.setScanModel(&model);
+    list.componentComplete();
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.sortKey(), QStringLiteral("Largest First|false|"));
+    QSignalSpy sorted(&list, &SortedFileList::sorted);
+
+    // A change of the items alone: the count follows, the snapshot stays.
+    model.applyCollections(ScanModel::pruning(model.collectionsSnapshot(), {model.files().first().id()}, {}));
+    QCOMPARE(list.itemCount(), 1);
+    QCOMPARE(list.sortedCount(), 2);
+    QVERIFY(!list.sorting());
+
+    // The search text is part of the key.
+    model.setSearchText(QStringLiteral("b.t"));
+    QVERIFY(list.sorting());
+    QVERIFY(sorted.wait());
+    QCOMPARE(list.sortKey(), QStringLiteral("Largest First|false|b.t"));
+    QCOMPARE(list.sortedCount(), 1);
+}
+
+void ShellStateTest::searchNarrowsAllFilesAndItsCount()
+{
+    TestHome home;
+    for (int i = 0; i < 30; ++i)
+        writeFile(home.file("Documents/report-" + QByteArray::number(i) + ".txt"), 10);
+    for (int i = 0; i < 20; ++i)
+        writeFile(home.file("Pictures/photo-" + QByteArray::number(i) + ".jpg"), 10);
+    writeFile(home.file("Reports/summary.txt"), 10); // matches by its folder
+    ScanModel model(home.services());
+    QVERIFY(scanAndWait(model, home.path()));
+    SortedFileList list;
+    list.setScanModel(&model);
+    list.componentComplete();
+    QCOMPARE(list.itemCount(), 51);
+
+    model.setSearchText(QStringLiteral("REPORT"));
+    QVERIFY(waitUntil([&] { return list.itemCount() == 31 && !list.sorting(); }));
+    QCOMPARE(list.sortedCount(), 31);
+    QCOMPARE(list.countText(), QStringLiteral("31 results"));
+
+    // A new scan with the same search counts batch by batch from zero.
+    QVERIFY(scanAndWait(model, home.path()));
+    QVERIFY(waitUntil([&] { return list.itemCount() == 31 && !list.sorting(); }));
+    model.setSearchText(QString());
+    QCOMPARE(list.itemCount(), 51);
+}
+
+void ShellStateTest::largeFilesStartAtOneHundredMegabytes()
+{
+    TestHome home;
+    writeSparse(home.file("Movies/under.mov"), 99'999'999);
+    writeSparse(home.file("Movies/exact.mov"), 100'000'000);
+    writeSparse(home.file("Movies/over.mov"), 250'000'000);
+    ScanModel model(home.services());
+    QVERIFY(scanAndWait(model, home.path()));
+    SortedFileList list;
+    list.setSource(SortedFileList::LargeFiles);
+    list.setScanModel(&model);
+    list.componentComplete();
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.itemCount(), 2);
+    QCOMPARE(pathsOf(list.sortedItems()), (QByteArrayList{home.file("Movies/over.mov"), home.file("Movies/exact.mov")}));
+}
+
+void ShellStateTest::categoryDrillDown()
+{
+    TestHome home;
+    const QDateTime old = home.now().addDays(-60);
+    writeFile(home.file("Downloads/Old.dmg"), 3000, old);
+    writeFile(home.file("Downloads/New.zip"), 2000);
+    writeFile(home.file("Library/Caches/x.zip"), 1000);
+    writeFile(home.file("Documents/a.pdf"), 10);
+    ScanModel model(home.services());
+    QVERIFY(scanAndWait(model, home.path()));
+
+    SortedFileList list;
+    list.setSource(SortedFileList::CategoryFiles);
+    list.setCategory(QStringLiteral("Archives"));
+    list.setScanModel(&model);
+    list.componentComplete();
+    QCOMPARE(list.sortingText(), QStringLiteral("Sorting 3 files…"));
+    QCOMPARE(list.sortKey(), QStringLiteral("Archives|Largest First|false"));
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.categorySummary(), QStringLiteral("3 files · 6 KB"));
+    QVERIFY(list.canSelect());
+
+    list.selectSafe();
+    QCOMPARE(model.selectedIDs().size(), 1);
+    list.selectAll(); // the restricted cache is skipped
+    QCOMPARE(model.selectedIDs().size(), 2);
+    list.clearSelection();
+    QVERIFY(model.selectedIDs().isEmpty());
+
+    // A category with no files.
+    SortedFileList empty;
+    empty.setSource(SortedFileList::CategoryFiles);
+    empty.setCategory(QStringLiteral("Photos"));
+    empty.setScanModel(&model);
+    empty.componentComplete();
+    QVERIFY(waitUntil([&] { return !empty.sorting(); }));
+    QVERIFY(empty.showsEmptyState());
+    QVERIFY(!empty.canSelect());
+    QCOMPARE(empty.categoryEmptyTitle(), QStringLiteral("No photos found"));
+    QCOMPARE(empty.categorySummary(), QStringLiteral("0 files · Zero KB"));
+    empty.selectSafe(); // selects an empty list
+    QVERIFY(model.selectedIDs().isEmpty());
+}
+
+void ShellStateTest::overviewMetricsAndBars()
+{
+    TestHome home;
+    ScanModel model(home.services());
+    OverviewState before(&model);
+    QCOMPARE(before.analyzedText(), QStringLiteral("Zero KB"));
+    QCOMPARE(before.filesText(), QStringLiteral("0"));
+    QCOMPARE(before.largestText(), QStringLiteral("Zero KB"));
+    QCOMPARE(before.categories()->rowCount(), 0);
+    QCOMPARE(before.largestFiles()->rowCount(), 0);
+
+    for (int i = 0; i < 7; ++i)
+        writeFile(home.file("Pictures/p" + QByteArray::number(i) + ".jpg"), 1000 * (i + 1));
+    writeFile(home.file("Documents/empty.txt"), 0);
+    QVERIFY(scanAndWait(model, home.path()));
+    OverviewState overview(&model);
+    QCOMPARE(overview.analyzedText(), QStringLiteral("28 KB"));
+    QCOMPARE(overview.filesText(), QStringLiteral("8"));
+    QCOMPARE(overview.largestText(), QStringLiteral("7 KB"));
+    QCOMPARE(overview.largestFiles()->rowCount(), 5);
+    const CategoryListModel* categories = overview.categories();
+    QCOMPARE(categories->rowCount(), 2);
+    QCOMPARE(categories->totals()[0].name, QStringLiteral("Photos"));
+    QCOMPARE(categories->fraction(0), 1.0); // all bytes: a full bar
+    QCOMPARE(categories->fraction(1), 0.0); // 0 bytes: the view's minimum width
+    // With no bytes at all the divisor is 1.
+    CategoryListModel zero;
+    zero.setTotals({{QStringLiteral("Other"), 0, QStringLiteral("gray")}}, 0);
+    QCOMPARE(zero.fraction(0), 0.0);
+}
+
+QTEST_GUILESS_MAIN(ShellStateTest)
+#include "ShellStateTest.moc"
