@@ -19,8 +19,6 @@
 
 struct DuplicateProgress;
 
-struct DuplicateProgress;
-
 // The one observable model of the application. It lives on the main thread: every field is
 // read and written there, every operation is called there and returns at once; long work
 // runs in background tasks that hand values back to this thread. Each published field has
@@ -129,8 +127,6 @@ public:
 
     // ---- Duplicates (duplicates/ScanModelDuplicates.cpp) -------------------------------
     void analyzeDuplicates();
-    // The same, also reporting progress from the verifying thread (the command line's line).
-    void analyzeDuplicatesWithProgress(std::function<void(const DuplicateProgress&)> progress);
     // The same, also reporting progress from the verifying thread (the command line's line).
     void analyzeDuplicatesWithProgress(std::function<void(const DuplicateProgress&)> progress);
 
