@@ -65,23 +65,27 @@ void FileListModel::setItems(FileList items)
     refreshCutoffs();
     const int oldRows = rowCount();
     const int newRows = visibleCount(items.size());
-    if (extends(items, m_items)) {
-        const bool sameItems = items.size() == m_items.size();
-        m_items = std::move(items);
-        if (newRows > oldRows) {
-            beginInsertRows(QModelIndex(), oldRows, newRows - 1);
-            endInsertRows();
-            Q_EMIT countChanged();
-        }
-        if (sameItems)
-            refreshAll({ItemRole, SelectedRole});
-        return;
+    // Rows are changed in place, never reset: the view keeps its delegates and only rebinds
+    // them, which costs far less than building them again.
+    const bool grew = extends(items, m_items);
+    FileList old;
+    if (newRows > oldRows) {
+        beginInsertRows(QModelIndex(), oldRows, newRows - 1);
+        old = std::exchange(m_items, std::move(items));
+        endInsertRows();
+    } else if (newRows < oldRows) {
+        beginRemoveRows(QModelIndex(), newRows, oldRows - 1);
+        old = std::exchange(m_items, std::move(items));
+        endRemoveRows();
+    } else {
+        old = std::exchange(m_items, std::move(items));
     }
-    beginResetModel();
-    releaseInBackground(std::exchange(m_items, std::move(items)));
-    endResetModel();
+    const int kept = std::min(oldRows, newRows);
+    if (kept > 0 && !grew)
+        Q_EMIT dataChanged(index(0), index(kept - 1));
     if (newRows != oldRows)
         Q_EMIT countChanged();
+    releaseInBackground(std::move(old));
 }
 
 void FileListModel::setLimit(int limit)

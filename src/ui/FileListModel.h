@@ -32,9 +32,9 @@ public:
     // Rows read the selection and duplicate copies of `scan`.
     void setScanModel(ScanModel* scan);
 
-    // Shows `items`. When the new list only extends the shown one, the new rows are
-    // inserted in one step; when it has the same items, rows are refreshed in place;
-    // otherwise the rows are replaced.
+    // Shows `items`: rows beyond the old count are inserted in one step, rows beyond the new
+    // count removed in one step, and the rows in between changed in place (not at all when
+    // the new list only extends the shown one). Never a reset, so views keep their delegates.
     void setItems(FileList items);
     const FileList& items() const { return m_items; }
     // How many items are shown (kUnlimited: all). Growing the limit inserts rows in one step.

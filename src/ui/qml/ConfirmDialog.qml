@@ -15,7 +15,9 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: parent && parent.width > 500 ? 460 : 300
+    // A fixed width (the window is always wider): wrapped texts then never change the height
+    // while the window is being laid out.
+    width: 460
     modal: true
     closePolicy: Popup.CloseOnEscape
     padding: 20

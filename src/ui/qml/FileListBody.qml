@@ -23,7 +23,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-        delegate: FileRow {
+        delegate: LazyFileRow {
             width: ListView.view.width
             canTrash: body.canTrash
         }
@@ -42,6 +42,12 @@ Item {
                 onClicked: body.list.loadMore()
             }
         }
+    }
+
+    // A new snapshot starts at its first row.
+    Connections {
+        target: body.list
+        function onSorted() { if (!view.atYBeginning) view.positionViewAtBeginning() }
     }
 
     Rectangle {

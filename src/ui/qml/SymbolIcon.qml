@@ -13,5 +13,7 @@ Image {
     sourceSize.width: size
     sourceSize.height: size
     fillMode: Image.PreserveAspectFit
+    // Drawn by the symbol provider on a loader thread, never on the main thread.
+    asynchronous: true
     source: name === "" ? "" : Shell.symbol(name, color)
 }

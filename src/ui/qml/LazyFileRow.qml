@@ -1,0 +1,32 @@
+import QtQuick
+import Lumivane
+
+// A list delegate that builds its FileRow off the critical path: the row is incubated over
+// the next frames instead of all rows of a new snapshot at once, so the window never waits
+// for a screenful of rows to be built. Same interface as FileRow.
+Item {
+    id: slot
+    required property var item
+    required property bool selected
+    property bool canTrash: true
+    property string badge: ""
+
+    implicitHeight: loader.item ? loader.item.implicitHeight : 52
+    implicitWidth: 600
+
+    // A row kept for reuse is hidden until the view hands it a new file.
+    ListView.onPooled: visible = false
+    ListView.onReused: visible = true
+
+    Loader {
+        id: loader
+        width: slot.width
+        asynchronous: true
+        sourceComponent: FileRow {
+            item: slot.item
+            selected: slot.selected
+            canTrash: slot.canTrash
+            badge: slot.badge
+        }
+    }
+}
