@@ -33,6 +33,9 @@ std::optional<QByteArray> QmlFolderChooser::chooseFolder(const QString& message)
          {QStringLiteral("parentWindow"), QVariant::fromValue<QWindow*>(m_parent.data())}}));
     if (!dialog)
         return std::nullopt;
+    // A child of the window, so that the window's tests find it by name.
+    dialog->setObjectName(QStringLiteral("folderDialog"));
+    dialog->setParent(m_parent);
 
     QEventLoop loop;
     quitOn(dialog.get(), "accepted()", loop);

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void restrictedRowRaisesTheAlert();
     void rowMoveToTrash();
     void settingsWindowTogglesTheOptIn();
+    void folderDialogChoosesTheFolderToScan();
 
 private:
     void scanFromTheWelcomeScreen();
@@ -402,6 +403,45 @@ void ContentViewTest::settingsWindowTogglesTheOptIn()
     QVERIFY(window.text(QStringLiteral("shareImpactExplanation")).startsWith(QStringLiteral("Lumivane sends only")));
     QVERIFY(window.click(QStringLiteral("shareImpactToggle")));
     QVERIFY(!m_home->preferences()->boolValue(Preferences::kShareAnonymousImpact));
+}
+
+void ContentViewTest::folderDialogChoosesTheFolderToScan()
+{
+    // The application's own chooser: the Qt Quick folder dialog in a nested event loop.
+    PlatformServices services = m_home->services();
+    services.trash = std::make_shared<FreedesktopTrash>(m_dataHome);
+    m_ui.reset();
+    m_app = std::make_unique<LumivaneApp>(std::move(services));
+    QVERIFY(m_app->start());
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+    WindowDriver ui(m_app->window());
+
+    // Dismissed: nothing is scanned. The click returns only once the dialog has closed.
+    bool shown = false;
+    QTimer::singleShot(300, this, [&] {
+        QObject* dialog = ui.object(QStringLiteral("folderDialog"));
+        shown = dialog && dialog->property("visible").toBool();
+        if (dialog)
+            QMetaObject::invokeMethod(dialog, "reject");
+    });
+    QVERIFY(ui.click(QStringLiteral("chooseFolder")));
+    QVERIFY(shown);
+    QVERIFY(!m_app->scan().scannedURL().has_value());
+
+    // Accepted: the chosen folder is scanned.
+    const QByteArray documents = m_home->file("Documents");
+    QTimer::singleShot(300, this, [&] {
+        QObject* dialog = ui.object(QStringLiteral("folderDialog"));
+        if (!dialog)
+            return;
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(QFile::decodeName(documents)));
+        dialog->setProperty("selectedFolder", QUrl::fromLocalFile(QFile::decodeName(documents)));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QVERIFY(ui.click(QStringLiteral("chooseFolder")));
+    QVERIFY(waitUntil([&] { return m_app->scan().scannedURL().has_value() && !m_app->scan().scanning(); }));
+    QCOMPARE(*m_app->scan().scannedURL(), documents);
+    QCOMPARE(m_app->scan().files().size(), 1);
 }
 
 QTEST_MAIN(ContentViewTest)
