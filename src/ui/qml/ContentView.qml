@@ -15,7 +15,8 @@ ApplicationWindow {
     width: 1180
     height: 760
     minimumWidth: 960
-    minimumHeight: 650
+    // The content below the menu bar is at least 650 high.
+    minimumHeight: 650 + (menuBar ? menuBar.implicitHeight : 0)
     color: Theme.windowBackground
 
     menuBar: MenuBar {
