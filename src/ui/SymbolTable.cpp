@@ -21,6 +21,7 @@ const QHash<QString, QString>& symbolFiles()
         {QStringLiteral("hand.raised.fill"), QStringLiteral("hand-stop")},
         {QStringLiteral("folder.badge.gearshape"), QStringLiteral("folder-cog")},
         {QStringLiteral("gearshape"), QStringLiteral("settings")},
+        {QStringLiteral("progress.spinner"), QStringLiteral("loader-2")},
         // Rows and lists
         {QStringLiteral("checkmark.square.fill"), QStringLiteral("square-check-filled")},
         {QStringLiteral("square"), QStringLiteral("square")},

@@ -63,10 +63,9 @@ Item {
             id: sortingRow
             anchors.centerIn: parent
             spacing: 10
-            BusyIndicator {
+            Spinner {
                 Layout.alignment: Qt.AlignHCenter
-                implicitWidth: 32
-                implicitHeight: 32
+                size: 26
                 running: body.list.sorting
             }
             Label {

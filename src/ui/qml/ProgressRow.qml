@@ -17,19 +17,33 @@ Item {
         spacing: 10
 
         ProgressBar {
+            id: bar
             objectName: "cleanupProgressBar"
             visible: Shell.progressDeterminate
             Layout.preferredWidth: 120
             from: 0
             to: Math.max(1, Shell.scan.cleanupTotal)
             value: Shell.scan.cleanupCompleted
+            background: Rectangle {
+                implicitWidth: 120
+                implicitHeight: 6
+                radius: 3
+                color: "#d9d7e0"
+            }
+            contentItem: Item {
+                implicitHeight: 6
+                Rectangle {
+                    width: parent.width * bar.visualPosition
+                    height: parent.height
+                    radius: 3
+                    color: Theme.purple
+                }
+            }
         }
-        BusyIndicator {
+        Spinner {
             objectName: "progressSpinner"
             visible: !Shell.progressDeterminate
             running: visible && progress.visible
-            implicitWidth: 22
-            implicitHeight: 22
         }
         Label {
             objectName: "progressText"
