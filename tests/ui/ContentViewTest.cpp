@@ -54,6 +54,7 @@ private Q_SLOTS:
     void batchMoveToTrashShowsTheReceipt();
     void restrictedRowRaisesTheAlert();
     void rowMoveToTrash();
+    void progressRowAndStop();
     void settingsWindowTogglesTheOptIn();
     void folderDialogChoosesTheFolderToScan();
 
@@ -384,6 +385,41 @@ void ContentViewTest::rowMoveToTrash()
     // The count drops at once; the row stays until the list sorts again.
     QCOMPARE(m_ui->text(QStringLiteral("resultCount")), QStringLiteral("4 results"));
     QVERIFY(m_ui->rowNames().contains(QStringLiteral("New.zip")));
+}
+
+void ContentViewTest::progressRowAndStop()
+{
+    scanFromTheWelcomeScreen();
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(waitSorted());
+    QVERIFY(m_ui->click(WindowDriver::child(m_ui->row(QStringLiteral("report.pdf")), "selectButton")));
+    ScanModel& scan = m_app->scan();
+
+    // A cleanup of three: a bar, the counts, no "Stop"; the selection bar waits.
+    ScanModelTestAccess::beginCleanup(scan, 3, QStringLiteral("Moving…"));
+    QVERIFY(m_ui->shows(QStringLiteral("progressRow")));
+    QCOMPARE(m_ui->text(QStringLiteral("progressText")), QStringLiteral("Cleaning up 0 of 3"));
+    QVERIFY(m_ui->shows(QStringLiteral("cleanupProgressBar")));
+    QVERIFY(!m_ui->shows(QStringLiteral("progressSpinner")));
+    QVERIFY(!m_ui->shows(QStringLiteral("stopButton")));
+    QVERIFY(!m_ui->item(QStringLiteral("cleanUpButton"))->isEnabled());
+    QVERIFY(!m_ui->item(QStringLiteral("clearSelectionButton"))->isEnabled());
+    QVERIFY(!WindowDriver::child(m_ui->row(QStringLiteral("New.zip")), "trashButton")->isEnabled());
+    QVERIFY(WindowDriver::child(m_ui->row(QStringLiteral("New.zip")), "openButton")->isEnabled());
+    ScanModelTestAccess::finishCleanupProgress(scan);
+    QVERIFY(!m_ui->shows(QStringLiteral("progressRow")));
+
+    // A scan: a spinner, the running count and "Stop", which stops it.
+    ScanModelTestAccess::scanning(scan) = true;
+    Q_EMIT scan.scanningChanged();
+    QVERIFY(m_ui->shows(QStringLiteral("progressSpinner")));
+    QCOMPARE(m_ui->text(QStringLiteral("progressText")), QStringLiteral("5 files found"));
+    QVERIFY(!m_ui->item(QStringLiteral("cleanUpButton"))->isEnabled());
+    QVERIFY(m_ui->item(QStringLiteral("clearSelectionButton"))->isEnabled());
+    QVERIFY(m_ui->click(QStringLiteral("stopButton")));
+    QVERIFY(!scan.scanning());
+    QCOMPARE(m_ui->text(QStringLiteral("statusLine")), QStringLiteral("Stopped. You can start a smaller folder scan."));
+    QVERIFY(!m_ui->shows(QStringLiteral("progressRow")));
 }
 
 void ContentViewTest::settingsWindowTogglesTheOptIn()
