@@ -114,6 +114,8 @@ public:
 
     // The home trash's files folder (what "Open Trash" shows when the desktop has no Trash view).
     QByteArray homeTrashFiles() const;
+    // The desktop the screens' own reveal buttons ask (null once it is gone).
+    Workspace* workspace() const { return m_workspace; }
 
 Q_SIGNALS:
     void progressChanged();

@@ -1,13 +1,90 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Lumivane
 
-// The "Cleanup Plan" section.
+// The "Cleanup Plan" section: the plan total and its three buckets; no individual files.
 Item {
+    id: root
     objectName: "cleanupPlanView"
 
-    EmptyState {
-        anchors.centerIn: parent
-        title: "Cleanup Plan"
-        icon: Shell.sectionIcon("Cleanup Plan")
+    CleanupPlan {
+        id: plan
+        objectName: "cleanupPlan"
+    }
+
+    ScrollView {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+        ColumnLayout {
+            x: 28
+            width: scroller.availableWidth - 56
+            spacing: 18
+
+            Item { implicitHeight: 10 }
+
+            HeaderCard {
+                objectName: "planHeader"
+                Layout.fillWidth: true
+                padding: 20
+                leftSpacing: 5
+                tint: Theme.purple
+                title: "Your review queue"
+                subtitle: "Only user-owned candidates are counted. Nothing moves until you confirm."
+                totalText: plan.totalText
+                totalSize: Theme.titleSize
+                caption: "reviewable space"
+            }
+
+            CleanupBucket {
+                objectName: "quickWinsBucket"
+                Layout.fillWidth: true
+                title: "Old installers & archives"
+                detail: "Replaceable downloads older than 30 days"
+                icon: "shippingbox"
+                bucket: plan.quickWins
+            }
+
+            CleanupBucket {
+                objectName: "largeFilesBucket"
+                Layout.fillWidth: true
+                title: "Large files"
+                detail: "User-owned files of 100 MB or more"
+                icon: "arrow.up.right.square"
+                bucket: plan.largeFiles
+            }
+
+            CleanupBucket {
+                objectName: "oldFilesBucket"
+                Layout.fillWidth: true
+                title: "Old files"
+                detail: "Files not modified in more than one year"
+                icon: "clock.arrow.circlepath"
+                bucket: plan.oldFiles
+            }
+
+            EmptyState {
+                objectName: "emptyState"
+                Layout.fillWidth: true
+                visible: plan.showsEmptyState
+                title: "No cleanup candidates yet"
+                icon: "checkmark.seal"
+                message: "Let this scan finish or choose a broader user folder such as Downloads or Home."
+            }
+
+            Label {
+                objectName: "planNote"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: "Lumivane excludes system-managed locations and individual project dependencies from this plan. Always review names and folders before continuing."
+                font.pixelSize: Theme.captionSize
+                color: Theme.secondary
+            }
+
+            Item { implicitHeight: 10 }
+        }
     }
 }

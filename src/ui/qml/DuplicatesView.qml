@@ -1,13 +1,129 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Lumivane
 
-// The "Exact Duplicates" section.
+// The "Exact Duplicates" section: the start prompt, the verifying state, or the verified
+// groups, each a card with its recoverable size, "Select copies" and its members, the
+// recommended keeper first.
 Item {
+    id: root
     objectName: "duplicatesView"
 
-    EmptyState {
+    DuplicatesState {
+        id: duplicates
+        objectName: "duplicatesState"
+    }
+
+    ColumnLayout {
+        objectName: "duplicatesPrompt"
         anchors.centerIn: parent
-        title: "Exact Duplicates"
-        icon: Shell.sectionIcon("Exact Duplicates")
+        width: Math.min(470, parent.width - 48)
+        visible: duplicates.phase === DuplicatesState.NotVerified
+        spacing: 14
+
+        SymbolIcon {
+            Layout.alignment: Qt.AlignHCenter
+            name: "square.on.square"
+            color: Theme.purple
+            size: 42
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Find exact duplicates"
+            font.pixelSize: Theme.title2Size
+            font.bold: true
+            color: Theme.text
+        }
+        Label {
+            objectName: "duplicatesPromptMessage"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "The fast scan groups candidates by size. Start verification when you need it; Lumivane will then compare their SHA-256 fingerprints."
+            font.pixelSize: Theme.bodySize
+            color: Theme.secondary
+        }
+        ActionButton {
+            objectName: "analyzeDuplicatesButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: "Analyze Duplicates"
+            prominent: true
+            large: true
+            tint: Theme.purple
+            onClicked: duplicates.analyze()
+        }
+    }
+
+    ColumnLayout {
+        objectName: "duplicatesVerifying"
+        anchors.centerIn: parent
+        width: Math.min(470, parent.width - 48)
+        visible: duplicates.phase === DuplicatesState.Verifying
+        spacing: 14
+
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 44
+            implicitHeight: 44
+            running: parent.visible
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Verifying duplicate candidates…"
+            font.pixelSize: Theme.headlineSize
+            font.bold: true
+            color: Theme.text
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "This reads file contents in the background. You can keep using other Lumivane views."
+            font.pixelSize: Theme.captionSize
+            color: Theme.secondary
+        }
+    }
+
+    Item {
+        objectName: "duplicatesResults"
+        anchors.fill: parent
+        visible: duplicates.phase === DuplicatesState.Verified
+
+        ListView {
+            id: groupList
+            objectName: "duplicateGroupList"
+            anchors.fill: parent
+            clip: true
+            model: duplicates.groups
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            section.property: "group"
+            section.criteria: ViewSection.FullString
+            section.delegate: DuplicateGroupHeader {
+                width: ListView.view.width
+                groups: duplicates.groups
+                onSelectCopies: function(group) { duplicates.selectCopies(group) }
+            }
+
+            delegate: FileRow {
+                required property string keeperBadge
+                width: ListView.view.width
+                canTrash: true
+                badge: keeperBadge
+            }
+        }
+
+        EmptyState {
+            objectName: "emptyState"
+            anchors.centerIn: parent
+            width: Math.min(420, parent.width)
+            visible: duplicates.showsEmptyState
+            title: "No exact duplicates"
+            icon: "checkmark.circle"
+            message: "No matching SHA-256 fingerprints were found among files larger than 1 MB."
+        }
     }
 }

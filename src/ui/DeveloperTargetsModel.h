@@ -1,0 +1,120 @@
+#pragma once
+
+#include "developer/DeveloperCleanupTarget.h"
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQmlIntegration>
+
+#include "model/ScanModel.h"
+
+class Workspace;
+
+// The measured developer folders as rows: each gives the target itself ("target", handed
+// back to the row's actions), its title, detail, path, size and the texts of its
+// confirmation. Main thread only.
+class DeveloperTargetsModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by DeveloperJunkState")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    enum Role {
+        TargetRole = Qt::UserRole + 1,
+        TitleRole,
+        DetailRole,
+        PathRole,
+        SizeTextRole,
+        ConfirmTitleRole,
+        ConfirmMessageRole
+    };
+
+    explicit DeveloperTargetsModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+
+    // Shows `targets`; rows whose target is unchanged are kept.
+    void setTargets(const QList<DeveloperCleanupTarget>& targets);
+    const QList<DeveloperCleanupTarget>& targets() const { return m_targets; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // "Move Xcode DerivedData to Trash?"
+    static QString confirmTitle(const DeveloperCleanupTarget& target);
+    // The detail, then " The complete folder will be recoverable until you empty Trash."
+    static QString confirmMessage(const DeveloperCleanupTarget& target);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    QList<DeveloperCleanupTarget> m_targets;
+};
+
+// The Developer Junk screen: the summary card's total, its buttons' labels and enabled
+// states, the texts of the batch confirmation, the folder rows, and the screen's actions.
+// Main thread only.
+class DeveloperJunkState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
+    Q_PROPERTY(QString analyzeText READ analyzeText NOTIFY changed)
+    Q_PROPERTY(bool canAnalyze READ canAnalyze NOTIFY changed)
+    Q_PROPERTY(bool canCleanUp READ canCleanUp NOTIFY changed)
+    Q_PROPERTY(bool canRemoveSimulators READ canRemoveSimulators NOTIFY changed)
+    Q_PROPERTY(bool canMoveFolders READ canMoveFolders NOTIFY changed)
+    Q_PROPERTY(bool measuring READ measuring NOTIFY changed)
+    Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY changed)
+    Q_PROPERTY(QString batchTitle READ batchTitle NOTIFY changed)
+    Q_PROPERTY(QString batchConfirmText READ batchConfirmText NOTIFY changed)
+    Q_PROPERTY(DeveloperTargetsModel* targets READ targets CONSTANT)
+
+public:
+    explicit DeveloperJunkState(QObject* parent = nullptr);
+
+    // The model and the desktop are taken from the QML engine when the screen is created in
+    // QML; C++ sets them.
+    void setScanModel(ScanModel* scan);
+    void setWorkspace(Workspace* workspace);
+    void classBegin() override {}
+    void componentComplete() override;
+
+    qint64 totalBytes() const;
+    QString totalText() const;
+    QString analyzeText() const; // "Analyze", or "Refresh" once measured
+    bool canAnalyze() const;
+    bool canCleanUp() const;
+    bool canRemoveSimulators() const;
+    bool canMoveFolders() const;
+    bool measuring() const;
+    bool showsEmptyState() const;
+    QString batchTitle() const;       // "Clean up 1.2 GB of developer storage?"
+    QString batchConfirmText() const; // "Move 3 Folders to Trash"
+    DeveloperTargetsModel* targets() const { return m_targets; }
+
+    // The screen was shown: measures unless a measuring finished for this scan or runs now.
+    Q_INVOKABLE void appeared();
+    // "Analyze" / "Refresh".
+    Q_INVOKABLE void analyze();
+    // The batch dialog's destructive button: every listed folder, as listed at this moment.
+    Q_INVOKABLE void trashAll();
+    // A row dialog's destructive button, with the row's `target`.
+    Q_INVOKABLE void trashTarget(const QVariant& target);
+    Q_INVOKABLE void removeUnavailableSimulators();
+    Q_INVOKABLE void reveal(const QVariant& target);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void refreshTargets();
+
+    QPointer<ScanModel> m_scan;
+    QPointer<Workspace> m_workspace;
+    DeveloperTargetsModel* m_targets;
+    bool m_complete = false;
+};

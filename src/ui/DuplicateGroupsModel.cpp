@@ -1,0 +1,165 @@
+#include "DuplicateGroupsModel.h"
+
+#include "ShellState.h"
+#include "duplicates/KeeperOrder.h"
+#include "model/ByteCountFormat.h"
+#include "model/ScanModel.h"
+
+const QString DuplicateGroupsModel::kKeeperBadge = QStringLiteral("KEEP");
+
+qint64 recoverableBytes(const FileList& group)
+{
+    if (group.isEmpty())
+        return 0;
+    return group.constFirst().bytes() * (group.size() - 1);
+}
+
+QString duplicateGroupHeader(const FileList& group)
+{
+    return formatByteCount(recoverableBytes(group)) + QStringLiteral(" recoverable \u00B7 SHA-256 match");
+}
+
+// ---- DuplicateGroupsModel ---------------------------------------------------------------
+
+void DuplicateGroupsModel::setScanModel(ScanModel* scan)
+{
+    if (m_scan)
+        disconnect(m_scan, nullptr, this, nullptr);
+    setGroups({});
+    m_scan = scan;
+    if (!scan)
+        return;
+    connect(scan, &ScanModel::selectedIDsChanged, this, [this] { refreshAll({SelectedRole}); });
+    // The copies' ids are written after the groups: their reason lines follow the end of a
+    // verification.
+    connect(scan, &ScanModel::duplicatesAnalyzedChanged, this, [this] { refreshAll({ItemRole}); });
+}
+
+void DuplicateGroupsModel::setGroups(const QList<FileList>& groups)
+{
+    const int oldRows = rowCount();
+    beginResetModel();
+    m_groups = groups;
+    m_ordered.clear();
+    m_rows.clear();
+    for (int g = 0; g < m_groups.size(); ++g) {
+        m_ordered.append(keeperOrder(m_groups[g]));
+        for (int m = 0; m < m_ordered.last().size(); ++m)
+            m_rows.append({g, m});
+    }
+    const QDateTime now =
+        m_scan && m_scan->services().clock ? m_scan->services().clock->now() : QDateTime::currentDateTime();
+    m_cutoffs = ScanCutoffs::at(now);
+    endResetModel();
+    if (rowCount() != oldRows)
+        Q_EMIT countChanged();
+}
+
+int DuplicateGroupsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant DuplicateGroupsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || !m_scan)
+        return {};
+    const Row& row = m_rows[index.row()];
+    const FileItem& item = itemAt(row);
+    switch (role) {
+    case ItemRole:
+        return QVariant::fromValue(FileEntry(item, *m_scan->homePaths(), m_cutoffs,
+                                             m_scan->duplicateCopyIDs().contains(item.id())));
+    case SelectedRole: return m_scan->selectedIDs().contains(item.id());
+    case BadgeRole: return row.member == 0 ? kKeeperBadge : QString();
+    case GroupRole: return QString::number(row.group);
+    case FileIdRole: return item.id().toString(QUuid::WithoutBraces);
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> DuplicateGroupsModel::roleNames() const
+{
+    return {{ItemRole, "item"},
+            {SelectedRole, "selected"},
+            {BadgeRole, "keeperBadge"},
+            {GroupRole, "group"},
+            {FileIdRole, "fileId"}};
+}
+
+QString DuplicateGroupsModel::headerText(int group) const
+{
+    if (group < 0 || group >= m_groups.size())
+        return {};
+    return duplicateGroupHeader(m_groups[group]);
+}
+
+void DuplicateGroupsModel::refreshAll(const QList<int>& roles)
+{
+    const int rows = rowCount();
+    if (rows > 0)
+        Q_EMIT dataChanged(index(0), index(rows - 1), roles);
+}
+
+// ---- DuplicatesState --------------------------------------------------------------------
+
+DuplicatesState::DuplicatesState(QObject* parent) : QObject(parent), m_groups(new DuplicateGroupsModel(this)) {}
+
+void DuplicatesState::setScanModel(ScanModel* scan)
+{
+    if (m_scan == scan)
+        return;
+    if (m_scan)
+        disconnect(m_scan, nullptr, this, nullptr);
+    m_scan = scan;
+    m_groups->setScanModel(scan);
+    if (!scan)
+        return;
+    connect(scan, &ScanModel::duplicateScanningChanged, this, &DuplicatesState::phaseChanged);
+    connect(scan, &ScanModel::duplicatesAnalyzedChanged, this, &DuplicatesState::phaseChanged);
+    connect(scan, &ScanModel::duplicateGroupsChanged, this, &DuplicatesState::refreshGroups);
+    if (m_complete)
+        refreshGroups();
+}
+
+void DuplicatesState::componentComplete()
+{
+    if (!m_scan)
+        setScanModel(ShellState::environmentModel(this));
+    m_complete = true;
+    refreshGroups();
+}
+
+void DuplicatesState::refreshGroups()
+{
+    if (!m_scan || !m_complete)
+        return;
+    m_groups->setGroups(m_scan->duplicateGroups());
+    Q_EMIT phaseChanged();
+}
+
+DuplicatesState::Phase DuplicatesState::phase() const
+{
+    if (!m_scan)
+        return NotVerified;
+    if (m_scan->duplicateScanning())
+        return Verifying;
+    return m_scan->duplicatesAnalyzed() ? Verified : NotVerified;
+}
+
+bool DuplicatesState::showsEmptyState() const
+{
+    return phase() == Verified && m_groups->groupCount() == 0;
+}
+
+void DuplicatesState::analyze()
+{
+    if (m_scan)
+        m_scan->analyzeDuplicates();
+}
+
+void DuplicatesState::selectCopies(int group)
+{
+    if (m_scan && group >= 0 && group < m_groups->groupCount())
+        m_scan->selectDuplicateCopies(m_groups->group(group));
+}

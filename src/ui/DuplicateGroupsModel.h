@@ -1,0 +1,113 @@
+#pragma once
+
+#include "FileEntry.h"
+#include "model/FileItem.h"
+#include "model/ItemRules.h"
+
+#include <QAbstractListModel>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQmlIntegration>
+
+#include "model/ScanModel.h"
+
+// Bytes that moving every copy but one would free: the first member's size times
+// (members − 1); 0 for an empty group.
+qint64 recoverableBytes(const FileList& group);
+// The group card's header: "4 MB recoverable · SHA-256 match".
+QString duplicateGroupHeader(const FileList& group);
+
+// The verified duplicate groups as one flat list: one row per member, groups in the model's
+// order, members in keeper order, so the keeper opens its group. Each row gives its file
+// ("item"), whether it is selected, its badge ("keeperBadge": "KEEP" for the keeper) and its group's
+// position as text ("group", the list's section key). Main thread only.
+class DuplicateGroupsModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by DuplicatesState")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(int groupCount READ groupCount NOTIFY countChanged)
+
+public:
+    enum Role { ItemRole = Qt::UserRole + 1, SelectedRole, BadgeRole, GroupRole, FileIdRole };
+
+    static const QString kKeeperBadge;
+
+    explicit DuplicateGroupsModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+
+    // The model whose selection and rules the rows show; the rows are emptied.
+    void setScanModel(ScanModel* scan);
+
+    void setGroups(const QList<FileList>& groups);
+    int groupCount() const { return int(m_groups.size()); }
+    const FileList& group(int index) const { return m_groups[index]; }   // as the model holds it
+    const FileList& ordered(int index) const { return m_ordered[index]; } // keeper first
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    Q_INVOKABLE QString headerText(int group) const;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    struct Row {
+        int group;
+        int member; // position in keeper order
+    };
+    const FileItem& itemAt(const Row& row) const { return m_ordered[row.group][row.member]; }
+    void refreshAll(const QList<int>& roles);
+
+    QPointer<ScanModel> m_scan;
+    QList<FileList> m_groups;
+    QList<FileList> m_ordered;
+    QList<Row> m_rows;
+    ScanCutoffs m_cutoffs;
+};
+
+// The Exact Duplicates screen: which of its three contents shows (start prompt, verifying,
+// verified groups), the groups, and its two actions. Main thread only.
+class DuplicatesState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY phaseChanged)
+    Q_PROPERTY(DuplicateGroupsModel* groups READ groups CONSTANT)
+
+public:
+    enum Phase {
+        NotVerified, // the start prompt
+        Verifying,   // the progress content
+        Verified     // the group list, or its empty state
+    };
+    Q_ENUM(Phase)
+
+    explicit DuplicatesState(QObject* parent = nullptr);
+
+    void setScanModel(ScanModel* scan);
+    void classBegin() override {}
+    void componentComplete() override;
+
+    Phase phase() const;
+    bool showsEmptyState() const;
+    DuplicateGroupsModel* groups() const { return m_groups; }
+
+    // "Analyze Duplicates" (the model ignores it while a scan, cleanup or verification runs).
+    Q_INVOKABLE void analyze();
+    // "Select copies" of the group at `group`: every member but the keeper.
+    Q_INVOKABLE void selectCopies(int group);
+
+Q_SIGNALS:
+    void phaseChanged();
+
+private:
+    void refreshGroups();
+
+    QPointer<ScanModel> m_scan;
+    DuplicateGroupsModel* m_groups;
+    bool m_complete = false;
+};

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// The rows of a review queue (every item, no paging) and over them, while it has none, the
+// empty state.
+Item {
+    id: body
+    required property FileListModel rows
+    property bool showsEmptyState: false
+    property string badge: ""
+    property string emptyTitle: ""
+    property string emptyIcon: ""
+    property string emptyMessage: ""
+
+    ListView {
+        objectName: "reviewListView"
+        anchors.fill: parent
+        clip: true
+        model: body.rows
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        delegate: FileRow {
+            width: ListView.view.width
+            canTrash: true
+            badge: body.badge
+        }
+    }
+
+    EmptyState {
+        objectName: "emptyState"
+        anchors.centerIn: parent
+        width: Math.min(420, body.width)
+        visible: body.showsEmptyState
+        title: body.emptyTitle
+        icon: body.emptyIcon
+        message: body.emptyMessage
+    }
+}
