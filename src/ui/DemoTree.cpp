@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 struct DemoFile {
     const char* path; // below the home folder
@@ -50,6 +52,28 @@ const DemoFile kDemoFiles[] = {
     {"Projects/website/build/bundle.js", 3 * MB + 300 * KB, 15},
     {"Projects/website/node_modules/left-pad/index.js", 5 * KB + 100, 400},
     {"Projects/website/node_modules/left-pad/package.json", 1 * KB + 40, 400},
+    // Exact duplicates (sparse files of one size have the same contents): a triple and a pair.
+    {"Documents/Presentations/Keynote Final.mov", 186 * MB + 420 * KB, 75},
+    {"Desktop/Keynote Final.mov", 186 * MB + 420 * KB, 70},
+    {"Downloads/Keynote Final (1).mov", 186 * MB + 420 * KB, 70},
+    {"Music/Samples/Drum Loop.wav", 12 * MB + 840 * KB, 300},
+    {"Downloads/Drum Loop.wav", 12 * MB + 840 * KB, 50},
+    // Project dependencies, measured from the scan.
+    {"Projects/dashboard/node_modules/@next/swc-linux-x64-gnu/next-swc.linux-x64-gnu.node", 118 * MB + 560 * KB, 20},
+    {"Projects/dashboard/node_modules/typescript/lib/typescript.js", 9 * MB + 213 * KB, 20},
+    {"Projects/dashboard/node_modules/react-dom/cjs/react-dom.development.js", 1 * MB + 87 * KB, 20},
+    {"Projects/mobile-app/node_modules/react-native/sdks/hermes-engine.tar.gz", 61 * MB + 330 * KB, 90},
+    {"Projects/mobile-app/node_modules/metro/src/index.js", 412 * KB + 10, 90},
+};
+
+// Package manager caches are measured on disk by their allocated size, so these files hold
+// real bytes. They sit in hidden folders, which the scan does not list.
+const DemoFile kDemoCacheFiles[] = {
+    {".npm/_cacache/content-v2/sha512/1f/a3/9c1e", 9 * MB, 12},
+    {".npm/_cacache/content-v2/sha512/7c/e0/41b2", 7 * MB + 500 * KB, 12},
+    {".npm/_cacache/index-v5/3e/7a/8d90", 40 * KB, 12},
+    {".gradle/caches/modules-2/files-2.1/com.squareup.okhttp3/okhttp-4.12.0.jar", 14 * MB, 30},
+    {".gradle/caches/transforms-3/4b1d/transformed/classes.jar", 11 * MB, 30},
 };
 
 bool writeSparseFile(const QString& path, qint64 bytes, const QDateTime& modified)
@@ -61,6 +85,23 @@ bool writeSparseFile(const QString& path, qint64 bytes, const QDateTime& modifie
         return false;
     return file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
+
+bool writeFilledFile(const QString& path, qint64 bytes, const QDateTime& modified)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray chunk(qsizetype(std::min<qint64>(bytes, MB)), 'x');
+    for (qint64 written = 0; written < bytes;) {
+        const qint64 n = std::min<qint64>(chunk.size(), bytes - written);
+        if (file.write(chunk.constData(), n) != n)
+            return false;
+        written += n;
+    }
+    return file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
 } // namespace
 
 bool writeDemoHome(const QByteArray& home, const QDateTime& now)
@@ -69,6 +110,11 @@ bool writeDemoHome(const QByteArray& home, const QDateTime& now)
     for (const DemoFile& file : kDemoFiles) {
         const QString path = root + QLatin1Char('/') + QString::fromUtf8(file.path);
         if (!writeSparseFile(path, file.bytes, now.addDays(-file.ageDays)))
+            return false;
+    }
+    for (const DemoFile& file : kDemoCacheFiles) {
+        const QString path = root + QLatin1Char('/') + QString::fromUtf8(file.path);
+        if (!writeFilledFile(path, file.bytes, now.addDays(-file.ageDays)))
             return false;
     }
     return true;

@@ -28,6 +28,9 @@ void settle(int ms = 250)
     timer.start();
     while (timer.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Without a running event loop, objects let go with deleteLater (an unloaded dialog)
+        // would otherwise stay on screen.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QThread::msleep(5);
     }
 }
@@ -132,6 +135,8 @@ public:
         }
         scan.clearSelection();
 
+        reviewScreens(scan);
+
         scan.presentError(QStringLiteral("Application data in your Library should be managed by the app that "
                                          "created it. Lumivane can reveal it, but will not remove it directly."));
         grab(QStringLiteral("error-alert.png"));
@@ -149,6 +154,45 @@ public:
             grab(QStringLiteral("settings.png"), settings);
         else
             fail(QStringLiteral("no settings window"));
+    }
+
+    // The recommendation, duplicate and developer screens, and the developer dialogs (shown,
+    // never confirmed). Duplicates are verified first, so their copies join Safe to Delete.
+    void reviewScreens(ScanModel& scan)
+    {
+        showSection(QStringLiteral("Cleanup Plan"));
+        grab(QStringLiteral("cleanup-plan.png"));
+        showSection(QStringLiteral("Quick Wins"));
+        grab(QStringLiteral("quick-wins.png"));
+
+        showSection(QStringLiteral("Exact Duplicates"));
+        scan.analyzeDuplicates();
+        if (!waitFor([&scan] { return !scan.duplicateScanning(); }, 30 * 60 * 1000))
+            return fail(QStringLiteral("the duplicate verification did not finish"));
+        grab(QStringLiteral("duplicates.png"));
+        showSection(QStringLiteral("Safe to Delete"));
+        grab(QStringLiteral("safe-to-delete.png"));
+
+        // Showing the screen starts the measuring.
+        showSection(QStringLiteral("Developer Junk"));
+        if (!waitFor([&scan] { return scan.developerAnalyzed() && !scan.developerScanning(); }, 10 * 60 * 1000))
+            return fail(QStringLiteral("the developer storage was not measured"));
+        grab(QStringLiteral("developer-junk.png"));
+        QObject* view = find(QStringLiteral("developerJunkView"));
+        if (!view)
+            return;
+        view->setProperty("confirmCleanup", true);
+        grab(QStringLiteral("developer-batch-confirm.png"));
+        view->setProperty("confirmCleanup", false);
+        if (QObject* row = find(QStringLiteral("developerTargetRow"))) {
+            row->setProperty("confirm", true);
+            grab(QStringLiteral("developer-row-confirm.png"));
+            row->setProperty("confirm", false);
+        }
+        view->setProperty("confirmSimulators", true);
+        grab(QStringLiteral("simulator-confirm.png"));
+        view->setProperty("confirmSimulators", false);
+        settle(100);
     }
 
 private:
