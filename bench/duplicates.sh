@@ -12,7 +12,8 @@
 # from gen_tree.py once, plus the fixture of gen_duplicates.py (about 1.35 GB) in
 # "ROOT/Media duplicates". Environment:
 #   RUNS=5              timed runs per command (after one warm-up run each)
-#   FDUPES_RUNS=1       timed runs of fdupes, which takes minutes on a tree this size
+#   FDUPES_RUNS=1       timed runs of fdupes, which takes minutes on a tree this size (0: none;
+#                       its groups are still compared)
 #   SEED=1              seed of the tree and the fixture
 #   LUMIVANE_CLI=path   the lumivane-cli to measure (default: build bench's own Release build)
 #   OUT=dir             where the raw results go (default: a new folder beside ROOT)
@@ -144,7 +145,9 @@ for mode in scan verify; do
         cat "$OUT/rss-$mode-$i.txt"
     done | median >"$OUT/rss-$mode.txt"
 done
-for tool in jdupes rmlint fdupes; do
+tools=(jdupes rmlint)
+[ "$FDUPES_RUNS" -gt 0 ] && tools+=(fdupes)
+for tool in "${tools[@]}"; do
     case $tool in
         jdupes) cmd=(jdupes -r -X size+:1000000 "$ROOT") ;;
         rmlint) cmd=(rmlint --size 1000001 "$ROOT" -o json:"$OUT/rmlint-rss.json") ;;
@@ -234,8 +237,12 @@ ours_name = next(c for c in times if c.startswith("lumivane"))
 ours_s = statistics.median(times[ours_name])
 peers = [(c, m) for c, m, _, _ in rows if c != ours_name]
 fastest_name, fastest_s = min(peers, key=lambda p: p[1])
-rss = {n: int(open(os.path.join(out, "rss-%s.txt" % n)).read().split()[-1] or 0)
-       for n in ("scan", "verify", "jdupes", "rmlint", "fdupes")}
+def peak_kib(name):
+    try:
+        return int(open(os.path.join(out, "rss-%s.txt" % name)).read().split()[-1])
+    except (OSError, ValueError, IndexError):
+        return 0
+rss = {n: peak_kib(n) for n in ("scan", "verify", "jdupes", "rmlint", "fdupes")}
 peer_rss = {"jdupes": rss["jdupes"], "rmlint": rss["rmlint"], "fdupes": rss["fdupes"]}
 
 print()
@@ -260,6 +267,10 @@ print("Single-thread SHA-256 limit over as many bytes, in 1 MiB steps from memor
 print("Throughput / limit: %.2f (target >= %s: %s)" % (throughput / limit, target_throughput,
                                                      "met" if throughput / limit >= float(target_throughput)
                                                      else "NOT met"))
+fastest_verify = min(float(l.split()[1]) for l in open(os.path.join(out, "verification.txt")) if l.strip())
+fastest_limit = min(float(l.split()[1]) for l in open(os.path.join(out, "limit.txt")) if l.strip())
+print("Fastest runs: verification %.3f s, limit %.3f s: %.2f (the least disturbed by other work)"
+      % (fastest_verify / 1000, fastest_limit, fastest_limit / (fastest_verify / 1000)))
 print("For comparison, reading and hashing every size-sharing candidate whole (%.3f GB) on one "
       "thread: %.3f s" % (whole_bytes / 1e9, whole_s))
 
