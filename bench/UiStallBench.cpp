@@ -4,8 +4,10 @@
 //
 //   lumivane-ui-bench [--trace] ROOT
 //
-// --trace prints, on stderr, every gap of the event loop over 15 ms and every frame that took
-// more than 10 ms to draw, with the time since start, to find where a stall comes from.
+// Each phase prints its longest stall and how much of it the main thread spent running:
+// a long stall with little CPU time of its own is the machine (other processes on few
+// cores), not the window. --trace also prints, on stderr, every gap over 15 ms and every
+// frame that took more than 10 ms to draw, with the time since start.
 
 #include "LumivaneApp.h"
 #include "QuickFind.h"
@@ -27,10 +29,11 @@
 #include <memory>
 
 #include <time.h>
-#include <memory>
 
 namespace {
 QTextStream out(stdout);
+bool tracing = false;
+QElapsedTimer sinceStart;
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 30 * 60 * 1000)
 {
@@ -44,11 +47,6 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 30 * 60 * 1000)
     return true;
 }
 
-double ms(std::chrono::nanoseconds value)
-{
-    return double(value.count()) / 1e6;
-}
-
 // CPU time the calling thread has used, in nanoseconds.
 qint64 threadCpuNs()
 {
@@ -57,52 +55,99 @@ qint64 threadCpuNs()
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// Prints long event-loop gaps (with the main thread's own CPU time in them: a gap with
-// little CPU time is the machine's doing, not ours) and slow frames of `window` on stderr.
-void trace(QQuickWindow* window)
-{
-    static QElapsedTimer clock;
-    clock.start();
-    auto* ticker = new QTimer(window);
-    ticker->setTimerType(Qt::PreciseTimer);
-    ticker->setInterval(5);
-    auto last = std::make_shared<std::pair<qint64, qint64>>(clock.nsecsElapsed(), threadCpuNs());
-    QObject::connect(ticker, &QTimer::timeout, window, [last] {
-        const qint64 now = clock.nsecsElapsed();
+// Beside the StallMonitor: the main thread's own CPU time in the longest gap between two
+// ticks, and with --trace every long gap.
+class GapWatch : public QObject {
+public:
+    GapWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(kIntervalNs / 1'000'000);
+        connect(&m_timer, &QTimer::timeout, this, &GapWatch::tick);
+    }
+    void start()
+    {
+        m_longestNs = m_longestCpuNs = 0;
+        m_lastNs = sinceStart.nsecsElapsed();
+        m_lastCpuNs = threadCpuNs();
+        m_timer.start();
+    }
+    void stop()
+    {
+        tick();
+        m_timer.stop();
+    }
+    qint64 cpuInLongestMs() const { return m_longestCpuNs / 1'000'000; }
+
+private:
+    static constexpr qint64 kIntervalNs = 5'000'000;
+
+    void tick()
+    {
+        const qint64 now = sinceStart.nsecsElapsed();
         const qint64 cpu = threadCpuNs();
-        if (now - last->first > 20'000'000)
-            QTextStream(stderr) << "gap " << (now - last->first - 5'000'000) / 1'000'000 << " ms (main thread CPU "
-                                << (cpu - last->second) / 1'000'000 << " ms) ending at " << now / 1'000'000
-                                << " ms\n";
-        *last = {now, cpu};
-    });
-    ticker->start();
+        const qint64 gap = now - m_lastNs - kIntervalNs;
+        if (gap > m_longestNs) {
+            m_longestNs = gap;
+            m_longestCpuNs = cpu - m_lastCpuNs;
+        }
+        if (tracing && gap > 15'000'000)
+            QTextStream(stderr) << "gap " << gap / 1'000'000 << " ms (main thread CPU " << (cpu - m_lastCpuNs) / 1'000'000
+                                << " ms) ending at " << now / 1'000'000 << " ms\n";
+        m_lastNs = now;
+        m_lastCpuNs = cpu;
+    }
+
+    QTimer m_timer;
+    qint64 m_lastNs = 0;
+    qint64 m_lastCpuNs = 0;
+    qint64 m_longestNs = 0;
+    qint64 m_longestCpuNs = 0;
+};
+
+// Prints the frames of `window` that took more than 10 ms to draw.
+void traceFrames(QQuickWindow* window)
+{
     auto frameStart = std::make_shared<qint64>(0);
     QObject::connect(window, &QQuickWindow::beforeSynchronizing, window,
-                     [frameStart] { *frameStart = clock.nsecsElapsed(); }, Qt::DirectConnection);
+                     [frameStart] { *frameStart = sinceStart.nsecsElapsed(); }, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::afterRendering, window, [frameStart] {
-        const qint64 took = clock.nsecsElapsed() - *frameStart;
+        const qint64 took = sinceStart.nsecsElapsed() - *frameStart;
         if (took > 10'000'000)
-            QTextStream(stderr) << "frame " << took / 1'000'000 << " ms ending at " << clock.elapsed() << " ms\n";
+            QTextStream(stderr) << "frame " << took / 1'000'000 << " ms ending at " << sinceStart.elapsed() << " ms\n";
     }, Qt::DirectConnection);
 }
 
-void report(const char* what, const StallMonitor& monitor, const QElapsedTimer& timer)
+// Measures the main thread while `phase` runs; false when it could not finish.
+bool measure(const char* what, const std::function<bool()>& phase)
 {
-    out << "longest main-thread stall while " << what << ": " << QString::number(ms(monitor.longestStall()), 'f', 1)
-        << " ms (" << QString::number(double(timer.elapsed()) / 1000.0, 'f', 1) << " s)\n";
+    StallMonitor monitor;
+    GapWatch watch;
+    QElapsedTimer timer;
+    timer.start();
+    monitor.start();
+    watch.start();
+    const bool finished = phase();
+    monitor.stop();
+    watch.stop();
+    out << "longest main-thread stall while " << what << ": "
+        << QString::number(double(monitor.longestStall().count()) / 1e6, 'f', 1) << " ms ("
+        << QString::number(double(timer.elapsed()) / 1000.0, 'f', 1) << " s; main thread busy "
+        << watch.cpuInLongestMs() << " ms of its longest gap)\n";
     out.flush();
+    return finished;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    const bool tracing = argc == 3 && QByteArray(argv[1]) == "--trace";
+    tracing = argc == 3 && QByteArray(argv[1]) == "--trace";
     if (argc != 2 && !tracing) {
         QTextStream(stderr) << "usage: lumivane-ui-bench [--trace] ROOT\n";
         return 2;
     }
+    sinceStart.start();
     LumivaneApp::prepareStyle();
     const QByteArray root(argv[argc - 1]);
 
@@ -118,49 +163,45 @@ int main(int argc, char** argv)
     QQuickWindow* window = app.window();
     waitFor([window] { return window->isExposed(); });
     if (tracing)
-        trace(window);
+        traceFrames(window);
     ScanModel& scan = app.scan();
 
-    const auto list = [window]() { return findQuickObject(window, QStringLiteral("sortedFileList")); };
-    const auto sorted = [&list] {
-        QObject* found = list();
-        return found && !found->property("sorting").toBool();
+    QPointer<QObject> list;
+    const auto sorted = [&] {
+        if (!list)
+            list = findQuickObject(window, QStringLiteral("sortedFileList"));
+        return list && !list->property("sorting").toBool();
     };
 
     // 1. A scan with All Files on screen (it sorts when shown and again when the scan ends).
-    StallMonitor scanning;
-    QElapsedTimer timer;
-    timer.start();
-    scanning.start();
-    scan.scan(root);
-    window->setProperty("section", QStringLiteral("All Files"));
-    if (!waitFor([&] { return !scan.scanning() && sorted(); }))
+    const bool scanned = measure("scanning", [&] {
+        scan.scan(root);
+        window->setProperty("section", QStringLiteral("All Files"));
+        return waitFor([&] { return !scan.scanning() && sorted(); });
+    });
+    if (!scanned)
         return 1;
-    scanning.stop();
     out << "files: " << scan.files().size() << '\n';
-    report("scanning", scanning, timer);
 
     // 2. Every order, a search and back, and five more pages of rows.
-    StallMonitor sorting;
-    timer.restart();
-    sorting.start();
-    for (int index = 0; index < 6; ++index) {
-        list()->setProperty("sortIndex", (index + 1) % 6);
+    const bool done = measure("sorting", [&] {
+        for (int index = 0; index < 6; ++index) {
+            list->setProperty("sortIndex", (index + 1) % 6);
+            if (!waitFor(sorted))
+                return false;
+        }
+        scan.setSearchText(QStringLiteral("report"));
         if (!waitFor(sorted))
-            return 1;
-    }
-    scan.setSearchText(QStringLiteral("report"));
-    if (!waitFor(sorted))
-        return 1;
-    scan.setSearchText(QString());
-    if (!waitFor(sorted))
-        return 1;
-    for (int page = 0; page < 5; ++page) {
-        QMetaObject::invokeMethod(list(), "loadMore");
-        QCoreApplication::processEvents();
-    }
-    waitFor([] { return false; }, 500);
-    sorting.stop();
-    report("sorting", sorting, timer);
-    return 0;
+            return false;
+        scan.setSearchText(QString());
+        if (!waitFor(sorted))
+            return false;
+        for (int page = 0; page < 5; ++page) {
+            QMetaObject::invokeMethod(list, "loadMore");
+            QCoreApplication::processEvents();
+        }
+        waitFor([] { return false; }, 500);
+        return true;
+    });
+    return done ? 0 : 1;
 }

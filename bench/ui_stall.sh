@@ -42,11 +42,13 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 scanning=()
 sorting=()
+busy=()
 for run in $(seq "$RUNS"); do
     output=$("$BENCH" "$ROOT")
     printf 'run %s:\n%s\n' "$run" "$output"
     scanning+=("$(sed -n 's/^longest main-thread stall while scanning: \([0-9.]*\) ms.*/\1/p' <<<"$output")")
     sorting+=("$(sed -n 's/^longest main-thread stall while sorting: \([0-9.]*\) ms.*/\1/p' <<<"$output")")
+    while read -r value; do busy+=("$value"); done < <(sed -n 's/.*main thread busy \([0-9]*\) ms.*/\1/p' <<<"$output")
 done
 
 # Median and worst of a list of numbers.
@@ -59,6 +61,8 @@ worst() { printf '%s\n' "$@" | sort -g | tail -n1; }
 
 echo "while scanning: $(summary "${scanning[@]}")"
 echo "while sorting:  $(summary "${sorting[@]}")"
+# How much of a longest gap the main thread itself was running: the window's own work.
+echo "main thread busy in a longest gap: at most $(worst "${busy[@]}") ms"
 status=0
 for value in "$(worst "${scanning[@]}")" "$(worst "${sorting[@]}")"; do
     awk -v v="$value" -v t="$TARGET_STALL_MS" 'BEGIN { exit !(v < t) }' || status=1
