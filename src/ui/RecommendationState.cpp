@@ -30,9 +30,17 @@ void RecommendationList::setScanModel(ScanModel* scan)
     delete old;
     if (!scan)
         return;
-    for (auto listChanged : {&ScanModel::safeFilesChanged, &ScanModel::duplicateGroupsChanged,
-                             &ScanModel::quickWinsChanged, &ScanModel::planQuickWinsChanged})
-        connect(scan, listChanged, this, &RecommendationList::refresh);
+    // Each queue follows only the lists it is made of.
+    const auto refreshFor = [this](Source source) {
+        return [this, source] {
+            if (m_source == source)
+                refresh();
+        };
+    };
+    connect(scan, &ScanModel::safeFilesChanged, this, refreshFor(SafeToDelete));
+    connect(scan, &ScanModel::duplicateGroupsChanged, this, refreshFor(SafeToDelete));
+    connect(scan, &ScanModel::quickWinsChanged, this, refreshFor(QuickWins));
+    connect(scan, &ScanModel::planQuickWinsChanged, this, refreshFor(QuickWins));
     // The copies' ids are written after their groups are published, so rows built on the
     // groups' change miss their reason: they are built again once the verification has ended.
     connect(scan, &ScanModel::duplicatesAnalyzedChanged, this, [this] {

@@ -414,9 +414,12 @@ void ReviewScreensTest::developerJunkMeasuresConfirmsAndMoves()
     QTRY_VERIFY(scan.developerAnalyzed());
     QCOMPARE(textOf(childNamed(view, QStringLiteral("analyzeButton"))), QStringLiteral("Refresh"));
     QTRY_COMPARE(visibleItems(window, QStringLiteral("developerTargetRow")).size(), 4);
-    QCOMPARE(textsOf(visibleItems(window, QStringLiteral("targetTitle"))),
-             QStringList({QStringLiteral("node_modules \u00B7 web"), QStringLiteral("npm download cache"),
-                          QStringLiteral("Gradle cache"), QStringLiteral("node_modules \u00B7 api")}));
+    // Largest first; the caches' place depends on the disk's block size, the projects' does not.
+    const QStringList titles = textsOf(visibleItems(window, QStringLiteral("targetTitle")));
+    QCOMPARE(titles.first(), QStringLiteral("node_modules \u00B7 web"));
+    QCOMPARE(QSet<QString>(titles.begin(), titles.end()),
+             QSet<QString>({QStringLiteral("node_modules \u00B7 web"), QStringLiteral("npm download cache"),
+                            QStringLiteral("Gradle cache"), QStringLiteral("node_modules \u00B7 api")}));
     qint64 total = 0;
     for (const DeveloperCleanupTarget& target : scan.developerTargets())
         total += target.bytes;
@@ -440,7 +443,12 @@ void ReviewScreensTest::developerJunkMeasuresConfirmsAndMoves()
     QCOMPARE(scan.developerTargets().size(), 4);
 
     // Reveal asks the desktop for the folder.
-    QQuickItem* apiRow = visibleItems(window, QStringLiteral("developerTargetRow")).value(3);
+    QQuickItem* apiRow = nullptr;
+    for (QQuickItem* row : visibleItems(window, QStringLiteral("developerTargetRow"))) {
+        if (textOf(childNamed(row, QStringLiteral("targetTitle"))) == QStringLiteral("node_modules \u00B7 api"))
+            apiRow = row;
+    }
+    QVERIFY(apiRow);
     QVERIFY(click(window, childNamed(apiRow, QStringLiteral("revealButton"))));
     QTRY_COMPARE(fixture.launched.size(), 1);
     QVERIFY(fixture.launched.constFirst().contains(QFile::decodeName(fixture.file("Projects/api"))));
