@@ -17,8 +17,8 @@ void ScanModel::finishCleanupProgress()
 
 void ScanModel::discardDuplicateResults()
 {
+    m_duplicateCopyIDs.clear(); // first: observers of the groups read it
     publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
-    m_duplicateCopyIDs.clear();
     publish(m_duplicatesAnalyzed, false, &ScanModel::duplicatesAnalyzedChanged);
 }
 

@@ -15,8 +15,9 @@ void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const Duplicate
     const QUuid token = m_generation;
     publish(m_duplicateScanning, true, &ScanModel::duplicateScanningChanged);
     publish(m_duplicatesAnalyzed, false, &ScanModel::duplicatesAnalyzedChanged);
-    publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
+    // The copy ids change first: observers of the groups read them.
     m_duplicateCopyIDs.clear();
+    publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
 
     m_duplicateTask = startBackgroundTask(
         TaskPriority::Utility,
@@ -34,8 +35,8 @@ void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const Duplicate
                     for (qsizetype i = 1; i < ordered.size(); ++i)
                         copies.insert(ordered[i].id());
                 }
-                publish(m_duplicateGroups, groups, &ScanModel::duplicateGroupsChanged);
                 m_duplicateCopyIDs = std::move(copies);
+                publish(m_duplicateGroups, groups, &ScanModel::duplicateGroupsChanged);
                 publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
                 publish(m_duplicatesAnalyzed, true, &ScanModel::duplicatesAnalyzedChanged);
             });

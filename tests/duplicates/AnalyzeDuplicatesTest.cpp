@@ -39,7 +39,7 @@ class AnalyzeDuplicatesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void verificationPublishesGroupsThenCopiesThenFlags()
+    void verificationPublishesCopiesWithGroupsThenFlags()
     {
         DuplicateHome fixture;
         ScanModel model(fixture.home.services());
@@ -61,7 +61,9 @@ private Q_SLOTS:
         QVERIFY(model.duplicateTask().isValid());
         events.clear();
         QVERIFY(waitUntil([&] { return !model.duplicateScanning(); }));
-        QCOMPARE(events, (QStringList{"groups 2 copies 0", "scanning 0", "analyzed 1"}));
+        // The copies are known by the time the groups are announced, so the selection's
+        // unsafe count is right in the same update.
+        QCOMPARE(events, (QStringList{"groups 2 copies 2", "scanning 0", "analyzed 1"}));
 
         const QList<FileList>& groups = model.duplicateGroups();
         QCOMPARE(pathsOf(groups.at(0)).size(), 2);
