@@ -1,6 +1,6 @@
 // The window's responsiveness on a big tree: the longest main-thread stall while a scan
-// runs with the All Files list on screen, and while that list is sorted, narrowed and
-// revealed page by page. Offscreen (QT_QPA_PLATFORM=offscreen); run by ui_stall.sh.
+// runs with the All Files list on screen, while that list is sorted, narrowed and revealed
+// page by page, and while it is scrolled through. Offscreen (QT_QPA_PLATFORM=offscreen); run by ui_stall.sh.
 //
 //   lumivane-ui-bench [--trace] ROOT
 //
@@ -203,5 +203,20 @@ int main(int argc, char** argv)
         waitFor([] { return false; }, 500);
         return true;
     });
-    return done ? 0 : 1;
+    if (!done)
+        return 1;
+
+    // 3. Scrolling down the 3,000 rows now shown, a screenful at a time, a frame apart.
+    QObject* view = findQuickObject(window, QStringLiteral("fileListView"));
+    if (!view)
+        return 1;
+    const bool scrolled = measure("scrolling", [&] {
+        const double end = view->property("contentHeight").toDouble() - view->property("height").toDouble();
+        for (double y = 0; y < end; y += view->property("height").toDouble()) {
+            view->setProperty("contentY", y);
+            waitFor([] { return false; }, 16);
+        }
+        return true;
+    });
+    return scrolled ? 0 : 1;
 }

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The window's longest main-thread stalls on a big tree: while a scan runs with the All Files
-# list on screen, and while that list is sorted, narrowed and revealed. See bench/README.md.
+# list on screen, while that list is sorted, narrowed and revealed, and while it is scrolled.
+# See bench/README.md.
 #
 #   bench/ui_stall.sh [ROOT] [N]
 #
 # ROOT (default /tmp/lumivane-bench/tree-500k) receives a generated tree of N files (default
 # 500,000) once. Environment:
-#   RUNS=3                   runs (each: one scan, then the sorting)
+#   RUNS=3                   runs (each: one scan, the sorting, the scrolling)
 #   LUMIVANE_UI_BENCH=path   the lumivane-ui-bench to run (default: build bench's own Release build)
 set -euo pipefail
 
@@ -42,12 +43,14 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 scanning=()
 sorting=()
+scrolling=()
 busy=()
 for run in $(seq "$RUNS"); do
     output=$("$BENCH" "$ROOT")
     printf 'run %s:\n%s\n' "$run" "$output"
     scanning+=("$(sed -n 's/^longest main-thread stall while scanning: \([0-9.]*\) ms.*/\1/p' <<<"$output")")
     sorting+=("$(sed -n 's/^longest main-thread stall while sorting: \([0-9.]*\) ms.*/\1/p' <<<"$output")")
+    scrolling+=("$(sed -n 's/^longest main-thread stall while scrolling: \([0-9.]*\) ms.*/\1/p' <<<"$output")")
     while read -r value; do busy+=("$value"); done < <(sed -n 's/.*main thread busy \([0-9]*\) ms.*/\1/p' <<<"$output")
 done
 
@@ -61,10 +64,11 @@ worst() { printf '%s\n' "$@" | sort -g | tail -n1; }
 
 echo "while scanning: $(summary "${scanning[@]}")"
 echo "while sorting:  $(summary "${sorting[@]}")"
+echo "while scrolling: $(summary "${scrolling[@]}")"
 # How much of a longest gap the main thread itself was running: the window's own work.
 echo "main thread busy in a longest gap: at most $(worst "${busy[@]}") ms"
 status=0
-for value in "$(worst "${scanning[@]}")" "$(worst "${sorting[@]}")"; do
+for value in "$(worst "${scanning[@]}")" "$(worst "${sorting[@]}")" "$(worst "${scrolling[@]}")"; do
     awk -v v="$value" -v t="$TARGET_STALL_MS" 'BEGIN { exit !(v < t) }' || status=1
 done
 if [ $status -eq 0 ]; then
