@@ -5,6 +5,7 @@
 #include "SymbolTable.h"
 #include "model/ByteCountFormat.h"
 #include "model/ScanModel.h"
+#include "platform/BackgroundTask.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Workspace.h"
 
@@ -12,7 +13,28 @@
 
 namespace {
 const char kEngineProperty[] = "lumivaneShell";
+
+// Selections up to this size are summed on the spot; larger ones in the background.
+constexpr qsizetype kSumSelectionOnTheSpot = 20000;
+
+struct SelectionSums {
+    qint64 bytes = 0;
+    int unsafe = 0; // neither a safe reason nor a verified duplicate copy
+};
+
+// Pure; any thread.
+SelectionSums sumSelection(const QHash<QUuid, FileItem>& selected, const HomePaths& home, const ScanCutoffs& cutoffs,
+                           const QSet<QUuid>& duplicateCopies)
+{
+    SelectionSums sums;
+    for (auto it = selected.cbegin(); it != selected.cend(); ++it) {
+        sums.bytes += it.value().bytes();
+        if (safeReasonOf(it.value(), home, cutoffs) == SafeReason::None && !duplicateCopies.contains(it.key()))
+            ++sums.unsafe;
+    }
+    return sums;
 }
+} // namespace
 
 ShellState::ShellState(ScanModel* scan, Workspace* workspace, QObject* parent)
     : QObject(parent), m_scan(scan), m_workspace(workspace), m_overview(new OverviewState(scan, this))
@@ -93,11 +115,34 @@ bool ShellState::showsStop() const
 
 void ShellState::refreshSelection()
 {
-    // Summed once per change of the selection, not on every read.
+    // Summed once per change of the selection, not on every read; a selection of a whole
+    // big category is summed off the main thread, and the bar shows the new sums when ready.
     m_selectedCount = m_scan->selectedIDs().size();
-    m_selectedBytes = m_scan->selectedBytes();
-    m_unsafeCount = m_scan->selectedUnsafeCount();
+    const quint64 serial = ++m_selectionSerial;
+    const QHash<QUuid, FileItem> selected = m_scan->selectedItemIndex();
+    const std::shared_ptr<const HomePaths> home = m_scan->homePaths();
+    const ScanCutoffs cutoffs = ScanCutoffs::at(m_scan->services().clock->now());
+    const QSet<QUuid> copies = m_scan->duplicateCopyIDs();
+    if (selected.size() <= kSumSelectionOnTheSpot) {
+        const SelectionSums sums = sumSelection(selected, *home, cutoffs, copies);
+        m_selectedBytes = sums.bytes;
+        m_unsafeCount = sums.unsafe;
+        Q_EMIT selectionChanged();
+        return;
+    }
     Q_EMIT selectionChanged();
+    QPointer<ShellState> self(this);
+    startBackgroundTask(TaskPriority::UserInitiated, [inbox = m_scan->inbox(), self, serial, selected, home, cutoffs,
+                                                      copies](std::stop_token) {
+        const SelectionSums sums = sumSelection(selected, *home, cutoffs, copies);
+        inbox->post([self, serial, sums] {
+            if (!self || serial != self->m_selectionSerial)
+                return;
+            self->m_selectedBytes = sums.bytes;
+            self->m_unsafeCount = sums.unsafe;
+            Q_EMIT self->selectionChanged();
+        });
+    });
 }
 
 QString ShellState::selectionCountText() const

@@ -132,4 +132,5 @@ private:
     qsizetype m_selectedCount = 0;
     qint64 m_selectedBytes = 0;
     int m_unsafeCount = 0;
+    quint64 m_selectionSerial = 0; // sums of an older selection are dropped
 };

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void settingPersistsAsABoolean();
     void progressRowFollowsTheWork();
     void selectionBarAndConfirmation();
+    void largeSelectionIsSummedInTheBackground();
     void listRevealsFiveHundredRowsAtATime();
     void listSortsAgainOnlyWhenItsKeyChanges();
     void searchNarrowsAllFilesAndItsCount();
@@ -329,6 +330,35 @@ void ShellStateTest::selectionBarAndConfirmation()
 
     shell.clearSelection();
     QVERIFY(!shell.showsSelectionBar());
+}
+
+void ShellStateTest::largeSelectionIsSummedInTheBackground()
+{
+    TestHome home;
+    ScanModel model(home.services());
+    ShellState shell(&model, nullptr);
+    FileList items;
+    const qint64 old = home.now().addDays(-60).toMSecsSinceEpoch();
+    for (int i = 0; i < 30'000; ++i) {
+        // Every third one an old disk image in Downloads: safe.
+        const QByteArray path = i % 3 == 0 ? home.file("Downloads/d" + QByteArray::number(i) + ".dmg")
+                                           : home.file("Documents/f" + QByteArray::number(i) + ".txt");
+        items.append(FileItem::make(path, 1000, old));
+    }
+    QSignalSpy changed(&shell, &ShellState::selectionChanged);
+    model.select(items);
+    QCOMPARE(shell.selectionCountText(), QStringLiteral("30,000 selected")); // at once
+    QVERIFY(waitUntil([&] { return shell.selectionBytesText() == QLatin1String("30 MB will move to Trash"); }));
+    QCOMPARE(shell.unsafeWarning(), QStringLiteral("20,000 selected item(s) are not marked Safe to Delete"));
+    QCOMPARE(shell.batchTitle(), QStringLiteral("Move 30,000 items to Trash?"));
+
+    // A newer selection wins over sums still running for an older one.
+    model.select(items.first(100)); // already selected: same ids
+    model.clearSelection();
+    QVERIFY(waitUntil([&] { return changed.count() >= 4; }));
+    QTest::qWait(200);
+    QCOMPARE(shell.selectionBytesText(), QStringLiteral("Zero KB will move to Trash"));
+    QCOMPARE(shell.unsafeWarning(), QString());
 }
 
 void ShellStateTest::listRevealsFiveHundredRowsAtATime()
