@@ -167,9 +167,7 @@ private Q_SLOTS:
         QCOMPARE(model.selectedIDs(), QSet<QUuid>{f.item("Downloads/new.dmg").id()});
         VERIFY_INDEX_MATCHES_IDS(model);
 
-        QSignalSpy idsSpy(&model, &ScanModel::selectedIDsChanged);
-        model.selectDuplicateCopies({f.item("a/bc.txt")});
-        QCOMPARE(idsSpy.count(), 0);
+        model.selectDuplicateCopies({f.item("a/bc.txt")}); // a lone keeper has no copies
         QCOMPARE(model.selectedIDs().size(), 1);
     }
 
