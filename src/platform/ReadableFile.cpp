@@ -21,7 +21,8 @@ std::optional<ReadableFile> ReadableFile::open(QByteArrayView path)
         return std::nullopt;
     }
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    return ReadableFile(fd, Identity{quint64(st.st_dev), quint64(st.st_ino)});
+    return ReadableFile(fd, Identity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_ctim.tv_sec),
+                                     qint64(st.st_ctim.tv_nsec)});
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept

@@ -9,10 +9,14 @@
 // close()), on every path. Movable, not copyable; one thread at a time.
 class ReadableFile {
 public:
-    // Which file a path named when it was opened: equal identities are the same file.
+    // Which file a path named when it was opened, and in which state: equal identities are
+    // the same file, unchanged in between (its status-change time moves on every write,
+    // truncation, rename or change of owner or mode).
     struct Identity {
         quint64 device = 0;
         quint64 inode = 0;
+        qint64 changedSeconds = 0;
+        qint64 changedNanoseconds = 0;
         friend bool operator==(const Identity&, const Identity&) = default;
     };
 
