@@ -4,6 +4,7 @@
 #include "cli/StallMonitor.h"
 
 #include "duplicates/DuplicateFinder.h"
+#include "duplicates/DuplicateSearch.h"
 #include "model/ByteCountFormat.h"
 #include "model/ScanModel.h"
 #include "platform/FileSystem.h"
@@ -11,10 +12,8 @@
 #include "platform/Terminal.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 
-#include <atomic>
 #include <chrono>
 
 namespace {
@@ -75,6 +74,23 @@ std::function<void(const DuplicateProgress&)> verificationProgress(const ScanMod
     };
 }
 
+// A duplicate search that takes in the candidates of every batch the scan publishes.
+std::shared_ptr<DuplicateSearch> searchFedByScan(ScanModel& model)
+{
+    auto search = std::make_shared<DuplicateSearch>();
+    auto fed = std::make_shared<qsizetype>(0);
+    QObject::connect(&model, &ScanModel::filesChanged, &model, [&model, search, fed] {
+        // While scanning, batches only append to `files`; the reordered complete list
+        // reaches the search when the verification finishes it.
+        const FileList& files = model.files();
+        if (!model.scanning() || files.size() <= *fed)
+            return;
+        search->add(files.sliced(*fed));
+        *fed = files.size();
+    });
+    return search;
+}
+
 // Runs the scan, and then the duplicate verification when asked, to their ends (or to
 // Ctrl+C) through the same model as the window.
 ScanReport runScan(ScanModel& model, const ScanOptions& options)
@@ -98,26 +114,23 @@ ScanReport runScan(ScanModel& model, const ScanOptions& options)
         if (!model.duplicateScanning())
             loop.quit();
     });
+    // Verifying is asked for before the scan starts, so reading candidates can begin while
+    // the walk still runs: the walk waits on metadata, the verification on file contents.
+    std::shared_ptr<DuplicateSearch> search;
+    if (options.duplicates)
+        search = searchFedByScan(model);
     model.scan(options.folder);
     if (model.scanning())
         loop.exec();
     report.complete = !stopped;
     if (options.duplicates && !stopped) {
-        auto bytesRead = std::make_shared<std::atomic<qint64>>(0);
-        QElapsedTimer timer;
-        timer.start();
-        model.analyzeDuplicatesWithProgress(
-            [show = verificationProgress(model), bytesRead](const DuplicateProgress& progress) {
-                bytesRead->store(progress.bytesRead, std::memory_order_relaxed);
-                if (show)
-                    show(progress);
-            });
+        model.analyzeDuplicatesWithProgress(verificationProgress(model), search);
         if (model.duplicateScanning())
             loop.exec();
         if (options.reportVerification)
             cli::printError(QStringLiteral("verification: %1 bytes read in %2 ms")
-                                .arg(bytesRead->load())
-                                .arg(double(timer.nsecsElapsed()) / 1e6, 0, 'f', 1));
+                                .arg(search->bytesRead())
+                                .arg(double(search->busyTime().count()) / 1e6, 0, 'f', 1));
     }
     cli::endProgress();
     return report;

@@ -40,7 +40,8 @@ std::optional<QString> fingerprint(QByteArrayView path, std::stop_token stop = {
 //
 // Files are read one after another, each byte at most once: after the first chunk a file
 // whose first chunk matches no other's of the same size is not read further. When `stop`
-// is requested the groups found so far are returned and the caller should discard them.
+// is requested the result is empty. DuplicateSearch does the same work on a list that is
+// still growing.
 // Touches no model state; any thread.
 QList<FileList> findDuplicates(const FileList& items, std::stop_token stop = {},
                                const DuplicateProgressCallback& progress = {});

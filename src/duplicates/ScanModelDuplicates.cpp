@@ -1,6 +1,7 @@
 #include "model/ScanModel.h"
 
 #include "duplicates/DuplicateFinder.h"
+#include "duplicates/DuplicateSearch.h"
 #include "duplicates/KeeperOrder.h"
 
 void ScanModel::analyzeDuplicates()
@@ -8,7 +9,8 @@ void ScanModel::analyzeDuplicates()
     analyzeDuplicatesWithProgress({});
 }
 
-void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const DuplicateProgress&)> progress)
+void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const DuplicateProgress&)> progress,
+                                              std::shared_ptr<DuplicateSearch> search)
 {
     if (m_duplicateScanning || m_scanning || m_cleanupBusy)
         return;
@@ -21,8 +23,10 @@ void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const Duplicate
 
     m_duplicateTask = startBackgroundTask(
         TaskPriority::Utility,
-        [this, inbox = m_inbox, token, files = m_files, progress = std::move(progress)](std::stop_token stop) {
-            QList<FileList> groups = findDuplicates(files, stop, progress);
+        [this, inbox = m_inbox, token, files = m_files, progress = std::move(progress),
+         search = std::move(search)](std::stop_token stop) {
+            QList<FileList> groups =
+                search ? search->finish(files, stop, progress) : findDuplicates(files, stop, progress);
             if (stop.stop_requested())
                 return;
             inbox->post([this, stop, token, groups = std::move(groups)] {

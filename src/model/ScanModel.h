@@ -15,9 +15,11 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct DuplicateProgress;
+class DuplicateSearch;
 
 // The one observable model of the application. It lives on the main thread: every field is
 // read and written there, every operation is called there and returns at once; long work
@@ -128,7 +130,10 @@ public:
     // ---- Duplicates (duplicates/ScanModelDuplicates.cpp) -------------------------------
     void analyzeDuplicates();
     // The same, also reporting progress from the verifying thread (the command line's line).
-    void analyzeDuplicatesWithProgress(std::function<void(const DuplicateProgress&)> progress);
+    // With `search`, the verification carries on a search that was fed while the scan ran
+    // (the command line knows before scanning that it will verify); otherwise it starts anew.
+    void analyzeDuplicatesWithProgress(std::function<void(const DuplicateProgress&)> progress,
+                                       std::shared_ptr<DuplicateSearch> search = {});
 
     // ---- Developer storage (developer/ScanModelDeveloper.cpp) --------------------------
     void analyzeDeveloperStorage();

@@ -1,4 +1,5 @@
 #include "duplicates/DuplicateFinder.h"
+#include "duplicates/DuplicateSearch.h"
 
 #include "support/TestSupport.h"
 
@@ -54,6 +55,19 @@ public:
 
     QByteArray path(const QString& name) const { return QFile::encodeName(m_dir.filePath(name)); }
     const FileList& items() const { return m_items; }
+
+    // The items of the given names, in that order.
+    FileList pick(const QStringList& names) const
+    {
+        FileList out;
+        for (const QString& name : names) {
+            for (const FileItem& item : m_items) {
+                if (item.name() == QFile::encodeName(name))
+                    out.append(item);
+            }
+        }
+        return out;
+    }
 
     // Each group as its members' names joined by spaces.
     QStringList names(const QList<FileList>& groups) const
@@ -373,6 +387,97 @@ private Q_SLOTS:
         QCOMPARE(readWhenStopped, 3 * kChunk);
         QCOMPARE(found.last.bytesRead, readWhenStopped);
         QVERIFY(found.groups.isEmpty());
+    }
+
+    // A search fed batch by batch, as a scan finds files: reading starts once two candidates
+    // share a size, and after each batch it reaches exactly the bytes listed; the complete
+    // list then decides membership and order.
+    void searchFedWhileTheListGrows_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QList<QStringList>>("batches");
+        QTest::addColumn<QList<qint64>>("readAfterEachBatch");
+        QTest::addColumn<QStringList>("complete");
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<qint64>("bytesRead");
+
+        const QStringList decoyAndCopy{"a 3000000 1", "d 3000000 1^0", "c 3000000 1"};
+        QTest::newRow("a late copy carries on the first file, nothing read twice")
+            << decoyAndCopy << QList<QStringList>{{"a"}, {"d"}, {"c"}}
+            << QList<qint64>{0, 2 * kChunk, 6'000'000 + kChunk} << QStringList{"c", "d", "a"}
+            << QStringList{"c a"} << 6'000'000 + kChunk;
+        QTest::newRow("a lone size waits for its partner")
+            << QStringList{"x 2000000 2", "y 2000000 2", "z 2500000 2"}
+            << QList<QStringList>{{"x", "z"}, {"y"}} << QList<qint64>{0, 4'000'000}
+            << QStringList{"x", "y", "z"} << QStringList{"x y"} << qint64(4'000'000);
+        QTest::newRow("a file gone from the complete list is in no group")
+            << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a", "b"}}
+            << QList<qint64>{6'000'000} << QStringList{"a"} << QStringList{} << qint64(6'000'000);
+        QTest::newRow("a file only in the complete list is taken in")
+            << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a"}} << QList<qint64>{0}
+            << QStringList{"b", "a"} << QStringList{"b a"} << qint64(6'000'000);
+    }
+    void searchFedWhileTheListGrows()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QList<QStringList>, batches);
+        QFETCH(QList<qint64>, readAfterEachBatch);
+        QFETCH(QStringList, complete);
+        QFETCH(QStringList, groups);
+        QFETCH(qint64, bytesRead);
+        const Fixture fixture(files);
+        DuplicateSearch search;
+        for (qsizetype i = 0; i < batches.size(); ++i) {
+            search.add(fixture.pick(batches[i]));
+            QVERIFY(waitUntil([&] { return search.bytesRead() >= readAfterEachBatch[i]; }));
+            QTest::qWait(20); // nothing more may be read
+            QCOMPARE(search.bytesRead(), readAfterEachBatch[i]);
+        }
+        DuplicateProgress last;
+        const QList<FileList> found =
+            search.finish(fixture.pick(complete), {}, [&](const DuplicateProgress& progress) { last = progress; });
+        QCOMPARE(fixture.names(found), groups);
+        QCOMPARE(search.bytesRead(), bytesRead);
+        QCOMPARE(last.bytesRead, bytesRead);
+        QCOMPARE(last.filesHashed, last.filesToHash);
+    }
+
+    // A file rewritten in place after its first chunk was read keeps its inode; old first
+    // chunk + new rest must not pass for a copy of a file it no longer equals.
+    void fileRewrittenInPlaceBetweenStagesIsLeftOut()
+    {
+        const Fixture fixture({"a 3000000 1", "d 3000000 1^0", "c 3000000 1"});
+        // File times move in clock ticks of a few milliseconds: let the rewrite fall in a
+        // later tick than the writing of the fixture.
+        QTest::qWait(30);
+        DuplicateSearch search;
+        search.add(fixture.pick({"a", "d"}));
+        QVERIFY(waitUntil([&] { return search.bytesRead() == 2 * kChunk; }));
+        QByteArray rewritten = content(3'000'000, 1);
+        rewritten[0] = char(~rewritten.at(0));
+        const int fd = ::open(fixture.path(QStringLiteral("a")).constData(), O_WRONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::pwrite(fd, rewritten.constData(), size_t(rewritten.size()), 0), ssize_t(rewritten.size()));
+        ::close(fd);
+        search.add(fixture.pick({"c"}));
+        QCOMPARE(fixture.names(search.finish(fixture.pick({"a", "d", "c"}))), QStringList{});
+    }
+
+    // Ending a search (the scan was stopped) while it reads a huge pair does not wait for it.
+    void destroyingASearchStopsItsReading()
+    {
+        QTemporaryDir dir;
+        const qint64 size = qint64(4) << 30;
+        FileList items;
+        for (const char* name : {"/huge-a", "/huge-b"}) {
+            const QByteArray path = QFile::encodeName(dir.path()) + name;
+            writeSparse(path, size);
+            items.append(FileItem::make(path, size, std::nullopt));
+        }
+        auto search = std::make_unique<DuplicateSearch>();
+        search->add(items);
+        QVERIFY(waitUntil([&] { return search->bytesRead() > 2 * kChunk; }));
+        search.reset();
     }
 
     void reclaimableBytesOfAGroup()

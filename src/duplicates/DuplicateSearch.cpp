@@ -1,0 +1,419 @@
+#include "duplicates/DuplicateSearch.h"
+
+#include "duplicates/ChunkHasher.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+// Verification runs in named stages, each dropping files that can no longer match:
+//   size         candidates are grouped by their scanned size; unique sizes are never read;
+//   first chunk  each file of a size group is hashed up to its first chunk;
+//   rest         files whose first chunk matched another's are hashed on to their end,
+//                continuing the same SHA-256 computation, so no byte is read twice.
+// The stages run again whenever new files arrive, so a size group can grow while earlier
+// members are already read. The result equals grouping by whole-file fingerprints.
+
+namespace {
+
+// One candidate and what reading it has told so far.
+struct Candidate {
+    FileItem item;
+    std::optional<FileHash> read; // present once reading started
+    QByteArray firstChunkKey;     // end flag + digest of the first chunk, once it is hashed
+    bool live = true;             // in the complete list (all are, until it arrives)
+    qsizetype position = -1;      // in the complete list
+
+    bool failed() const { return read && read->failed; }
+    bool firstChunkDone() const { return !firstChunkKey.isEmpty(); }
+    bool ended() const { return read && read->ended; }
+};
+
+// What a file's hash says so far: whether it covers the whole file, and the digest. Empty
+// when the digest cannot be formed: the file then matches nothing.
+QByteArray hashKey(const FileHash& file)
+{
+    const std::optional<Sha256::Digest> digest = file.hash.digestSoFar();
+    if (!digest)
+        return {};
+    QByteArray key(1, file.ended ? 'e' : 'p');
+    key.append(reinterpret_cast<const char*>(digest->data()), qsizetype(digest->size()));
+    return key;
+}
+
+struct SizeGroup {
+    std::vector<std::unique_ptr<Candidate>> members; // in arrival order
+
+    // Members that can still match: in the list and read without failure so far.
+    template <typename F>
+    void forEachOpen(F&& f) const
+    {
+        for (const auto& member : members) {
+            if (member->live && !member->failed())
+                f(*member);
+        }
+    }
+    template <typename F>
+    void forEachOpen(F&& f)
+    {
+        for (auto& member : members) {
+            if (member->live && !member->failed())
+                f(*member);
+        }
+    }
+
+    qsizetype liveCount() const
+    {
+        return qsizetype(std::count_if(members.begin(), members.end(), [](const auto& m) { return m->live; }));
+    }
+
+    // How many open members share each first-chunk key.
+    QHash<QByteArray, int> firstChunkKeyCounts() const
+    {
+        QHash<QByteArray, int> counts;
+        forEachOpen([&](const Candidate& member) {
+            if (member.firstChunkDone())
+                ++counts[member.firstChunkKey];
+        });
+        return counts;
+    }
+};
+
+} // namespace
+
+class DuplicateSearch::Worker {
+public:
+    Worker() : m_thread([this](std::stop_token stop) { run(stop); }) {}
+
+    ~Worker()
+    {
+        m_thread.request_stop();
+        m_thread.join();
+    }
+
+    void add(FileList candidates)
+    {
+        std::lock_guard lock(m_mutex);
+        m_incoming.append(std::move(candidates));
+        m_changed.notify_all();
+    }
+
+    QList<FileList> finish(const FileList& items, std::stop_token stop, const DuplicateProgressCallback& progress)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_complete = items;
+            m_progress = progress;
+            m_finishing = true;
+            m_changed.notify_all();
+        }
+        std::stop_callback forward(stop, [this] { m_thread.request_stop(); });
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_done; });
+        return std::move(m_result);
+    }
+
+    qint64 bytesRead() const { return m_bytesRead.load(std::memory_order_relaxed); }
+    std::chrono::nanoseconds busyTime() const { return std::chrono::nanoseconds(m_busyNs.load()); }
+
+private:
+    void run(std::stop_token stop)
+    {
+        ChunkHasher hasher(kFingerprintChunkBytes, stop);
+        QList<FileList> result;
+        while (!stop.stop_requested()) {
+            if (!takeIncoming(stop))
+                break;
+            if (readPendingFirstChunks(hasher) || readPendingRests(hasher)) {
+                m_busyNs = hasher.busyTime().count();
+                if (m_completeTaken)
+                    m_settledBefore = settledCount();
+                continue;
+            }
+            m_dirty.clear();
+            if (m_completeTaken) {
+                reportProgress();
+                result = groups();
+                break;
+            }
+        }
+        m_busyNs = hasher.busyTime().count();
+        std::lock_guard lock(m_mutex);
+        m_result = stop.stop_requested() ? QList<FileList>() : std::move(result);
+        m_done = true;
+        m_changed.notify_all();
+    }
+
+    // Takes the files that arrived, waiting for some when there is nothing to read. False
+    // when stopped.
+    bool takeIncoming(std::stop_token stop)
+    {
+        FileList incoming;
+        std::optional<FileList> complete;
+        {
+            std::unique_lock lock(m_mutex);
+            if (m_dirty.empty() &&
+                !m_changed.wait(lock, stop, [this] { return !m_incoming.isEmpty() || (m_finishing && !m_completeTaken); }))
+                return false;
+            incoming = std::exchange(m_incoming, {});
+            if (m_finishing && !m_completeTaken) {
+                complete = std::move(m_complete);
+                m_completeTaken = true;
+            }
+        }
+        for (const FileItem& item : incoming)
+            take(item);
+        if (complete)
+            applyCompleteList(*complete);
+        return true;
+    }
+
+    Candidate* take(const FileItem& item)
+    {
+        if (item.bytes() <= kDuplicateCandidateMinBytes)
+            return nullptr;
+        if (Candidate* known = m_byItem.value(item))
+            return known;
+        SizeGroup& group = m_bySize[item.bytes()];
+        Candidate* candidate = group.members.emplace_back(std::make_unique<Candidate>()).get();
+        candidate->item = item;
+        m_byItem.insert(item, candidate);
+        m_dirty.insert(item.bytes());
+        return candidate;
+    }
+
+    // Files not in the complete list stop counting; the list's order becomes the order of
+    // members and of size groups.
+    void applyCompleteList(const FileList& complete)
+    {
+        for (auto& [size, group] : m_bySize) {
+            for (auto& member : group.members)
+                member->live = false;
+        }
+        for (qsizetype i = 0; i < complete.size(); ++i) {
+            Candidate* candidate = take(complete[i]);
+            if (candidate && candidate->position < 0) {
+                candidate->live = true;
+                candidate->position = i;
+            }
+        }
+        for (auto& [size, group] : m_bySize) {
+            m_dirty.insert(size);
+            if (group.liveCount() >= 2)
+                m_state.filesToHash += group.liveCount();
+        }
+        m_settledBefore = settledCount();
+        reportProgress();
+    }
+
+    // Reads the first chunk of every member of a size group that has another member.
+    bool readPendingFirstChunks(ChunkHasher& hasher)
+    {
+        std::vector<Candidate*> pending;
+        for (qint64 size : m_dirty) {
+            SizeGroup& group = m_bySize.at(size);
+            if (group.liveCount() < 2)
+                continue;
+            group.forEachOpen([&](Candidate& member) {
+                if (!member.firstChunkDone())
+                    pending.push_back(&member);
+            });
+        }
+        if (pending.empty())
+            return false;
+        readOnward(hasher, pending, kFingerprintChunkBytes);
+        for (Candidate* candidate : pending) {
+            const FileHash& read = *candidate->read;
+            if (!read.failed && (read.ended || read.offset >= kFingerprintChunkBytes))
+                candidate->firstChunkKey = hashKey(read);
+            if (candidate->firstChunkKey.isEmpty() && !hasher.stopped() && !read.failed)
+                candidate->read->failed = true; // no digest: it can match nothing
+        }
+        return true;
+    }
+
+    // Reads on to the end every member whose first chunk matches another member's.
+    bool readPendingRests(ChunkHasher& hasher)
+    {
+        std::vector<Candidate*> pending;
+        for (qint64 size : m_dirty) {
+            SizeGroup& group = m_bySize.at(size);
+            const QHash<QByteArray, int> counts = group.firstChunkKeyCounts();
+            group.forEachOpen([&](Candidate& member) {
+                if (member.firstChunkDone() && !member.ended() && counts.value(member.firstChunkKey) >= 2)
+                    pending.push_back(&member);
+            });
+        }
+        if (pending.empty())
+            return false;
+        readOnward(hasher, pending, ReadAhead::kToTheEnd);
+        return true;
+    }
+
+    void readOnward(ChunkHasher& hasher, const std::vector<Candidate*>& candidates, qint64 limit)
+    {
+        std::vector<FileHash*> files;
+        files.reserve(candidates.size());
+        for (Candidate* candidate : candidates) {
+            if (!candidate->read) {
+                candidate->read.emplace();
+                candidate->read->path = candidate->item.path();
+            }
+            files.push_back(&*candidate->read);
+        }
+        qint64 settledInRound = 0;
+        hasher.hashOnward(files, limit, [&](const FileHash& file) {
+            m_bytesRead.store(hasher.bytesRead(), std::memory_order_relaxed);
+            if (file.failed || file.ended)
+                ++settledInRound;
+            m_state.filesHashed = std::min(m_state.filesToHash, m_settledBefore + settledInRound);
+            reportProgress();
+        });
+        m_bytesRead.store(hasher.bytesRead(), std::memory_order_relaxed);
+    }
+
+    // Members whose outcome is known: unreadable, read to their end, or with a first chunk
+    // that matches no other member's.
+    qint64 settledCount() const
+    {
+        qint64 settled = 0;
+        for (const auto& [size, group] : m_bySize) {
+            if (group.liveCount() < 2)
+                continue;
+            const QHash<QByteArray, int> counts = group.firstChunkKeyCounts();
+            for (const auto& member : group.members) {
+                if (!member->live)
+                    continue;
+                if (member->failed() || member->ended() ||
+                    (member->firstChunkDone() && counts.value(member->firstChunkKey) < 2))
+                    ++settled;
+            }
+        }
+        return settled;
+    }
+
+    void reportProgress()
+    {
+        if (!m_completeTaken || !m_progress)
+            return;
+        m_state.bytesRead = m_bytesRead.load(std::memory_order_relaxed);
+        m_state.filesHashed = std::max(m_state.filesHashed, std::min(m_state.filesToHash, m_settledBefore));
+        m_progress(m_state);
+    }
+
+    // Groups of live members read to their end with equal digests: size groups in the order
+    // of their first member, groups in the order of their first member, members in list
+    // order; then the largest reclaimable bytes first.
+    QList<FileList> groups() const
+    {
+        std::vector<const SizeGroup*> sizeOrder;
+        for (const auto& [size, group] : m_bySize) {
+            if (group.liveCount() >= 2)
+                sizeOrder.push_back(&group);
+        }
+        const auto firstPosition = [](const SizeGroup& group) {
+            qsizetype first = std::numeric_limits<qsizetype>::max();
+            for (const auto& member : group.members) {
+                if (member->live)
+                    first = std::min(first, member->position);
+            }
+            return first;
+        };
+        std::sort(sizeOrder.begin(), sizeOrder.end(),
+                  [&](const SizeGroup* a, const SizeGroup* b) { return firstPosition(*a) < firstPosition(*b); });
+
+        QList<FileList> result;
+        for (const SizeGroup* group : sizeOrder) {
+            std::vector<const Candidate*> members;
+            group->forEachOpen([&](const Candidate& member) {
+                if (member.ended())
+                    members.push_back(&member);
+            });
+            std::sort(members.begin(), members.end(),
+                      [](const Candidate* a, const Candidate* b) { return a->position < b->position; });
+            QHash<QByteArray, qsizetype> groupOf;
+            QList<FileList> found;
+            for (const Candidate* member : members) {
+                const QByteArray key = hashKey(*member->read);
+                if (key.isEmpty())
+                    continue;
+                const auto existing = groupOf.constFind(key);
+                if (existing == groupOf.cend()) {
+                    groupOf.insert(key, found.size());
+                    found.append(FileList{member->item});
+                } else {
+                    found[*existing].append(member->item);
+                }
+            }
+            for (FileList& same : found) {
+                if (same.size() >= 2)
+                    result.append(std::move(same));
+            }
+        }
+        std::stable_sort(result.begin(), result.end(), [](const FileList& a, const FileList& b) {
+            return reclaimableBytes(a) > reclaimableBytes(b);
+        });
+        return result;
+    }
+
+    // The search's thread alone.
+    std::unordered_map<qint64, SizeGroup> m_bySize;
+    QHash<FileItem, Candidate*> m_byItem;
+    std::unordered_set<qint64> m_dirty; // sizes whose groups may have something to read
+    DuplicateProgress m_state;
+    qint64 m_settledBefore = 0; // settled members when the current round began
+    bool m_completeTaken = false;
+
+    // Shared with the caller's thread.
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    FileList m_incoming;
+    FileList m_complete;
+    DuplicateProgressCallback m_progress;
+    bool m_finishing = false;
+    bool m_done = false;
+    QList<FileList> m_result;
+    std::atomic<qint64> m_bytesRead{0};
+    std::atomic<qint64> m_busyNs{0};
+
+    std::jthread m_thread; // last: started once everything above exists
+};
+
+DuplicateSearch::DuplicateSearch() : m_worker(std::make_unique<Worker>()) {}
+
+DuplicateSearch::~DuplicateSearch() = default;
+
+void DuplicateSearch::add(const FileList& items)
+{
+    FileList candidates;
+    for (const FileItem& item : items) {
+        if (item.bytes() > kDuplicateCandidateMinBytes)
+            candidates.append(item);
+    }
+    if (!candidates.isEmpty())
+        m_worker->add(std::move(candidates));
+}
+
+QList<FileList> DuplicateSearch::finish(const FileList& items, std::stop_token stop,
+                                        const DuplicateProgressCallback& progress)
+{
+    return m_worker->finish(items, std::move(stop), progress);
+}
+
+qint64 DuplicateSearch::bytesRead() const
+{
+    return m_worker->bytesRead();
+}
+
+std::chrono::nanoseconds DuplicateSearch::busyTime() const
+{
+    return m_worker->busyTime();
+}

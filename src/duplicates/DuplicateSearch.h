@@ -1,0 +1,52 @@
+#pragma once
+
+#include "duplicates/DuplicateFinder.h"
+#include "model/FileItem.h"
+
+#include <QList>
+
+#include <chrono>
+#include <memory>
+#include <stop_token>
+
+// A duplicate verification that can start before the list of files is complete: files are
+// added as a scan finds them, and reading begins as soon as two candidates share a size, on
+// a thread of the search's own. finish() then takes the complete list, reads whatever is
+// still needed and returns exactly the groups findDuplicates() returns for that list.
+//
+// Every rule of findDuplicates() holds over the whole life of the search: only candidates
+// that share their size with another are read, one file after another, each byte at most
+// once, and a file whose first chunk matches no other is not read further unless a file
+// added later matches it. A file read before must still be the same, unchanged file when
+// reading goes on, or it is left out as unreadable.
+//
+// Threading: add() and finish() are called from one thread; finish() blocks until the
+// groups are known or `stop` is requested. Destroying the search stops any reading and
+// waits for its thread.
+class DuplicateSearch {
+public:
+    DuplicateSearch();
+    ~DuplicateSearch();
+    DuplicateSearch(const DuplicateSearch&) = delete;
+    DuplicateSearch& operator=(const DuplicateSearch&) = delete;
+
+    // Offers more files; those that are not candidates are ignored. Returns at once.
+    void add(const FileList& items);
+
+    // The groups of `items` (the complete list: files added before that are not in it are
+    // dropped, and files not added before are taken in), as findDuplicates(items) orders
+    // them. Progress is reported from the search's thread while finish() waits. Empty when
+    // stopped; call once.
+    QList<FileList> finish(const FileList& items, std::stop_token stop = {},
+                           const DuplicateProgressCallback& progress = {});
+
+    // Bytes read so far. Any thread.
+    qint64 bytesRead() const;
+    // Time the search's thread spent reading and hashing, idle waits for files left out.
+    // Meaningful once finish() has returned.
+    std::chrono::nanoseconds busyTime() const;
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> m_worker;
+};
