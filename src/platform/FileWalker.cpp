@@ -5,6 +5,12 @@
 #include <QFile>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <memory>
 #include <dirent.h>
@@ -82,6 +88,49 @@ void raiseOpenFileLimit()
     }
 }
 
+// A folder's descriptor, shared by the subfolders found in it until each has been opened
+// relative to it.
+struct FolderHandle {
+    explicit FolderHandle(int descriptor) : fd(descriptor) {}
+    ~FolderHandle() { ::close(fd); }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    const int fd;
+};
+
+struct ListedFile {
+    qsizetype nameOffset = 0; // in FolderTask::names
+    qsizetype nameLength = 0;
+    FileMeta meta;
+};
+
+// One folder of the tree: found when its parent is listed, listed by whichever thread
+// claims it, and handed to the sink in tree order by the walking thread.
+struct FolderTask {
+    enum class State { Unclaimed, Claimed, Listed };
+
+    QByteArray path;
+    QByteArray name;                      // in the parent folder
+    std::shared_ptr<FolderHandle> parent; // until this folder is opened
+    dev_t parentDevice = 0;
+    int rootDescriptor = -1; // the root is opened by the caller
+
+    // Guarded by the walk's mutex.
+    State state = State::Unclaimed;
+    std::list<FolderTask*>::iterator place; // in the pending list while not listed
+
+    // Written by the thread that lists the folder, read once it is listed.
+    bool entered = false; // opened: the sink hears of it
+    QByteArray names;     // the files' names, packed
+    std::vector<ListedFile> files;
+    std::vector<std::unique_ptr<FolderTask>> children;
+};
+
+// The walk runs on two threads: folders are listed (getdents64 and one fstatat per file,
+// where the time goes) by the calling thread and a helper, each taking the first folder in
+// tree order that nobody has taken, while the calling thread hands the results to the sink
+// strictly in tree order. Listing a folder before any of its subfolders keeps that order
+// independent of which thread listed what.
 class Walker {
 public:
     Walker(const WalkOptions& options, std::stop_token stop, WalkSink& sink)
@@ -95,36 +144,49 @@ public:
         const QByteArray rootPath = root.toByteArray();
         const int fd = ::open(rootPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
-            return m_stats;
-        m_stats.rootOpened = true;
-        struct stat st;
-        if (::fstat(fd, &st) != 0) {
-            ::close(fd);
-            return m_stats;
+            return {};
+        WalkStats stats;
+        stats.rootOpened = true;
+        m_pseudoDevices = pseudoDevices();
+
+        FolderTask rootTask;
+        rootTask.path = rootPath;
+        rootTask.rootDescriptor = fd;
+        rootTask.state = FolderTask::State::Claimed;
+        list(rootTask, m_ownBuffer.get());
+        {
+            std::lock_guard lock(m_mutex);
+            rootTask.place = m_pending.insert(m_pending.end(), &rootTask);
+            markListed(rootTask);
         }
-        WalkFolder folder{rootPath, nullptr};
-        walkFolder(fd, folder, st.st_dev, 0);
-        return m_stats;
+        std::jthread helper;
+        if (!rootTask.children.empty())
+            helper = std::jthread([this, nice = currentNiceness()] { helpListing(nice); });
+        const bool completed = handOn(rootTask);
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+            m_changed.notify_all();
+        }
+        if (helper.joinable())
+            helper.join();
+        stats.unreadableFolders = m_unreadable.load();
+        stats.stopped = !completed || m_sawStop.load();
+        return stats;
     }
 
 private:
-    // One fixed buffer per depth: entries are handled as each chunk arrives, and the
-    // descriptor's offset carries the listing on after a subfolder was walked.
     static constexpr size_t kChunk = 32 * 1024;
 
-    char* bufferFor(int depth)
+    static int currentNiceness()
     {
-        while (m_buffers.size() <= size_t(depth))
-            m_buffers.push_back(std::make_unique<char[]>(kChunk));
-        return m_buffers[size_t(depth)].get();
+        errno = 0;
+        const int nice = ::getpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)));
+        return errno == 0 ? nice : 0;
     }
 
-    bool isPseudo(int fd, dev_t device)
+    bool isPseudo(int fd, dev_t device) const
     {
-        if (!m_pseudoLoaded) {
-            m_pseudoDevices = pseudoDevices();
-            m_pseudoLoaded = true;
-        }
         if (m_pseudoDevices.count(device))
             return true;
         struct statfs fs;
@@ -142,28 +204,46 @@ private:
         return path == "/proc" || path == "/sys" || path == "/dev";
     }
 
-    void walkFolder(int fd, WalkFolder& folder, dev_t device, int depth)
+    // ---- Listing, on either thread -----------------------------------------------------
+
+    void list(FolderTask& task, char* buffer)
     {
-        char* buffer = bufferFor(depth);
+        int fd = task.rootDescriptor;
+        if (fd < 0) {
+            fd = ::openat(task.parent->fd, task.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            task.parent.reset();
+            if (fd < 0) {
+                ++m_unreadable;
+                return;
+            }
+        }
+        const auto self = std::make_shared<FolderHandle>(fd);
+        struct stat st;
+        if (::fstat(fd, &st) != 0) {
+            ++m_unreadable;
+            return;
+        }
+        if (task.rootDescriptor < 0 && st.st_dev != task.parentDevice && isPseudo(fd, st.st_dev))
+            return;
+        task.entered = true;
         for (;;) {
             const long n = ::syscall(SYS_getdents64, fd, buffer, kChunk);
             if (n < 0)
-                ++m_stats.unreadableFolders;
+                ++m_unreadable;
             if (n <= 0)
                 break;
-            if (!handleEntries(fd, folder, device, depth, buffer, size_t(n)))
+            if (!listEntries(task, self, st.st_dev, buffer, size_t(n)))
                 break;
         }
-        m_sink.leaveFolder(folder);
-        ::close(fd);
     }
 
     // False when the walk was stopped.
-    bool handleEntries(int fd, WalkFolder& folder, dev_t device, int depth, const char* buffer, size_t size)
+    bool listEntries(FolderTask& task, const std::shared_ptr<FolderHandle>& self, dev_t device, const char* buffer,
+                     size_t size)
     {
         for (size_t offset = 0; offset < size;) {
             if (m_stop.stop_requested()) {
-                m_stats.stopped = true;
+                m_sawStop = true;
                 return false;
             }
             const auto* entry = reinterpret_cast<const LinuxDirent64*>(buffer + offset);
@@ -178,62 +258,156 @@ private:
             struct stat st;
             bool haveStat = false;
             if (type == DT_UNKNOWN) {
-                if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                if (::fstatat(self->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                     continue;
                 haveStat = true;
                 type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_LNK;
             }
             if (type == DT_REG) {
-                if (!haveStat && ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                if (!haveStat && ::fstatat(self->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                     continue;
                 if (!S_ISREG(st.st_mode))
                     continue;
-                FileMeta meta;
-                meta.size = st.st_size;
-                meta.allocated = qint64(st.st_blocks) * 512;
-                meta.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-                meta.hasModified = true;
-                m_sink.file(folder, nameView, meta);
+                ListedFile file;
+                file.nameOffset = task.names.size();
+                file.nameLength = nameView.size();
+                file.meta.size = st.st_size;
+                file.meta.allocated = qint64(st.st_blocks) * 512;
+                file.meta.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+                file.meta.hasModified = true;
+                task.names.append(nameView);
+                task.files.push_back(file);
             } else if (type == DT_DIR) {
                 if (m_options.skipBundles && isBundleName(nameView))
                     continue;
-                enterSubfolder(fd, folder, nameView, device, depth);
+                auto child = std::make_unique<FolderTask>();
+                child->path = paths::append(task.path, nameView);
+                if (isKernelFolder(child->path))
+                    continue;
+                child->name = nameView.toByteArray();
+                child->parent = self;
+                child->parentDevice = device;
+                task.children.push_back(std::move(child));
             }
         }
         return true;
     }
 
-    void enterSubfolder(int parentFd, const WalkFolder& parent, QByteArrayView name, dev_t parentDevice,
-                        int depth)
+    // Under the mutex: the task's subfolders take its place among the pending folders.
+    void markListed(FolderTask& task)
     {
-        WalkFolder child{paths::append(parent.path, name), nullptr};
-        if (isKernelFolder(child.path))
-            return;
-        const int fd = ::openat(parentFd, name.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            ++m_stats.unreadableFolders;
-            return;
+        for (const auto& child : task.children) {
+            child->place = m_pending.insert(task.place, child.get());
+            ++m_unclaimed;
         }
-        struct stat st;
-        if (::fstat(fd, &st) != 0) {
-            ++m_stats.unreadableFolders;
-            ::close(fd);
-            return;
+        m_pending.erase(task.place);
+        task.state = FolderTask::State::Listed;
+        m_changed.notify_all();
+    }
+
+    // Under the mutex: the first pending folder in tree order that nobody lists yet.
+    FolderTask* claimFirst()
+    {
+        for (FolderTask* task : m_pending) {
+            if (task->state == FolderTask::State::Unclaimed) {
+                task->state = FolderTask::State::Claimed;
+                --m_unclaimed;
+                return task;
+            }
         }
-        if (st.st_dev != parentDevice && isPseudo(fd, st.st_dev)) {
-            ::close(fd);
-            return;
+        return nullptr;
+    }
+
+    void listClaimed(FolderTask& task, char* buffer)
+    {
+        list(task, buffer);
+        std::lock_guard lock(m_mutex);
+        markListed(task);
+    }
+
+    void helpListing(int nice)
+    {
+        ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), nice);
+        const auto buffer = std::make_unique<char[]>(kChunk);
+        for (;;) {
+            FolderTask* task = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_finished || m_unclaimed > 0; });
+                if (m_finished)
+                    return;
+                task = claimFirst();
+            }
+            listClaimed(*task, buffer.get());
         }
-        walkFolder(fd, child, st.st_dev, depth + 1);
+    }
+
+    // ---- Handing on, on the calling thread ---------------------------------------------
+
+    // Lists folders itself until `task` is listed.
+    void waitUntilListed(FolderTask& task)
+    {
+        for (;;) {
+            FolderTask* claimed = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                if (task.state == FolderTask::State::Listed)
+                    return;
+                if (m_unclaimed > 0)
+                    claimed = claimFirst();
+                else
+                    m_changed.wait(lock, [&] { return task.state == FolderTask::State::Listed || m_unclaimed > 0; });
+            }
+            if (claimed)
+                listClaimed(*claimed, m_ownBuffer.get());
+        }
+    }
+
+    // Hands a listed folder's files to the sink, then each subfolder's in turn. False when
+    // the walk was stopped; nothing is freed then, as the helper may still list below.
+    bool handOn(FolderTask& task)
+    {
+        if (!task.entered)
+            return true;
+        WalkFolder folder{task.path, nullptr};
+        bool completed = true;
+        for (const ListedFile& file : task.files) {
+            if (m_stop.stop_requested()) {
+                completed = false;
+                break;
+            }
+            m_sink.file(folder, QByteArrayView(task.names.constData() + file.nameOffset, file.nameLength), file.meta);
+        }
+        std::vector<ListedFile>().swap(task.files);
+        task.names = QByteArray();
+        for (auto& child : task.children) {
+            if (!completed || m_stop.stop_requested()) {
+                completed = false;
+                break;
+            }
+            waitUntilListed(*child);
+            completed = handOn(*child);
+            if (completed)
+                child.reset();
+        }
+        m_sink.leaveFolder(folder);
+        return completed;
     }
 
     WalkOptions m_options;
     std::stop_token m_stop;
     WalkSink& m_sink;
-    WalkStats m_stats;
-    std::vector<std::unique_ptr<char[]>> m_buffers;
-    std::unordered_set<dev_t> m_pseudoDevices;
-    bool m_pseudoLoaded = false;
+    std::unordered_set<dev_t> m_pseudoDevices; // read-only once the walk runs
+    const std::unique_ptr<char[]> m_ownBuffer = std::make_unique<char[]>(kChunk);
+
+    std::atomic<qint64> m_unreadable{0};
+    std::atomic<bool> m_sawStop{false};
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::list<FolderTask*> m_pending; // folders found and not yet listed, in tree order
+    qsizetype m_unclaimed = 0;
+    bool m_finished = false;
 };
 
 } // namespace

@@ -7,8 +7,9 @@
 #include <stop_token>
 
 // A depth-first walk of a folder tree that reads metadata only and never follows symbolic
-// links. Entries are met in directory order and each subfolder is entered when it is met
-// (pre-order), so "discovery order" is the order of the sink calls.
+// links. A folder's files are met in directory order, then each of its subfolders in turn,
+// in directory order; "discovery order" is the order of the sink calls. Folders are listed
+// on two threads, but the sink hears of them in that order alone.
 
 struct WalkOptions {
     bool skipHidden = true;  // names starting with "." are neither items nor entered
@@ -29,7 +30,8 @@ struct WalkFolder {
     void* sinkData = nullptr;
 };
 
-// Consumer of a walk. Threading: every call comes from the walking thread, one at a time;
+// Consumer of a walk. Threading: every call comes from the thread that called walkTree(),
+// one at a time;
 // a folder passed to file() stays valid until leaveFolder() is called for it.
 class WalkSink {
 public:
