@@ -8,9 +8,9 @@
 #
 #   bench/duplicates.sh [ROOT] [N]
 #
-# ROOT (default /tmp/lumivane-bench/dups-200k) receives a tree of N files (default 200,000)
-# from gen_tree.py once, plus the fixture of gen_duplicates.py (about 1.35 GB) in
-# "ROOT/Media duplicates". Environment:
+# ROOT (default /tmp/lumivane-bench/dups-500k) receives a tree of N files from gen_tree.py
+# once (default 500,000, as in the scan benchmark), plus the fixture of gen_duplicates.py
+# (about 1.35 GB) in "ROOT/Media duplicates". Environment:
 #   RUNS=5              timed runs per command (after one warm-up run each)
 #   FDUPES_RUNS=1       timed runs of fdupes, which takes minutes on a tree this size (0: none;
 #                       its groups are still compared)
@@ -19,8 +19,8 @@
 #   OUT=dir             where the raw results go (default: a new folder beside ROOT)
 set -euo pipefail
 
-ROOT=${1:-/tmp/lumivane-bench/dups-200k}
-FILES=${2:-200000}
+ROOT=${1:-/tmp/lumivane-bench/dups-500k}
+FILES=${2:-500000}
 RUNS=${RUNS:-5}
 FDUPES_RUNS=${FDUPES_RUNS:-1}
 SEED=${SEED:-1}
