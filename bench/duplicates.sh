@@ -111,10 +111,17 @@ for ((round = 1; round <= RUNS; round++)); do
 done
 
 note "Measuring verification throughput and the SHA-256 limit…"
-for ((i = 1; i <= RUNS; i++)); do
-    "$CLI" scan "$ROOT" --duplicates --report-verification 2>&1 >/dev/null |
-        sed -n 's/^verification: \([0-9]*\) bytes read in \([0-9.]*\) ms$/\1 \2/p'
-done >"$OUT/verification.txt"
+# The verifier's own throughput: verifying after the scan, alone on the machine. In the
+# timed runs it reads while the walk runs and shares the cores with it; those figures are
+# kept too (verification-overlapped.txt).
+verification_runs() {
+    for ((i = 1; i <= RUNS; i++)); do
+        "$CLI" scan "$ROOT" --duplicates --report-verification "$@" 2>&1 >/dev/null |
+            sed -n 's/^verification: \([0-9]*\) bytes read in \([0-9.]*\) ms$/\1 \2/p'
+    done
+}
+verification_runs --verify-after-scan >"$OUT/verification.txt"
+verification_runs >"$OUT/verification-overlapped.txt"
 BYTES_READ=$(head -n1 "$OUT/verification.txt" | cut -d' ' -f1)
 VERIFY_MS=$(cut -d' ' -f2 "$OUT/verification.txt" | median)
 for ((i = 1; i <= RUNS; i++)); do "$LIMIT" memory "$BYTES_READ"; done >"$OUT/limit.txt"
@@ -261,12 +268,16 @@ whole = [tuple(map(float, l.split())) for l in open(os.path.join(out, "whole-fil
 whole_bytes, whole_s = whole[0][0], statistics.median(w[1] for w in whole)
 throughput = bytes_read / verify_s
 limit = bytes_read / limit_s
-print("Verification read and hashed %.3f GB in %.3f s (median): %.0f MB/s" % (bytes_read / 1e9, verify_s,
+print("Verification after the scan read and hashed %.3f GB in %.3f s (median): %.0f MB/s" % (bytes_read / 1e9, verify_s,
                                                                              throughput / 1e6))
 print("Single-thread SHA-256 limit over as many bytes, in 1 MiB steps from memory: %.0f MB/s" % (limit / 1e6))
 print("Throughput / limit: %.2f (target >= %s: %s)" % (throughput / limit, target_throughput,
                                                      "met" if throughput / limit >= float(target_throughput)
                                                      else "NOT met"))
+overlapped = [float(l.split()[1]) / 1000 for l in open(os.path.join(out, "verification-overlapped.txt")) if l.strip()]
+if overlapped:
+    print("While the walk runs on the same two cores: %.3f s (median): %.2f of the limit"
+          % (statistics.median(overlapped), limit_s / statistics.median(overlapped)))
 fastest_verify = min(float(l.split()[1]) for l in open(os.path.join(out, "verification.txt")) if l.strip())
 fastest_limit = min(float(l.split()[1]) for l in open(os.path.join(out, "limit.txt")) if l.strip())
 print("Fastest runs: verification %.3f s, limit %.3f s: %.2f (the least disturbed by other work)"

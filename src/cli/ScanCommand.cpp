@@ -23,6 +23,7 @@ struct ScanOptions {
     bool json = false;
     bool duplicates = false;
     bool reportVerification = false; // for the benchmarks; not in the usage text
+    bool verifyAfterScan = false;    // for the benchmarks: no reading before the scan ends
     bool reportStalls = false; // for the benchmarks; not in the usage text
 };
 
@@ -40,6 +41,8 @@ std::optional<ScanOptions> parseScanOptions(const QByteArrayList& arguments)
             options.duplicates = true;
         else if (argument == "--report-verification")
             options.reportVerification = true;
+        else if (argument == "--verify-after-scan")
+            options.verifyAfterScan = true;
         else if (argument.startsWith("--") || !options.folder.isEmpty())
             return std::nullopt;
         else
@@ -118,7 +121,7 @@ ScanReport runScan(ScanModel& model, const ScanOptions& options)
     // the walk still runs: the walk waits on metadata, the verification on file contents.
     std::shared_ptr<DuplicateSearch> search;
     if (options.duplicates)
-        search = searchFedByScan(model);
+        search = options.verifyAfterScan ? std::make_shared<DuplicateSearch>() : searchFedByScan(model);
     model.scan(options.folder);
     if (model.scanning())
         loop.exec();
