@@ -353,6 +353,8 @@ private Q_SLOTS:
             {FileItem::make(first, bytes.size(), std::nullopt), FileItem::make(second, bytes.size(), std::nullopt)});
         QCOMPARE(groups.size(), 1);
         QCOMPARE(pathsOf(groups.front()), (QByteArrayList{first, second}));
+        dir.setAutoRemove(false); // it cannot remove names that are not UTF-8
+        removeTree(folder);
     }
 
     void stopBeforeStartReadsNothing()
