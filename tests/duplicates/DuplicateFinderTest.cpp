@@ -106,6 +106,19 @@ Recorded findRecording(const FileList& items, std::stop_token stop = {},
     return recorded;
 }
 
+// Two equal sparse files of 4 GiB: reading them to their ends would take long.
+FileList hugeEqualPair(const QTemporaryDir& dir)
+{
+    const qint64 size = qint64(4) << 30;
+    FileList items;
+    for (const char* name : {"/huge-a", "/huge-b"}) {
+        const QByteArray path = QFile::encodeName(dir.path()) + name;
+        writeSparse(path, size);
+        items.append(FileItem::make(path, size, std::nullopt));
+    }
+    return items;
+}
+
 QString expectedFingerprint(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
@@ -371,13 +384,7 @@ private Q_SLOTS:
     void stopTakesEffectWithinOneChunkOfAHugeFile()
     {
         QTemporaryDir dir;
-        const qint64 size = qint64(4) << 30;
-        FileList items;
-        for (const char* name : {"/huge-a", "/huge-b"}) {
-            const QByteArray path = QFile::encodeName(dir.path()) + name;
-            writeSparse(path, size);
-            items.append(FileItem::make(path, size, std::nullopt));
-        }
+        const FileList items = hugeEqualPair(dir);
         std::stop_source stop;
         qint64 readWhenStopped = -1;
         const Recorded found = findRecording(items, stop.get_token(), [&](const DuplicateProgress& progress) {
@@ -469,13 +476,7 @@ private Q_SLOTS:
     void destroyingASearchStopsItsReading()
     {
         QTemporaryDir dir;
-        const qint64 size = qint64(4) << 30;
-        FileList items;
-        for (const char* name : {"/huge-a", "/huge-b"}) {
-            const QByteArray path = QFile::encodeName(dir.path()) + name;
-            writeSparse(path, size);
-            items.append(FileItem::make(path, size, std::nullopt));
-        }
+        const FileList items = hugeEqualPair(dir);
         auto search = std::make_unique<DuplicateSearch>();
         search->add(items);
         QVERIFY(waitUntil([&] { return search->bytesRead() > 2 * kChunk; }));
