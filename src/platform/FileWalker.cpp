@@ -8,6 +8,9 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -99,13 +102,19 @@ struct FolderHandle {
 };
 
 struct ListedFile {
-    qsizetype nameOffset = 0; // in FolderTask::names
+    qsizetype nameOffset = 0; // in ListedChunk::names
     qsizetype nameLength = 0;
     FileMeta meta;
 };
 
+// The files of one listing call (one getdents64 buffer).
+struct ListedChunk {
+    QByteArray names; // packed
+    std::vector<ListedFile> files;
+};
+
 // One folder of the tree: found when its parent is listed, listed by whichever thread
-// claims it, and handed to the sink in tree order by the walking thread.
+// claims it, and handed to the sink in tree order by the calling thread.
 struct FolderTask {
     enum class State { Unclaimed, Claimed, Listed };
 
@@ -118,19 +127,19 @@ struct FolderTask {
     // Guarded by the walk's mutex.
     State state = State::Unclaimed;
     std::list<FolderTask*>::iterator place; // in the pending list while not listed
+    std::deque<ListedChunk> chunks;         // listed, not yet handed on
 
     // Written by the thread that lists the folder, read once it is listed.
     bool entered = false; // opened: the sink hears of it
-    QByteArray names;     // the files' names, packed
-    std::vector<ListedFile> files;
     std::vector<std::unique_ptr<FolderTask>> children;
 };
 
 // The walk runs on two threads: folders are listed (getdents64 and one fstatat per file,
 // where the time goes) by the calling thread and a helper, each taking the first folder in
 // tree order that nobody has taken, while the calling thread hands the results to the sink
-// strictly in tree order. Listing a folder before any of its subfolders keeps that order
-// independent of which thread listed what.
+// strictly in tree order, a listing buffer at a time, as soon as they are listed. Listing a
+// folder's entries before entering any subfolder keeps that order independent of which
+// thread listed what.
 class Walker {
 public:
     Walker(const WalkOptions& options, std::stop_token stop, WalkSink& sink)
@@ -152,24 +161,16 @@ public:
         FolderTask rootTask;
         rootTask.path = rootPath;
         rootTask.rootDescriptor = fd;
-        rootTask.state = FolderTask::State::Claimed;
-        list(rootTask, m_ownBuffer.get());
-        {
-            std::lock_guard lock(m_mutex);
-            rootTask.place = m_pending.insert(m_pending.end(), &rootTask);
-            markListed(rootTask);
-        }
-        std::jthread helper;
-        if (!rootTask.children.empty())
-            helper = std::jthread([this, nice = currentNiceness()] { helpListing(nice); });
+        rootTask.place = m_pending.insert(m_pending.end(), &rootTask);
+        m_unclaimed = 1;
+        std::jthread helper([this, nice = currentNiceness()] { helpListing(nice); });
         const bool completed = handOn(rootTask);
         {
             std::lock_guard lock(m_mutex);
             m_finished = true;
             m_changed.notify_all();
         }
-        if (helper.joinable())
-            helper.join();
+        helper.join();
         stats.unreadableFolders = m_unreadable.load();
         stats.stopped = !completed || m_sawStop.load();
         return stats;
@@ -177,6 +178,9 @@ public:
 
 private:
     static constexpr size_t kChunk = 32 * 1024;
+
+    // Takes each chunk of a listing; false stops the listing.
+    using ChunkTaker = std::function<bool(ListedChunk&&)>;
 
     static int currentNiceness()
     {
@@ -206,7 +210,7 @@ private:
 
     // ---- Listing, on either thread -----------------------------------------------------
 
-    void list(FolderTask& task, char* buffer)
+    void list(FolderTask& task, char* buffer, const ChunkTaker& take)
     {
         int fd = task.rootDescriptor;
         if (fd < 0) {
@@ -232,14 +236,18 @@ private:
                 ++m_unreadable;
             if (n <= 0)
                 break;
-            if (!listEntries(task, self, st.st_dev, buffer, size_t(n)))
+            ListedChunk chunk;
+            const bool completed = listEntries(task, self, st.st_dev, buffer, size_t(n), chunk);
+            if (!chunk.files.empty() && !take(std::move(chunk)))
+                break;
+            if (!completed)
                 break;
         }
     }
 
     // False when the walk was stopped.
     bool listEntries(FolderTask& task, const std::shared_ptr<FolderHandle>& self, dev_t device, const char* buffer,
-                     size_t size)
+                     size_t size, ListedChunk& chunk)
     {
         for (size_t offset = 0; offset < size;) {
             if (m_stop.stop_requested()) {
@@ -269,14 +277,14 @@ private:
                 if (!S_ISREG(st.st_mode))
                     continue;
                 ListedFile file;
-                file.nameOffset = task.names.size();
+                file.nameOffset = chunk.names.size();
                 file.nameLength = nameView.size();
                 file.meta.size = st.st_size;
                 file.meta.allocated = qint64(st.st_blocks) * 512;
                 file.meta.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
                 file.meta.hasModified = true;
-                task.names.append(nameView);
-                task.files.push_back(file);
+                chunk.names.append(nameView);
+                chunk.files.push_back(file);
             } else if (type == DT_DIR) {
                 if (m_options.skipBundles && isBundleName(nameView))
                     continue;
@@ -291,6 +299,19 @@ private:
             }
         }
         return true;
+    }
+
+    // Lists a folder that is not next in tree order: its chunks wait in the task.
+    void listAhead(FolderTask& task, char* buffer)
+    {
+        list(task, buffer, [this, &task](ListedChunk&& chunk) {
+            std::lock_guard lock(m_mutex);
+            task.chunks.push_back(std::move(chunk));
+            m_changed.notify_all();
+            return true;
+        });
+        std::lock_guard lock(m_mutex);
+        markListed(task);
     }
 
     // Under the mutex: the task's subfolders take its place among the pending folders.
@@ -318,13 +339,6 @@ private:
         return nullptr;
     }
 
-    void listClaimed(FolderTask& task, char* buffer)
-    {
-        list(task, buffer);
-        std::lock_guard lock(m_mutex);
-        markListed(task);
-    }
-
     void helpListing(int nice)
     {
         ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), nice);
@@ -338,54 +352,88 @@ private:
                     return;
                 task = claimFirst();
             }
-            listClaimed(*task, buffer.get());
+            listAhead(*task, buffer.get());
         }
     }
 
     // ---- Handing on, on the calling thread ---------------------------------------------
 
-    // Lists folders itself until `task` is listed.
-    void waitUntilListed(FolderTask& task)
+    // False when the walk was stopped.
+    bool handOnChunk(const ListedChunk& chunk, WalkFolder& folder)
+    {
+        for (const ListedFile& file : chunk.files) {
+            if (m_stop.stop_requested())
+                return false;
+            m_sink.file(folder, QByteArrayView(chunk.names.constData() + file.nameOffset, file.nameLength), file.meta);
+        }
+        return true;
+    }
+
+    // Hands on the files of the folder next in tree order as they are listed: by this
+    // thread when nobody has taken the folder yet, else by the helper while this thread
+    // lists folders further on. False when the walk was stopped; `handedOn` tells whether
+    // the sink heard of the folder.
+    bool handOnFiles(FolderTask& task, WalkFolder& folder, bool& handedOn)
     {
         for (;;) {
+            std::optional<ListedChunk> chunk;
             FolderTask* claimed = nullptr;
             {
                 std::unique_lock lock(m_mutex);
-                if (task.state == FolderTask::State::Listed)
-                    return;
-                if (m_unclaimed > 0)
-                    claimed = claimFirst();
-                else
-                    m_changed.wait(lock, [&] { return task.state == FolderTask::State::Listed || m_unclaimed > 0; });
+                if (!task.chunks.empty()) {
+                    chunk = std::move(task.chunks.front());
+                    task.chunks.pop_front();
+                } else if (task.state == FolderTask::State::Listed) {
+                    return true;
+                } else if (m_unclaimed > 0) {
+                    claimed = claimFirst(); // `task` itself when nobody has taken it
+                } else {
+                    m_changed.wait(lock, [&] {
+                        return !task.chunks.empty() || task.state == FolderTask::State::Listed || m_unclaimed > 0;
+                    });
+                }
             }
-            if (claimed)
-                listClaimed(*claimed, m_ownBuffer.get());
+            if (chunk) {
+                handedOn = true;
+                if (!handOnChunk(*chunk, folder))
+                    return false;
+            }
+            if (claimed == &task) {
+                bool completed = true;
+                list(task, m_ownBuffer.get(), [&](ListedChunk&& listed) {
+                    handedOn = true;
+                    completed = handOnChunk(listed, folder);
+                    return completed;
+                });
+                std::lock_guard lock(m_mutex);
+                markListed(task);
+                if (!completed)
+                    return false;
+            } else if (claimed) {
+                listAhead(*claimed, m_ownBuffer.get());
+            }
         }
     }
 
-    // Hands a listed folder's files to the sink, then each subfolder's in turn. False when
-    // the walk was stopped; nothing is freed then, as the helper may still list below.
+    // Hands on a folder's files, then each subfolder's in turn. False when the walk was
+    // stopped; nothing is freed then, as the helper may still list below.
     bool handOn(FolderTask& task)
     {
-        if (!task.entered)
-            return true;
         WalkFolder folder{task.path, nullptr};
-        bool completed = true;
-        for (const ListedFile& file : task.files) {
-            if (m_stop.stop_requested()) {
-                completed = false;
-                break;
-            }
-            m_sink.file(folder, QByteArrayView(task.names.constData() + file.nameOffset, file.nameLength), file.meta);
+        bool handedOn = false;
+        if (!handOnFiles(task, folder, handedOn)) {
+            if (handedOn)
+                m_sink.leaveFolder(folder);
+            return false;
         }
-        std::vector<ListedFile>().swap(task.files);
-        task.names = QByteArray();
+        if (!task.entered) // read only now: the folder is listed
+            return true;
+        bool completed = true;
         for (auto& child : task.children) {
             if (!completed || m_stop.stop_requested()) {
                 completed = false;
                 break;
             }
-            waitUntilListed(*child);
             completed = handOn(*child);
             if (completed)
                 child.reset();
