@@ -29,12 +29,9 @@ TARGET_PEER_RATIO=0.5
 TARGET_RSS_MIB=16
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SOURCE=$(cd "$HERE/.." && pwd)
-BUILD=$SOURCE/build-bench
+. "$HERE/common.sh"
 OUT=${OUT:-$(dirname "$ROOT")/dup-results-$(date +%Y%m%d-%H%M%S)}
 FIXTURE="$ROOT/Media duplicates"
-
-note() { printf '%s\n' "$*" >&2; }
 
 install_missing() {
     local missing=()
@@ -45,26 +42,14 @@ install_missing() {
     command -v g++ >/dev/null || missing+=(g++)
     [ -x /usr/bin/time ] || missing+=(time)
     [ -f /usr/include/openssl/evp.h ] || missing+=(libssl-dev)
-    [ ${#missing[@]} -eq 0 ] && return
-    if [ "$(id -u)" -ne 0 ]; then
-        note "duplicates.sh: missing ${missing[*]}; install them (apt-get install ${missing[*]}) or run as root"
-        exit 1
-    fi
-    note "Installing ${missing[*]}…"
-    apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null ||
-        { apt-get update >/dev/null && apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null; }
+    install_packages duplicates.sh ${missing[@]+"${missing[@]}"}
 }
 
 build_tools() {
     if [ -n "${LUMIVANE_CLI:-}" ]; then
         CLI=$LUMIVANE_CLI
     else
-        note "Building lumivane-cli (Release) in $BUILD…"
-        if ! { cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
-               cmake --build "$BUILD" --target lumivane-cli; } >"$OUT/build.log" 2>&1; then
-            cat "$OUT/build.log" >&2
-            exit 1
-        fi
+        build_release lumivane-cli "$OUT/build.log"
         CLI=$BUILD/lumivane-cli
     fi
     LIMIT=$OUT/sha256_limit

@@ -21,11 +21,8 @@ TARGET_BYTES_PER_FILE=130
 TARGET_STALL_MS=50
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SOURCE=$(cd "$HERE/.." && pwd)
-BUILD=$SOURCE/build-bench
+. "$HERE/common.sh"
 OUT=${OUT:-$(dirname "$ROOT")/results-$(date +%Y%m%d-%H%M%S)}
-
-note() { printf '%s\n' "$*" >&2; }
 
 # --- Tools -----------------------------------------------------------------------------
 
@@ -36,14 +33,7 @@ install_missing() {
     command -v hyperfine >/dev/null || missing+=(hyperfine)
     [ -x /usr/bin/time ] || missing+=(time)
     command -v python3 >/dev/null || missing+=(python3)
-    [ ${#missing[@]} -eq 0 ] && return
-    if [ "$(id -u)" -ne 0 ]; then
-        note "scan.sh: missing ${missing[*]}; install them (apt-get install ${missing[*]}) or run as root"
-        exit 1
-    fi
-    note "Installing ${missing[*]}…"
-    apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null ||
-        { apt-get update >/dev/null && apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null; }
+    install_packages scan.sh ${missing[@]+"${missing[@]}"}
 }
 
 build_cli() {
@@ -51,12 +41,7 @@ build_cli() {
         CLI=$LUMIVANE_CLI
         return
     fi
-    note "Building lumivane-cli (Release) in $BUILD…"
-    if ! { cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
-           cmake --build "$BUILD" --target lumivane-cli; } >"$OUT/build.log" 2>&1; then
-        cat "$OUT/build.log" >&2
-        exit 1
-    fi
+    build_release lumivane-cli "$OUT/build.log"
     CLI=$BUILD/lumivane-cli
 }
 

@@ -22,21 +22,13 @@ TARGET_SECONDS=3
 TARGET_GAP_MS=50
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SOURCE=$(cd "$HERE/.." && pwd)
-BUILD=$SOURCE/build-bench
-
-note() { printf '%s\n' "$*" >&2; }
+. "$HERE/common.sh"
 
 if [ -n "${LUMIVANE_TRASH_BENCH:-}" ]; then
     BENCH=$LUMIVANE_TRASH_BENCH
 else
-    note "Building lumivane-trash-bench (Release) in $BUILD…"
     mkdir -p "$WORK"
-    if ! { cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
-           cmake --build "$BUILD" --target lumivane-trash-bench; } >"$WORK/build.log" 2>&1; then
-        cat "$WORK/build.log" >&2
-        exit 1
-    fi
+    build_release lumivane-trash-bench "$WORK/build.log"
     BENCH=$BUILD/bench/lumivane-trash-bench
 fi
 

@@ -17,17 +17,13 @@ RUNS=${RUNS:-3}
 TARGET_STALL_MS=50
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SOURCE=$(cd "$HERE/.." && pwd)
-BUILD=$SOURCE/build-bench
-
-note() { printf '%s\n' "$*" >&2; }
+. "$HERE/common.sh"
 
 if [ -n "${LUMIVANE_UI_BENCH:-}" ]; then
     BENCH=$LUMIVANE_UI_BENCH
 else
-    note "Building lumivane-ui-bench (Release) in $BUILD…"
-    cmake -S "$SOURCE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$BUILD" --target lumivane-ui-bench >/dev/null
+    mkdir -p "$(dirname "$ROOT")"
+    build_release lumivane-ui-bench "$(dirname "$ROOT")/ui-bench-build.log"
     BENCH=$BUILD/bench/lumivane-ui-bench
 fi
 
