@@ -22,3 +22,4 @@ bool registerCliCommand(CliCommand command);
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitPartly = 1; // the command ran, but not everything it was asked succeeded
 inline constexpr int kExitUsage = 2;  // bad arguments, or a folder that cannot be opened
+inline constexpr int kExitInterrupted = 130; // Ctrl+C; what was found so far is still reported

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kExitInterrupted = 130;
-
 const QString kUsage = QStringLiteral("Usage: lumivane-cli developer [FOLDER] [--json] [--trash] [--yes]");
 
 struct DeveloperOptions {

@@ -135,6 +135,7 @@ ScanReport runScan(ScanModel& model, const ScanOptions& options)
                                 .arg(search->bytesRead())
                                 .arg(double(search->busyTime().count()) / 1e6, 0, 'f', 1));
     }
+    report.interrupted = stopped;
     cli::endProgress();
     return report;
 }
@@ -164,7 +165,7 @@ int runScanCommand(const QByteArrayList& arguments)
         cli::printJson(scanReportJson(model, report));
     else
         printScanReport(model, report);
-    return kExitOk;
+    return report.interrupted ? kExitInterrupted : kExitOk;
 }
 
 const bool registered = registerCliCommand(

@@ -6,6 +6,7 @@ class ScanModel;
 
 struct ScanReport {
     bool complete = true; // false when the scan was stopped
+    bool interrupted = false; // Ctrl+C stopped the scan or the duplicate verification
     bool duplicatesRequested = false; // duplicate verification was asked for after the scan
 };
 
