@@ -1,9 +1,13 @@
 #include "cli/CliOutput.h"
 
+#include "cli/CliCommand.h"
 #include "platform/Terminal.h"
 
 #include <QJsonDocument>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
 
 namespace cli {
 
@@ -16,13 +20,24 @@ bool isValidUtf8(const QByteArray& bytes)
     return !decoder.hasError();
 }
 bool g_progressShown = false;
+int g_outputError = 0; // errno of the first failed write to standard output
+
+void noteOutputFailure(bool failed)
+{
+    if (failed && g_outputError == 0)
+        g_outputError = errno != 0 ? errno : EIO;
+}
+
+void writeOut(const QByteArray& bytes)
+{
+    errno = 0;
+    noteOutputFailure(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()));
+}
 } // namespace
 
 void printLine(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fputc('\n', stdout);
+    writeOut(text.toUtf8() + '\n');
 }
 
 void printError(const QString& text)
@@ -77,9 +92,19 @@ void putPath(QJsonObject& object, const QByteArray& path)
 
 void printJson(const QJsonObject& object)
 {
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    writeOut(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    errno = 0;
+    noteOutputFailure(std::fflush(stdout) != 0);
+}
+
+int finishOutput(int status)
+{
+    errno = 0;
+    noteOutputFailure(std::fflush(stdout) != 0 || std::ferror(stdout));
+    if (g_outputError == 0)
+        return status;
+    printError(QStringLiteral("lumivane-cli: cannot write the report: %1").arg(QString::fromLocal8Bit(std::strerror(g_outputError))));
+    return status == kExitOk ? kExitPartly : status;
 }
 
 } // namespace cli

@@ -25,4 +25,9 @@ QJsonValue pathValue(const QByteArray& path); // "path" string only
 
 void printJson(const QJsonObject& object);
 
+// Flushes standard output; when any write of the report failed (a full disk, a closed
+// file), says so in one line on standard error and turns a successful `status` into
+// kExitPartly. Other statuses already tell a failure and are kept.
+int finishOutput(int status);
+
 } // namespace cli

@@ -47,5 +47,5 @@ int main(int argc, char** argv)
         printUsage();
         return kExitUsage;
     }
-    return it->run(arguments);
+    return cli::finishOutput(it->run(arguments));
 }
