@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "platform/Terminal.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringDecoder>
 
@@ -78,16 +79,30 @@ QString displayPath(const QByteArray& path)
     return QString::fromUtf8(path); // invalid sequences become U+FFFD
 }
 
-QJsonValue pathValue(const QByteArray& path)
+void putPath(QJsonObject& object, const QString& member, const QByteArray& path)
 {
-    return displayPath(path);
+    object.insert(member, displayPath(path));
+    if (!isValidUtf8(path))
+        object.insert(member + QStringLiteral("Base64"), QString::fromLatin1(path.toBase64()));
 }
 
-void putPath(QJsonObject& object, const QByteArray& path)
+void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& paths)
 {
-    object.insert(QStringLiteral("path"), displayPath(path));
-    if (!isValidUtf8(path))
-        object.insert(QStringLiteral("pathBase64"), QString::fromLatin1(path.toBase64()));
+    QJsonArray strings;
+    QJsonArray exact;
+    bool needsExact = false;
+    for (const QByteArray& path : paths) {
+        strings.append(displayPath(path));
+        if (isValidUtf8(path)) {
+            exact.append(QJsonValue::Null);
+        } else {
+            exact.append(QString::fromLatin1(path.toBase64()));
+            needsExact = true;
+        }
+    }
+    object.insert(member, strings);
+    if (needsExact)
+        object.insert(member + QStringLiteral("Base64"), exact);
 }
 
 void printJson(const QJsonObject& object)

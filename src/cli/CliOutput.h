@@ -17,11 +17,15 @@ bool progressEnabled();                   // standard error is a terminal
 void printProgress(const QString& text);  // overwrites the progress line on a terminal; else nothing
 void endProgress();                       // clears the progress line
 
-// A path for people (undecodable bytes replaced) and for JSON: "path", plus "pathBase64"
-// with the exact bytes when they are not valid UTF-8.
+// A path for people: bytes that are not valid UTF-8 become replacement characters.
 QString displayPath(const QByteArray& path);
-void putPath(QJsonObject& object, const QByteArray& path);
-QJsonValue pathValue(const QByteArray& path); // "path" string only
+
+// Paths in JSON. A member that holds a path, or a list of paths, is always a string or a list
+// of strings (as displayPath). Names need not be UTF-8, so when any of its paths is not,
+// `<member>Base64` beside it holds the exact bytes: for one path the base64 of its bytes, for
+// a list one entry per path, the base64 of its bytes or null where the string is exact.
+void putPath(QJsonObject& object, const QString& member, const QByteArray& path);
+void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& paths);
 
 void printJson(const QJsonObject& object);
 

@@ -84,7 +84,7 @@ private:
 QJsonObject targetJson(const DeveloperCleanupTarget& target)
 {
     QJsonObject object;
-    cli::putPath(object, target.path);
+    cli::putPath(object, QStringLiteral("path"), target.path);
     object.insert(QStringLiteral("title"), target.title);
     object.insert(QStringLiteral("detail"), target.detail);
     object.insert(QStringLiteral("bytes"), target.bytes);

@@ -11,11 +11,12 @@
 
 namespace {
 
-QJsonArray pathList(const FileList& items)
+QByteArrayList pathsOf(const FileList& items)
 {
-    QJsonArray out;
+    QByteArrayList out;
+    out.reserve(items.size());
     for (const FileItem& item : items)
-        out.append(cli::pathValue(item.path()));
+        out.append(item.path());
     return out;
 }
 
@@ -27,7 +28,7 @@ QJsonValue optionalText(const std::optional<QString>& text)
 QJsonObject fileJson(const ScanModel& model, const FileItem& item)
 {
     QJsonObject object;
-    cli::putPath(object, item.path());
+    cli::putPath(object, QStringLiteral("path"), item.path());
     object.insert(QStringLiteral("bytes"), item.bytes());
     const std::optional<QDateTime> modified = item.modified();
     object.insert(QStringLiteral("modified"), modified ? QJsonValue(modified->toUTC().toString(Qt::ISODateWithMs))
@@ -89,9 +90,11 @@ void printSafeCleanupItems(const ScanModel& model)
 QJsonArray duplicateGroupsJson(const ScanModel& model)
 {
     QJsonArray groups;
-    for (const FileList& group : model.duplicateGroups())
-        groups.append(QJsonObject{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group)},
-                                  {QStringLiteral("members"), pathList(keeperOrder(group))}});
+    for (const FileList& group : model.duplicateGroups()) {
+        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group)}};
+        cli::putPaths(object, QStringLiteral("members"), pathsOf(keeperOrder(group)));
+        groups.append(object);
+    }
     return groups;
 }
 
@@ -135,7 +138,7 @@ void printScanReport(const ScanModel& model, const ScanReport& report)
 QJsonObject scanReportJson(const ScanModel& model, const ScanReport& report)
 {
     QJsonObject root;
-    root.insert(QStringLiteral("folder"), cli::displayPath(model.scannedURL().value_or(QByteArray())));
+    cli::putPath(root, QStringLiteral("folder"), model.scannedURL().value_or(QByteArray()));
     root.insert(QStringLiteral("fileCount"), model.files().size());
     root.insert(QStringLiteral("totalBytes"), model.totalBytes());
     root.insert(QStringLiteral("complete"), report.complete);
@@ -147,17 +150,17 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanReport& report)
     for (const FileItem& item : model.files())
         files.append(fileJson(model, item));
     root.insert(QStringLiteral("files"), files);
-    root.insert(QStringLiteral("largestFiles"), pathList(model.largestFiles()));
-    root.insert(QStringLiteral("safeFiles"), pathList(model.safeFiles()));
-    root.insert(QStringLiteral("oldFiles"), pathList(model.oldFiles()));
-    root.insert(QStringLiteral("quickWins"), pathList(model.quickWins()));
-    root.insert(QStringLiteral("planLargeFiles"), pathList(model.planLargeFiles()));
-    root.insert(QStringLiteral("planOldFiles"), pathList(model.planOldFiles()));
-    root.insert(QStringLiteral("planQuickWins"), pathList(model.planQuickWins()));
+    cli::putPaths(root, QStringLiteral("largestFiles"), pathsOf(model.largestFiles()));
+    cli::putPaths(root, QStringLiteral("safeFiles"), pathsOf(model.safeFiles()));
+    cli::putPaths(root, QStringLiteral("oldFiles"), pathsOf(model.oldFiles()));
+    cli::putPaths(root, QStringLiteral("quickWins"), pathsOf(model.quickWins()));
+    cli::putPaths(root, QStringLiteral("planLargeFiles"), pathsOf(model.planLargeFiles()));
+    cli::putPaths(root, QStringLiteral("planOldFiles"), pathsOf(model.planOldFiles()));
+    cli::putPaths(root, QStringLiteral("planQuickWins"), pathsOf(model.planQuickWins()));
     if (report.duplicatesRequested) {
         root.insert(QStringLiteral("duplicatesAnalyzed"), model.duplicatesAnalyzed());
         root.insert(QStringLiteral("duplicateGroups"), duplicateGroupsJson(model));
-        root.insert(QStringLiteral("safeCleanupItems"), pathList(model.safeCleanupItems()));
+        cli::putPaths(root, QStringLiteral("safeCleanupItems"), pathsOf(model.safeCleanupItems()));
     }
     return root;
 }

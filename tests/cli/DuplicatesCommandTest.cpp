@@ -26,6 +26,24 @@ CliRun runCli(const QStringList& arguments, const QByteArray& home)
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// The exact bytes of the paths in `member`, a path or a list of paths: where
+// `<member>Base64` is present it holds the bytes (null for an entry whose string is exact).
+QByteArrayList exactPaths(const QJsonObject& object, const QString& member)
+{
+    const QJsonValue value = object.value(member);
+    const QJsonValue base64 = object.value(member + QStringLiteral("Base64"));
+    const QJsonArray strings = value.isArray() ? value.toArray() : QJsonArray{value};
+    const QJsonArray exact = base64.isArray() ? base64.toArray() : QJsonArray{base64};
+    if (!base64.isUndefined() && exact.size() != strings.size())
+        return {"<" + member.toUtf8() + "Base64 does not match " + member.toUtf8() + ">"};
+    QByteArrayList out;
+    for (qsizetype i = 0; i < strings.size(); ++i)
+        out << (exact.at(i).isString() ? QByteArray::fromBase64(exact.at(i).toString().toLatin1())
+                                       : strings.at(i).toString().toUtf8());
+    return out;
+}
+
+
 // Three identical 3 MB files (the one with the long name loses the keeper score), two
 // identical 2 MB files (the Documents one keeps), an old disk image in Downloads (safe),
 // and a same-size decoy.
@@ -79,6 +97,25 @@ private Q_SLOTS:
         QVERIFY(safe.contains(threeMembers.at(1)) && safe.contains(threeMembers.at(2)));
         QCOMPARE(safe.at(2).toString(), fixture.path("Downloads/r.pdf"));
         QCOMPARE(safe.at(3).toString(), fixture.path("Downloads/old.dmg"));
+    }
+
+    void groupsAndTheSafeListKeepExactPaths()
+    {
+        TestHome home;
+        const QByteArray keeper = home.file("Documents/r.pdf");
+        const QByteArray copy = home.file("Downloads/r\xff.pdf");
+        writeFile(keeper, 2'000'000, std::nullopt, 'r');
+        writeFile(copy, 2'000'000, std::nullopt, 'r');
+        const CliRun run = runCli({"scan", QFile::decodeName(home.path()), "--duplicates", "--json"}, home.path());
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        const QJsonArray groups = json.value("duplicateGroups").toArray();
+        QCOMPARE(groups.size(), 1);
+        const QJsonObject group = groups.at(0).toObject();
+        QCOMPARE(exactPaths(group, "members"), (QByteArrayList{keeper, copy}));
+        QCOMPARE(group.value("membersBase64").toArray().at(0), QJsonValue(QJsonValue::Null));
+        QCOMPARE(exactPaths(json, "safeCleanupItems"), QByteArrayList{copy});
+        QVERIFY(json.value("safeCleanupItems").toArray().at(0).isString());
     }
 
     void withoutTheOptionNothingIsVerified()

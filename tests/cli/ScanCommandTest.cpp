@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace testsupport;
@@ -21,12 +22,35 @@ CliRun runCli(const QList<QByteArray>& arguments, const QByteArray& home)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), QFile::decodeName(home));
     process.setProcessEnvironment(env);
-    QStringList args;
+    // QProcess passes arguments as text; bash hands the exact bytes over from a file.
+    QTemporaryFile list;
+    if (!list.open())
+        return {};
     for (const QByteArray& a : arguments)
-        args << QFile::decodeName(a);
-    process.start(qEnvironmentVariable("LUMIVANE_CLI"), args);
+        list.write(a + '\0');
+    list.flush();
+    process.start(QStringLiteral("bash"),
+                  {QStringLiteral("-c"), QStringLiteral("mapfile -d '' args < \"$1\"; exec \"$0\" \"${args[@]}\""),
+                   qEnvironmentVariable("LUMIVANE_CLI"), list.fileName()});
     process.waitForFinished(60000);
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The exact bytes of the paths in `member`, a path or a list of paths: where
+// `<member>Base64` is present it holds the bytes (null for an entry whose string is exact).
+QByteArrayList exactPaths(const QJsonObject& object, const QString& member)
+{
+    const QJsonValue value = object.value(member);
+    const QJsonValue base64 = object.value(member + QStringLiteral("Base64"));
+    const QJsonArray strings = value.isArray() ? value.toArray() : QJsonArray{value};
+    const QJsonArray exact = base64.isArray() ? base64.toArray() : QJsonArray{base64};
+    if (!base64.isUndefined() && exact.size() != strings.size())
+        return {"<" + member.toUtf8() + "Base64 does not match " + member.toUtf8() + ">"};
+    QByteArrayList out;
+    for (qsizetype i = 0; i < strings.size(); ++i)
+        out << (exact.at(i).isString() ? QByteArray::fromBase64(exact.at(i).toString().toLatin1())
+                                       : strings.at(i).toString().toUtf8());
+    return out;
 }
 } // namespace
 
@@ -73,6 +97,49 @@ private Q_SLOTS:
         for (const char* key : {"oldFiles", "quickWins", "planLargeFiles", "planOldFiles", "planQuickWins"})
             QVERIFY2(json.value(key).isArray(), key);
         QCOMPARE(json.value("categories").toArray().at(0).toObject().value("name").toString(), "Other");
+    }
+
+    // Every path in the report can be recovered byte for byte, in the lists as in `files`,
+    // while the members keep their types: strings, and lists of strings.
+    void everyPathInTheJsonIsExact_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("UTF-8 folder") << QByteArray("Downloads");
+        QTest::newRow("folder not UTF-8") << QByteArray("Downloads/caf\xe9");
+    }
+    void everyPathInTheJsonIsExact()
+    {
+        QFETCH(QByteArray, folder);
+        TestHome home;
+        const QByteArray root = home.file(folder);
+        const QDateTime old = QDateTime::currentDateTime().addYears(-2);
+        const QByteArray bad = root + "/bad\xff\xfe.dmg";
+        const QByteArray plain = root + "/plain.dmg";
+        const QByteArray text = root + "/notes \xe6\x97\xa5\xe6\x9c\xac.txt";
+        writeFile(bad, 30, old);
+        writeFile(plain, 20, old);
+        writeFile(text, 10);
+        const CliRun run = runCli({"scan", root, "--json"}, home.path());
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+
+        QCOMPARE(exactPaths(json, "folder"), QByteArrayList{root});
+        QVERIFY(json.value("folder").isString());
+        QCOMPARE(json.contains("folderBase64"), folder.contains('\xe9'));
+        QCOMPARE(exactPaths(json, "largestFiles"), (QByteArrayList{bad, plain, text}));
+        QCOMPARE(exactPaths(json, "safeFiles"), (QByteArrayList{bad, plain}));
+        for (const char* key : {"largestFiles", "safeFiles", "oldFiles", "quickWins", "planLargeFiles",
+                                "planOldFiles", "planQuickWins"}) {
+            for (const QJsonValue& entry : json.value(key).toArray())
+                QVERIFY2(entry.isString(), key);
+            for (const QByteArray& path : exactPaths(json, key))
+                QVERIFY2(path == bad || path == plain || path == text, key);
+        }
+        // Only the entries that need it carry bytes; the others are null.
+        const QJsonArray largest = json.value("largestFilesBase64").toArray();
+        QCOMPARE(largest.size(), 3);
+        QVERIFY(largest.at(0).isString());
+        QCOMPARE(largest.at(1).isNull(), !folder.contains('\xe9'));
     }
 
     void humanReport()
