@@ -41,6 +41,17 @@ QString storedId(const TestHome& home)
     return home.preferences()->stringValue(Preferences::kImpactInstallationId).value_or(QString());
 }
 
+// The project's version as the build declares it.
+QByteArray projectVersion()
+{
+    QFile lists(qEnvironmentVariable("LUMIVANE_SOURCE_DIR") + QStringLiteral("/CMakeLists.txt"));
+    if (!lists.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("project\\(\\s*Lumivane\\s+VERSION\\s+([0-9.]+)")).match(QString::fromUtf8(lists.readAll()));
+    return match.captured(1).toLatin1();
+}
+
 // An address of this machine that is not a loopback address, if it has one.
 QString nonLoopbackAddress()
 {
@@ -81,6 +92,10 @@ void ImpactReportTest::sendsOneCompactReport()
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.target, QByteArray("/api/metrics/cleanup"));
     QCOMPARE(request.headers.value("content-type"), QByteArray("application/json"));
+    // Nothing about the user beyond the body: no language, and the same agent for everyone.
+    QVERIFY2(!request.headers.contains("accept-language"), request.headers.value("accept-language").constData());
+    QVERIFY(!projectVersion().isEmpty());
+    QCOMPARE(request.headers.value("user-agent"), "Lumivane/" + projectVersion());
     QVERIFY(!request.body.contains(' ') && !request.body.contains('\n'));
     QVERIFY2(request.body.contains("\"bytesCleaned\":4611686018427387905"), request.body.constData());
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
