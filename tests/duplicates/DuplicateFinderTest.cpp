@@ -1,6 +1,7 @@
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/DuplicateSearch.h"
 
+#include "support/DeepTree.h"
 #include "support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -481,6 +482,46 @@ private Q_SLOTS:
         search->add(items);
         QVERIFY(waitUntil([&] { return search->bytesRead() > 2 * kChunk; }));
         search.reset();
+    }
+
+    // Paths longer than one system call may name (PATH_MAX, 4,096 bytes) are read as well.
+    void filesDeeperThanAPathCanName()
+    {
+        QTemporaryDir dir;
+        const QByteArray top = QFile::encodeName(dir.path());
+        const QByteArray name(255, 'n');
+        const int topFd = ::open(top.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(topFd >= 0);
+        const int deepFd = makeFolderChain(topFd, name, 17);
+        ::close(topFd);
+        QVERIFY(deepFd >= 0);
+        struct Cleanup {
+            QByteArray path;
+            ~Cleanup() { removeDeepTree(path); }
+        } cleanup{top + '/' + name};
+        QByteArray deep = top;
+        for (int level = 0; level < 17; ++level)
+            deep += '/' + name;
+        QVERIFY(deep.size() > 4096);
+
+        const QByteArray bytes = content(1'500'000, 3);
+        bool written = true;
+        for (const char* file : {"a", "b"}) {
+            const int fd = ::openat(deepFd, file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            written = written && fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+            ::close(fd);
+        }
+        ::close(deepFd);
+        QVERIFY(written);
+        writeBytes(top + "/shallow", bytes);
+
+        QCOMPARE(fingerprint(deep + "/a"), expectedFingerprint(bytes));
+        const FileList items{FileItem::make(top + "/shallow", bytes.size(), std::nullopt),
+                             FileItem::make(deep + "/a", bytes.size(), std::nullopt),
+                             FileItem::make(deep + "/b", bytes.size(), std::nullopt)};
+        const QList<FileList> groups = findDuplicates(items);
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(pathsOf(groups.front()), pathsOf(items));
     }
 
     void reclaimableBytesOfAGroup()
