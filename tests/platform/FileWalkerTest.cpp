@@ -220,8 +220,10 @@ private Q_SLOTS:
             expectedLast += "/d";
         QCOMPARE(sink.events.last(), expectedLast + "/f");
         if (canMeasure) {
+            // About 260 bytes a level here, 670 under AddressSanitizer; a path per folder
+            // would average 100,000 bytes a level.
             const qint64 perLevel = (peak - before) / kLevels;
-            QVERIFY2(perLevel < 1024, QByteArray::number(perLevel) + " bytes per level");
+            QVERIFY2(perLevel < 2048, QByteArray::number(perLevel) + " bytes per level");
         } else {
             qWarning("peak resident memory cannot be reset here: only completion was checked");
         }
