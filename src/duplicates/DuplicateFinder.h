@@ -37,14 +37,20 @@ std::optional<QString> fingerprint(QByteArrayView path, std::stop_token stop = {
 // input order, each group has two or more members, and groups are sorted by reclaimable
 // bytes, largest first (stable; equal groups keep the order of their first member's size
 // in the input, then of their first member). Unreadable files are in no group.
+// Names of one file (hard links: same device and inode) count once: a group holds one
+// name of each distinct file, and for the keeper's file the name keeperOrder() would pick
+// from all of them, so no member is a second name of another and no copy offered is a
+// name of the keeper's file.
 //
 // Files are read one after another, each byte at most once: after the first chunk a file
-// whose first chunk matches no other's of the same size is not read further. When `stop`
+// whose first chunk matches no other file's of the same size is not read further, and of
+// several names of one file only one is read past its first chunk. When `stop`
 // is requested the result is empty. DuplicateSearch does the same work on a list that is
 // still growing.
 // Touches no model state; any thread.
 QList<FileList> findDuplicates(const FileList& items, std::stop_token stop = {},
                                const DuplicateProgressCallback& progress = {});
 
-// Bytes freed by keeping one member: (members - 1) x the first member's bytes.
+// Bytes freed by keeping one member: (members - 1) x the first member's bytes (the members
+// of a group are distinct files).
 qint64 reclaimableBytes(const FileList& group);

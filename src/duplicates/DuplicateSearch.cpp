@@ -1,8 +1,10 @@
 #include "duplicates/DuplicateSearch.h"
 
 #include "duplicates/ChunkHasher.h"
+#include "duplicates/KeeperOrder.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -20,7 +22,11 @@
 //   rest         files whose first chunk matched another's are hashed on to their end,
 //                continuing the same SHA-256 computation, so no byte is read twice.
 // The stages run again whenever new files arrive, so a size group can grow while earlier
-// members are already read. The result equals grouping by whole-file fingerprints.
+// members are already read. The result equals grouping by whole-file fingerprints, except
+// that names of one file (hard links: same device and inode, known once a name is opened)
+// count once: only one of them is read past its first chunk, a group needs two distinct
+// files, and it holds one name of each, the name of the keeper's file being the one the
+// keeper order would pick. Moving a second name of a file frees nothing.
 
 namespace {
 
@@ -33,6 +39,16 @@ struct Candidate {
     qsizetype position = -1;      // in the complete list
 
     bool failed() const { return read && read->failed; }
+    // Device and inode of the file first read: names of one file share them.
+    QByteArray fileKey() const
+    {
+        if (!read || !read->identity)
+            return {};
+        QByteArray key;
+        key.append(reinterpret_cast<const char*>(&read->identity->device), sizeof(read->identity->device));
+        key.append(reinterpret_cast<const char*>(&read->identity->inode), sizeof(read->identity->inode));
+        return key;
+    }
     bool firstChunkDone() const { return !firstChunkKey.isEmpty(); }
     bool ended() const { return read && read->ended; }
 };
@@ -75,15 +91,29 @@ struct SizeGroup {
         return qsizetype(std::count_if(members.begin(), members.end(), [](const auto& m) { return m->live; }));
     }
 
-    // How many open members share each first-chunk key.
+    // How many distinct files among the open members share each first-chunk key.
     QHash<QByteArray, int> firstChunkKeyCounts() const
     {
         QHash<QByteArray, int> counts;
+        QSet<QByteArray> counted;
         forEachOpen([&](const Candidate& member) {
-            if (member.firstChunkDone())
+            if (member.firstChunkDone() && !counted.contains(member.firstChunkKey + member.fileKey())) {
+                counted.insert(member.firstChunkKey + member.fileKey());
                 ++counts[member.firstChunkKey];
+            }
         });
         return counts;
+    }
+
+    // The open member read to its end for each file: the hash of all its names.
+    QHash<QByteArray, const Candidate*> endedByFile() const
+    {
+        QHash<QByteArray, const Candidate*> ended;
+        forEachOpen([&](const Candidate& member) {
+            if (member.ended() && !ended.contains(member.fileKey()))
+                ended.insert(member.fileKey(), &member);
+        });
+        return ended;
     }
 };
 
@@ -240,16 +270,24 @@ private:
         return true;
     }
 
-    // Reads on to the end every member whose first chunk matches another member's.
+    // Reads on to the end every member whose first chunk matches another file's, one name
+    // of each file.
     bool readPendingRests(ChunkHasher& hasher)
     {
         std::vector<Candidate*> pending;
         for (qint64 size : m_dirty) {
             SizeGroup& group = m_bySize.at(size);
             const QHash<QByteArray, int> counts = group.firstChunkKeyCounts();
+            const QHash<QByteArray, const Candidate*> ended = group.endedByFile();
+            QSet<QByteArray> covered;
+            for (auto it = ended.cbegin(); it != ended.cend(); ++it)
+                covered.insert(it.key());
             group.forEachOpen([&](Candidate& member) {
-                if (member.firstChunkDone() && !member.ended() && counts.value(member.firstChunkKey) >= 2)
+                if (member.firstChunkDone() && !member.ended() && counts.value(member.firstChunkKey) >= 2 &&
+                    !covered.contains(member.fileKey())) {
+                    covered.insert(member.fileKey());
                     pending.push_back(&member);
+                }
             });
         }
         if (pending.empty())
@@ -280,8 +318,8 @@ private:
         m_bytesRead.store(hasher.bytesRead(), std::memory_order_relaxed);
     }
 
-    // Members whose outcome is known: unreadable, read to their end, or with a first chunk
-    // that matches no other member's.
+    // Members whose outcome is known: unreadable, read to their end (or another name of
+    // their file is), or with a first chunk that matches no other file's.
     qint64 settledCount() const
     {
         qint64 settled = 0;
@@ -289,11 +327,13 @@ private:
             if (group.liveCount() < 2)
                 continue;
             const QHash<QByteArray, int> counts = group.firstChunkKeyCounts();
+            const QHash<QByteArray, const Candidate*> ended = group.endedByFile();
             for (const auto& member : group.members) {
                 if (!member->live)
                     continue;
                 if (member->failed() || member->ended() ||
-                    (member->firstChunkDone() && counts.value(member->firstChunkKey) < 2))
+                    (member->firstChunkDone() &&
+                     (counts.value(member->firstChunkKey) < 2 || ended.contains(member->fileKey()))))
                     ++settled;
             }
         }
@@ -309,9 +349,9 @@ private:
         m_progress(m_state);
     }
 
-    // Groups of live members read to their end with equal digests: size groups in the order
-    // of their first member, groups in the order of their first member, members in list
-    // order; then the largest reclaimable bytes first.
+    // Groups of live members read to their end with equal digests, one name per file: size
+    // groups in the order of their first member, groups in the order of their first member,
+    // members in list order; then the largest reclaimable bytes first.
     QList<FileList> groups() const
     {
         std::vector<const SizeGroup*> sizeOrder;
@@ -332,36 +372,66 @@ private:
 
         QList<FileList> result;
         for (const SizeGroup* group : sizeOrder) {
-            std::vector<const Candidate*> members;
+            // Each name with the hash of its file, read through whichever name was read on.
+            const QHash<QByteArray, const Candidate*> ended = group->endedByFile();
+            std::vector<std::pair<const Candidate*, const Candidate*>> members; // name, read
             group->forEachOpen([&](const Candidate& member) {
-                if (member.ended())
-                    members.push_back(&member);
+                if (const Candidate* read = ended.value(member.fileKey()); read && member.firstChunkDone())
+                    members.emplace_back(&member, read);
             });
             std::sort(members.begin(), members.end(),
-                      [](const Candidate* a, const Candidate* b) { return a->position < b->position; });
+                      [](const auto& a, const auto& b) { return a.first->position < b.first->position; });
             QHash<QByteArray, qsizetype> groupOf;
-            QList<FileList> found;
-            for (const Candidate* member : members) {
-                const QByteArray key = hashKey(*member->read);
+            QList<std::vector<const Candidate*>> found;
+            for (const auto& [member, read] : members) {
+                const QByteArray key = hashKey(*read->read);
                 if (key.isEmpty())
                     continue;
                 const auto existing = groupOf.constFind(key);
                 if (existing == groupOf.cend()) {
                     groupOf.insert(key, found.size());
-                    found.append(FileList{member->item});
+                    found.append({member});
                 } else {
-                    found[*existing].append(member->item);
+                    found[*existing].push_back(member);
                 }
             }
-            for (FileList& same : found) {
-                if (same.size() >= 2)
-                    result.append(std::move(same));
+            for (const std::vector<const Candidate*>& same : found) {
+                FileList names = oneNamePerFile(same);
+                if (names.size() >= 2)
+                    result.append(std::move(names));
             }
         }
         std::stable_sort(result.begin(), result.end(), [](const FileList& a, const FileList& b) {
             return reclaimableBytes(a) > reclaimableBytes(b);
         });
         return result;
+    }
+
+    // One name of each file among `names` (in list order), in list order: the first in
+    // keeper order, so that the keeper is the one the whole list would have.
+    static FileList oneNamePerFile(const std::vector<const Candidate*>& names)
+    {
+        FileList all;
+        QHash<FileItem, const Candidate*> byItem;
+        for (const Candidate* name : names) {
+            all.append(name->item);
+            byItem.insert(name->item, name);
+        }
+        QSet<QByteArray> files;
+        QSet<FileItem> chosen;
+        for (const FileItem& item : keeperOrder(all)) {
+            const QByteArray file = byItem.value(item)->fileKey();
+            if (!files.contains(file)) {
+                files.insert(file);
+                chosen.insert(item);
+            }
+        }
+        FileList out;
+        for (const FileItem& item : all) {
+            if (chosen.contains(item))
+                out.append(item);
+        }
+        return out;
     }
 
     // The search's thread alone.

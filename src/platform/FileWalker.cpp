@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <list>
@@ -114,12 +113,13 @@ struct ListedChunk {
 };
 
 // One folder of the tree: found when its parent is listed, listed by whichever thread
-// claims it, and handed to the sink in tree order by the calling thread.
+// claims it, and handed to the sink in tree order by the calling thread. It holds its name
+// alone: a full path per folder would grow with the square of the depth while ancestors
+// wait for their subfolders.
 struct FolderTask {
     enum class State { Unclaimed, Claimed, Listed };
 
-    QByteArray path;
-    QByteArray name;                      // in the parent folder
+    QByteArray name;                      // in the parent folder; empty for the root
     std::shared_ptr<FolderHandle> parent; // until this folder is opened
     dev_t parentDevice = 0;
     int rootDescriptor = -1; // the root is opened by the caller
@@ -127,7 +127,7 @@ struct FolderTask {
     // Guarded by the walk's mutex.
     State state = State::Unclaimed;
     std::list<FolderTask*>::iterator place; // in the pending list while not listed
-    std::deque<ListedChunk> chunks;         // listed, not yet handed on
+    std::list<ListedChunk> chunks;          // listed, not yet handed on
 
     // Written by the thread that lists the folder, read once it is listed.
     bool entered = false; // opened: the sink hears of it
@@ -150,16 +150,16 @@ public:
     WalkStats run(QByteArrayView root)
     {
         raiseOpenFileLimit();
-        const QByteArray rootPath = root.toByteArray();
-        const int fd = ::open(rootPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        m_path = root.toByteArray();
+        const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             return {};
         WalkStats stats;
         stats.rootOpened = true;
         m_pseudoDevices = pseudoDevices();
+        m_rootIsSlash = m_path == "/";
 
         FolderTask rootTask;
-        rootTask.path = rootPath;
         rootTask.rootDescriptor = fd;
         rootTask.place = m_pending.insert(m_pending.end(), &rootTask);
         m_unclaimed = 1;
@@ -171,6 +171,7 @@ public:
             m_changed.notify_all();
         }
         helper.join();
+        freeTasks(rootTask.children);
         stats.unreadableFolders = m_unreadable.load();
         stats.stopped = !completed || m_sawStop.load();
         return stats;
@@ -203,9 +204,23 @@ private:
         return false;
     }
 
-    static bool isKernelFolder(const QByteArray& path)
+    static bool isKernelFolderName(QByteArrayView name)
     {
-        return path == "/proc" || path == "/sys" || path == "/dev";
+        return name == "proc" || name == "sys" || name == "dev";
+    }
+
+    // Frees what a stopped walk left, without recursing once per level.
+    static void freeTasks(std::vector<std::unique_ptr<FolderTask>>& tasks)
+    {
+        std::vector<std::unique_ptr<FolderTask>> left = std::move(tasks);
+        while (!left.empty()) {
+            std::unique_ptr<FolderTask> task = std::move(left.back());
+            left.pop_back();
+            if (!task) // handed on and freed already
+                continue;
+            for (auto& child : task->children)
+                left.push_back(std::move(child));
+        }
     }
 
     // ---- Listing, on either thread -----------------------------------------------------
@@ -288,10 +303,9 @@ private:
             } else if (type == DT_DIR) {
                 if (m_options.skipBundles && isBundleName(nameView))
                     continue;
-                auto child = std::make_unique<FolderTask>();
-                child->path = paths::append(task.path, nameView);
-                if (isKernelFolder(child->path))
+                if (m_rootIsSlash && task.rootDescriptor >= 0 && isKernelFolderName(nameView))
                     continue;
+                auto child = std::make_unique<FolderTask>();
                 child->name = nameView.toByteArray();
                 child->parent = self;
                 child->parentDevice = device;
@@ -358,9 +372,12 @@ private:
 
     // ---- Handing on, on the calling thread ---------------------------------------------
 
-    // False when the walk was stopped.
+    // False when the walk was stopped. The folder's path is made when the sink first hears
+    // of it: a folder without files is never named.
     bool handOnChunk(const ListedChunk& chunk, WalkFolder& folder)
     {
+        if (folder.path.isNull())
+            folder.path = QByteArray(m_path.constData(), m_path.size());
         for (const ListedFile& file : chunk.files) {
             if (m_stop.stop_requested())
                 return false;
@@ -415,30 +432,69 @@ private:
         }
     }
 
-    // Hands on a folder's files, then each subfolder's in turn. False when the walk was
-    // stopped; nothing is freed then, as the helper may still list below.
-    bool handOn(FolderTask& task)
+    // A folder whose files have been handed on, while its subfolders are.
+    struct OpenFolder {
+        FolderTask* task = nullptr;
+        WalkFolder folder;
+        size_t nextChild = 0;
+        qsizetype pathLength = 0; // of m_path while inside the folder
+    };
+
+    // Hands on the files of `task`; an entered folder then stays open on `open` for its
+    // subfolders. False when the walk was stopped.
+    bool enter(FolderTask& task, std::vector<OpenFolder>& open)
     {
-        WalkFolder folder{task.path, nullptr};
+        open.push_back(OpenFolder{&task, WalkFolder{}, 0, m_path.size()});
         bool handedOn = false;
-        if (!handOnFiles(task, folder, handedOn)) {
+        if (!handOnFiles(task, open.back().folder, handedOn)) {
             if (handedOn)
-                m_sink.leaveFolder(folder);
+                m_sink.leaveFolder(open.back().folder);
+            open.pop_back();
             return false;
         }
         if (!task.entered) // read only now: the folder is listed
-            return true;
-        bool completed = true;
-        for (auto& child : task.children) {
-            if (!completed || m_stop.stop_requested()) {
+            open.pop_back();
+        return true;
+    }
+
+    // Hands on a folder's files, then each subfolder's in turn, keeping the open folders on
+    // a stack of its own (a tree can be deeper than any thread's stack) and their paths in
+    // one buffer. A subfolder is freed once handed on. False when the walk was stopped;
+    // nothing more is freed then, as the helper may still list below.
+    bool handOn(FolderTask& root)
+    {
+        std::vector<OpenFolder> open;
+        bool completed = enter(root, open);
+        while (completed && !open.empty()) {
+            OpenFolder& current = open.back();
+            FolderTask& task = *current.task;
+            if (current.nextChild == task.children.size()) {
+                m_sink.leaveFolder(current.folder);
+                open.pop_back();
+                if (!open.empty()) {
+                    open.back().task->children[open.back().nextChild - 1].reset();
+                    m_path.truncate(open.back().pathLength);
+                }
+                continue;
+            }
+            if (m_stop.stop_requested()) {
                 completed = false;
                 break;
             }
-            completed = handOn(*child);
-            if (completed)
-                child.reset();
+            const size_t index = current.nextChild++;
+            FolderTask& child = *task.children[index];
+            if (!m_path.endsWith('/'))
+                m_path.append('/');
+            m_path.append(child.name);
+            const size_t depth = open.size();
+            completed = enter(child, open); // `current` may move
+            if (completed && open.size() == depth) { // not entered
+                task.children[index].reset();
+                m_path.truncate(open.back().pathLength);
+            }
         }
-        m_sink.leaveFolder(folder);
+        for (auto folder = open.rbegin(); folder != open.rend(); ++folder)
+            m_sink.leaveFolder(folder->folder);
         return completed;
     }
 
@@ -447,6 +503,8 @@ private:
     WalkSink& m_sink;
     std::unordered_set<dev_t> m_pseudoDevices; // read-only once the walk runs
     const std::unique_ptr<char[]> m_ownBuffer = std::make_unique<char[]>(kChunk);
+    bool m_rootIsSlash = false; // read-only once the walk runs
+    QByteArray m_path;          // of the folder being handed on; the calling thread alone
 
     std::atomic<qint64> m_unreadable{0};
     std::atomic<bool> m_sawStop{false};

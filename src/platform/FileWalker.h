@@ -23,7 +23,9 @@ struct FileMeta {
     bool hasModified = false;
 };
 
-// A folder the walk is inside of. `path` has no trailing slash (except "/").
+// A folder the walk is inside of. `path` has no trailing slash (except "/"); it is set
+// before the folder's first file() call and stays null for a folder without files, so a
+// deep chain of empty folders costs no path per level.
 // `sinkData` belongs to the sink: it may cache whatever it derives from the folder.
 struct WalkFolder {
     QByteArray path;

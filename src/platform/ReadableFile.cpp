@@ -3,16 +3,54 @@
 #include <QByteArray>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
+namespace {
+// O_NONBLOCK: opening a fifo must not wait for a writer. It has no effect on regular files.
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+
+// Opens a path longer than one system call may name: its folders are reached a run of
+// whole components at a time, each run below PATH_MAX and relative to the folder before,
+// resolved as the kernel resolves a path (links in folders followed); the last component
+// is opened relative to its folder.
+int openLongPath(const QByteArray& path)
+{
+    const qsizetype lastSlash = path.lastIndexOf('/');
+    if (lastSlash <= 0)
+        return -1;
+    int folder = AT_FDCWD;
+    qsizetype start = 0;
+    while (start < lastSlash) {
+        qsizetype end = lastSlash; // the folder runs to here, exclusive
+        if (end - start >= PATH_MAX) {
+            end = path.lastIndexOf('/', start + PATH_MAX - 1);
+            if (end <= start)
+                end = -1;
+        }
+        const int next = end < 0 ? -1
+                                 : ::openat(folder, path.mid(start, end - start).constData(),
+                                            O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folder != AT_FDCWD)
+            ::close(folder);
+        if (next < 0)
+            return -1;
+        folder = next;
+        start = end + 1;
+    }
+    const int fd = ::openat(folder, path.constData() + lastSlash + 1, kReadFlags);
+    ::close(folder);
+    return fd;
+}
+} // namespace
+
 std::optional<ReadableFile> ReadableFile::open(QByteArrayView path)
 {
     const QByteArray p = path.toByteArray();
-    // O_NONBLOCK: opening a fifo must not wait for a writer. It has no effect on regular files.
-    const int fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    const int fd = p.size() < PATH_MAX ? ::open(p.constData(), kReadFlags) : openLongPath(p);
     if (fd < 0)
         return std::nullopt;
     struct stat st;

@@ -22,7 +22,8 @@ public:
 
     // Opens `path` for sequential reading. Absent when it cannot be opened, or when the path
     // does not name a regular file itself: a symbolic link is not followed, and a fifo or
-    // device is refused without waiting on it, so reading always reaches an end.
+    // device is refused without waiting on it, so reading always reaches an end. Any length
+    // of path works: a long one is opened relative to its folders.
     static std::optional<ReadableFile> open(QByteArrayView path);
 
     ReadableFile(ReadableFile&& other) noexcept;

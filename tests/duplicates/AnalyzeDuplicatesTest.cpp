@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <unistd.h>
+
 using namespace testsupport;
 
 namespace {
@@ -73,6 +75,28 @@ private Q_SLOTS:
         QCOMPARE(model.duplicateCopyIDs(), (QSet<QUuid>{idOf(model, fixture.home.file("Downloads/film.mov")),
                                                         idOf(model, fixture.home.file("Downloads/song.mp3"))}));
         QVERIFY(model.status().startsWith(QStringLiteral("Scan complete."))); // no status of its own
+    }
+
+    // A second name of the keeper's file is offered nowhere: not as a verified copy, not in
+    // the safe list, not among the copies a group selects.
+    void secondNameOfTheKeeperIsNoCopy()
+    {
+        TestHome home;
+        writeFile(home.file("Documents/film.mov"), 2'000'000, std::nullopt, 'f');
+        writeFile(home.file("Downloads/film.mov"), 2'000'000, std::nullopt, 'f');
+        makeFolder(home.file("Pictures"));
+        QCOMPARE(::link(home.file("Documents/film.mov").constData(), home.file("Pictures/film.mov").constData()), 0);
+        ScanModel model(home.services());
+        QVERIFY(scanAndWait(model, home.path()));
+        model.analyzeDuplicates();
+        QVERIFY(waitUntil([&] { return model.duplicatesAnalyzed(); }));
+
+        QCOMPARE(model.duplicateGroups().size(), 1);
+        const QUuid copy = idOf(model, home.file("Downloads/film.mov"));
+        QCOMPARE(model.duplicateCopyIDs(), QSet<QUuid>{copy});
+        QCOMPARE(pathsOf(model.safeCleanupItems()), QByteArrayList{home.file("Downloads/film.mov")});
+        model.selectDuplicateCopies(model.duplicateGroups().front());
+        QCOMPARE(model.selectedIDs(), QSet<QUuid>{copy});
     }
 
     void refusedWhileBusy_data()

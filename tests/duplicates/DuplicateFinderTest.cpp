@@ -1,6 +1,8 @@
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/DuplicateSearch.h"
+#include "duplicates/KeeperOrder.h"
 
+#include "support/DeepTree.h"
 #include "support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -293,7 +295,7 @@ private Q_SLOTS:
         QTest::newRow("became a fifo") << QStringList{"fifo b"} << QStringList{"a c"};
         QTest::newRow("became a symbolic link") << QStringList{"symlink b a"} << QStringList{"a c"};
         QTest::newRow("all unreadable") << QStringList{"remove a", "fifo b", "folder c"} << QStringList{};
-        QTest::newRow("hard link counts by content") << QStringList{"hardlink c d"} << QStringList{"a b", "c d"};
+        QTest::newRow("became a second name of another") << QStringList{"hardlink c d"} << QStringList{"a b"};
         QTest::newRow("one grew") << QStringList{"append b 10"} << QStringList{"a c"};
         QTest::newRow("two grew alike") << QStringList{"append b 10", "append c 10"} << QStringList{"b c"};
         QTest::newRow("two shrank alike") << QStringList{"truncate a 500", "truncate c 500"}
@@ -481,6 +483,100 @@ private Q_SLOTS:
         search->add(items);
         QVERIFY(waitUntil([&] { return search->bytesRead() > 2 * kChunk; }));
         search.reset();
+    }
+
+    // Names of one file (hard links) count once: a group needs two distinct files, its
+    // reclaimable bytes count the files beyond the keeper, and no second name of the
+    // keeper's file is a copy. A second name is not read beyond its first chunk.
+    void hardLinksCountOnce_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("links"); // "new existing"
+        QTest::addColumn<QStringList>("order"); // of the items handed in
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<QStringList>("copies"); // of the first group
+        QTest::addColumn<int>("distinctFiles");
+
+        QTest::newRow("two names of one file")
+            << QStringList{"a 3000000 1"} << QStringList{"a2 a"} << QStringList{"a", "a2"} << QStringList{}
+            << QStringList{} << 1;
+        QTest::newRow("keeper, its second name and a copy")
+            << QStringList{"k 3000000 1", "c 3000000 1"} << QStringList{"k2 k"} << QStringList{"k", "k2", "c"}
+            << QStringList{"k c"} << QStringList{"c"} << 2;
+        QTest::newRow("second name of the keeper met first")
+            << QStringList{"k 3000000 1", "c 3000000 1"} << QStringList{"k2 k"} << QStringList{"k2", "c", "k"}
+            << QStringList{"k2 c"} << QStringList{"c"} << 2;
+        QTest::newRow("two pairs of names of two equal files")
+            << QStringList{"a 3000000 1", "b 3000000 1"} << QStringList{"a2 a", "b2 b"}
+            << QStringList{"a", "a2", "b", "b2"} << QStringList{"a b"} << QStringList{"b"} << 2;
+    }
+
+    void hardLinksCountOnce()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, order);
+        QFETCH(QStringList, groups);
+        QFETCH(QStringList, copies);
+        QFETCH(int, distinctFiles);
+        const Fixture fixture(files);
+        for (const QString& link : links) {
+            const QStringList names = link.split(QLatin1Char(' '));
+            QCOMPARE(::link(fixture.path(names.at(1)).constData(), fixture.path(names.at(0)).constData()), 0);
+        }
+        FileList items;
+        for (const QString& name : order)
+            items.append(FileItem::make(fixture.path(name), 3'000'000, std::nullopt));
+
+        const Recorded found = findRecording(items);
+        QCOMPARE(fixture.names(found.groups), groups);
+        if (!found.groups.isEmpty()) {
+            QCOMPARE(reclaimableBytes(found.groups.front()), 3'000'000);
+            QCOMPARE(fixture.names({keeperOrder(found.groups.front()).sliced(1)}), QStringList{copies.join(' ')});
+        }
+        const qint64 secondNames = order.size() - distinctFiles;
+        QVERIFY2(found.last.bytesRead <= distinctFiles * 3'000'000 + secondNames * kChunk,
+                 QByteArray::number(found.last.bytesRead));
+    }
+
+    // Paths longer than one system call may name (PATH_MAX, 4,096 bytes) are read as well.
+    void filesDeeperThanAPathCanName()
+    {
+        QTemporaryDir dir;
+        const QByteArray top = QFile::encodeName(dir.path());
+        const QByteArray name(255, 'n');
+        const int topFd = ::open(top.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(topFd >= 0);
+        const int deepFd = makeFolderChain(topFd, name, 17);
+        ::close(topFd);
+        QVERIFY(deepFd >= 0);
+        struct Cleanup {
+            QByteArray path;
+            ~Cleanup() { removeDeepTree(path); }
+        } cleanup{top + '/' + name};
+        QByteArray deep = top;
+        for (int level = 0; level < 17; ++level)
+            deep += '/' + name;
+        QVERIFY(deep.size() > 4096);
+
+        const QByteArray bytes = content(1'500'000, 3);
+        bool written = true;
+        for (const char* file : {"a", "b"}) {
+            const int fd = ::openat(deepFd, file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            written = written && fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+            ::close(fd);
+        }
+        ::close(deepFd);
+        QVERIFY(written);
+        writeBytes(top + "/shallow", bytes);
+
+        QCOMPARE(fingerprint(deep + "/a"), expectedFingerprint(bytes));
+        const FileList items{FileItem::make(top + "/shallow", bytes.size(), std::nullopt),
+                             FileItem::make(deep + "/a", bytes.size(), std::nullopt),
+                             FileItem::make(deep + "/b", bytes.size(), std::nullopt)};
+        const QList<FileList> groups = findDuplicates(items);
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(pathsOf(groups.front()), pathsOf(items));
     }
 
     void reclaimableBytesOfAGroup()

@@ -1,5 +1,7 @@
 #include "platform/FileWalker.h"
 
+#include "model/ScanModel.h"
+#include "support/DeepTree.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -7,7 +9,9 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -110,6 +114,26 @@ QByteArray makeTree(const QTemporaryDir& dir)
     return root;
 }
 
+// Resident memory of this process in bytes, now ("VmRSS") or at its peak ("VmHWM").
+qint64 residentBytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field)) + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Starts a new peak of resident memory; false where the kernel cannot.
+bool resetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
 } // namespace
 
 class FileWalkerTest : public QObject {
@@ -149,6 +173,85 @@ private Q_SLOTS:
             QCOMPARE(sink.files, stopAfter);
             QCOMPARE(sink.faults(), QByteArrayList{});
         }
+        QCOMPARE(openDescriptors(), descriptorsBefore);
+    }
+
+    // A chain of folders far deeper than a path can name: the walk finishes without
+    // recursing per level, and what it holds stays proportional to the depth (no path is
+    // kept per folder: 100,000 levels of "d" would need 10 GB). A file sits in every
+    // 10,000th level.
+    void aVeryDeepChainIsWalkedInMemoryLinearInItsDepth()
+    {
+        constexpr int kLevels = 100'000;
+        // In memory where there is a tmpfs: a disk makes 100,000 folders slow to build.
+        const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+        QTemporaryDir dir(shm ? QStringLiteral("/dev/shm/FileWalkerTest-XXXXXX") : QString());
+        QVERIFY(dir.isValid());
+        const QByteArray root = QFile::encodeName(dir.path()) + "/chain";
+        struct Cleanup {
+            QByteArray path;
+            ~Cleanup() { removeDeepTree(path); }
+        } cleanup{root};
+        {
+            const int parent = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(parent >= 0);
+            const bool made = ::mkdirat(parent, "chain", 0755) == 0;
+            const int top = ::openat(parent, "chain", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(parent);
+            QVERIFY(made && top >= 0);
+            const int bottom = makeFolderChain(top, "d", kLevels, 10'000);
+            ::close(top);
+            QVERIFY(bottom >= 0);
+            ::close(bottom);
+        }
+
+        const bool canMeasure = resetPeakResident() && residentBytes("VmHWM:") > 0;
+        const qint64 before = residentBytes("VmRSS:");
+        RecordingSink sink;
+        const WalkStats stats = walkTree(root, WalkOptions{}, {}, sink);
+        const qint64 peak = residentBytes("VmHWM:");
+        QVERIFY(stats.rootOpened);
+        QVERIFY(!stats.stopped);
+        QCOMPARE(stats.unreadableFolders, 0);
+        QCOMPARE(sink.faults(), QByteArrayList{});
+        QCOMPARE(sink.files, kLevels / 10'000);
+        QByteArray expectedLast = root;
+        for (int level = 0; level < kLevels; ++level)
+            expectedLast += "/d";
+        QCOMPARE(sink.events.last(), expectedLast + "/f");
+        if (canMeasure) {
+            // About 260 bytes a level here, 670 under AddressSanitizer; a path per folder
+            // would average 100,000 bytes a level.
+            const qint64 perLevel = (peak - before) / kLevels;
+            QVERIFY2(perLevel < 2048, QByteArray::number(perLevel) + " bytes per level");
+        } else {
+            qWarning("peak resident memory cannot be reset here: only completion was checked");
+        }
+
+        // Folder sizes walk the same way.
+        qint64 oneFile = 0;
+        {
+            int folder = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            for (int level = 0; level < 10'000 && folder >= 0; ++level) {
+                const int next = ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                ::close(folder);
+                folder = next;
+            }
+            struct stat st;
+            QVERIFY(folder >= 0 && ::fstatat(folder, "f", &st, AT_SYMLINK_NOFOLLOW) == 0);
+            ::close(folder);
+            oneFile = qint64(st.st_blocks) * 512;
+        }
+        QCOMPARE(ScanModel::allocatedSize(root), 10 * oneFile);
+
+        // A stop deep in the chain leaves every folder it entered, and nothing leaks.
+        const int descriptorsBefore = openDescriptors();
+        RecordingSink stopping;
+        stopping.stopAfter = 5;
+        const WalkStats stopped = walkTree(root, WalkOptions{}, stopping.stop.get_token(), stopping);
+        QVERIFY(stopped.stopped);
+        QCOMPARE(stopping.files, 5);
+        QCOMPARE(stopping.faults(), QByteArrayList{});
         QCOMPARE(openDescriptors(), descriptorsBefore);
     }
 
