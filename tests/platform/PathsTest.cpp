@@ -57,6 +57,11 @@ private Q_SLOTS:
         QCOMPARE(paths::resolveSymlinks(home.file("cache-link/missing/y")), real + "/missing/y");
         ::symlink("loop", home.file("loop").constData());
         QCOMPARE(paths::resolveSymlinks(home.file("loop")), home.file("loop"));
+        // ".." after a link leaves the link's target, as the kernel resolves it.
+        testsupport::makeFolder(home.file("elsewhere/sub"));
+        ::symlink("elsewhere/sub", home.file("sub-link").constData());
+        QCOMPARE(paths::resolveSymlinks(home.file("sub-link/../x")), home.file("elsewhere/x"));
+        QCOMPARE(paths::resolveSymlinks(home.file("sub-link/./../../cache-link/.")), real);
     }
 };
 
