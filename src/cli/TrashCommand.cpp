@@ -26,7 +26,7 @@ std::optional<TrashOptions> parseTrashOptions(const QByteArrayList& arguments)
         else if (!onlyPaths && argument.startsWith("--"))
             return std::nullopt;
         else if (argument.isEmpty())
-            return std::nullopt; // an unset variable in a script, never "the current folder"
+            return std::nullopt; // an unset variable in a script: never "the current folder"
         else
             options.paths.append(paths::absoluteAsGiven(argument));
     }
@@ -72,6 +72,10 @@ MoveOutcome handle(const FileItem& item, const HomePaths& home, TrashService* tr
 
 int runTrashCommand(const QByteArrayList& arguments)
 {
+    if (arguments.contains(QByteArray())) {
+        cli::printError(QStringLiteral("lumivane-cli: an empty PATH names no item; nothing was moved"));
+        return kExitUsage;
+    }
     const std::optional<TrashOptions> options = parseTrashOptions(arguments);
     if (!options) {
         cli::printError(QStringLiteral("Usage: lumivane-cli trash [--dry-run] PATH..."));

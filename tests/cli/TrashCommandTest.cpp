@@ -152,6 +152,7 @@ private Q_SLOTS:
             const CliRun run = fx.run(arguments, {}, project);
             QCOMPARE(run.exitCode, 2);
             QVERIFY(run.out.isEmpty());
+            QCOMPARE(run.err, "lumivane-cli: an empty PATH names no item; nothing was moved\n");
             QVERIFY(existsNoFollow(project + "/a.txt"));
         }
         QVERIFY(!existsNoFollow(fx.dataHome()));
