@@ -1,17 +1,84 @@
 #include "cleanup/Revalidation.h"
 
 #include "platform/FileSystem.h"
+#include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
 #include "platform/Trash.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 const QString kMayNotDelete =
     QStringLiteral("This item cannot be removed by Lumivane. Reveal it in Finder or manage it in the owning app. "
                    "Full Disk Access does not grant ownership of system files.");
+
+const QString kDotName = QStringLiteral("Name the item itself: a path that ends in \".\" or \"..\" is never moved.");
+const QString kTopLevel =
+    QStringLiteral("A top-level folder of the computer. Lumivane moves what it holds, never the folder itself.");
+const QString kHomeFolder =
+    QStringLiteral("Your home folder is never moved whole. Choose the items inside it instead.");
+const QString kMountPoint =
+    QStringLiteral("Another file system is mounted here. Lumivane moves what it holds, never the mount itself.");
+const QString kInTrash = QStringLiteral("Already in a Trash. Restore it or empty the Trash instead.");
+
+bool allDigits(QByteArrayView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Inside the home trash, or inside any $topdir/.Trash/$uid or $topdir/.Trash-$uid: moving it
+// again would orphan the .trashinfo that restores it.
+bool insideATrash(const QByteArray& resolvedPath, const HomePaths& home)
+{
+    const QByteArray homeTrash = paths::append(FreedesktopTrash::dataHomeFor(home.home), "Trash");
+    if (paths::isInside(resolvedPath, homeTrash) || paths::isInside(resolvedPath, paths::resolveSymlinks(homeTrash)))
+        return true;
+    const QByteArrayList parts = paths::components(resolvedPath);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i].startsWith(".Trash-") && allDigits(QByteArrayView(parts[i]).sliced(7)))
+            return true;
+        if (parts[i] == ".Trash" && i + 1 < parts.size() && allDigits(parts[i + 1]))
+            return true;
+    }
+    return false;
+}
+
+// The root of a mount (bind mounts of one file system included), as the kernel reports it;
+// where it cannot say, a device that differs from the parent folder's.
+bool isMountPoint(const QByteArray& resolvedPath)
+{
+    struct statx item;
+    if (::statx(AT_FDCWD, resolvedPath.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &item) != 0)
+        return false;
+    if (item.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
+        return item.stx_attributes & STATX_ATTR_MOUNT_ROOT;
+    struct statx up;
+    if (!S_ISDIR(item.stx_mode) ||
+        ::statx(AT_FDCWD, paths::parent(resolvedPath).constData(), 0, STATX_BASIC_STATS, &up) != 0)
+        return false;
+    return item.stx_dev_major != up.stx_dev_major || item.stx_dev_minor != up.stx_dev_minor;
+}
+
+// Where the item lies, whatever its rules: places never moved whole.
+std::optional<QString> placeFailure(const QByteArray& resolvedPath, const HomePaths& home)
+{
+    if (paths::parent(resolvedPath) == "/")
+        return kTopLevel;
+    if ((!home.home.isEmpty() && resolvedPath == home.home) ||
+        (!home.resolvedHome.isEmpty() && resolvedPath == home.resolvedHome))
+        return kHomeFolder;
+    if (insideATrash(resolvedPath, home))
+        return kInTrash;
+    if (isMountPoint(resolvedPath))
+        return kMountPoint;
+    return std::nullopt;
+}
 
 QString couldNotMove(const FileItem& item, const QString& description)
 {
@@ -27,34 +94,56 @@ std::optional<QString> folderRestriction(const QByteArray& resolvedFolder, const
 {
     if (std::optional<QString> own = restrictionText(folderFacts(resolvedFolder, home).restriction))
         return own;
-    if (paths::isInside(home.library.chopped(1), resolvedFolder))
-        return restrictionText(Restriction::Library);
+    for (const QByteArray& library : {home.library, home.resolvedLibrary}) {
+        if (!library.isEmpty() && paths::isInside(library.chopped(1), resolvedFolder))
+            return restrictionText(Restriction::Library);
+    }
     return std::nullopt;
+}
+
+// The restriction rule on one resolved path, as a file and, for a folder, as itself.
+std::optional<QString> restrictionFailure(const QByteArray& resolved, const FileItem& item, const HomePaths& home)
+{
+    // A record of its own, never stored: the resolved path, the item's own size and date.
+    const FileItem record = FileItem::make(resolved, item.bytes(), item.modifiedMs());
+    if (std::optional<QString> restriction = cleanupRestriction(record, home))
+        return restriction;
+    if (const std::optional<filesystem::ObjectFacts> facts = filesystem::objectFacts(resolved); facts && facts->isFolder)
+        return folderRestriction(resolved, home);
+    return std::nullopt;
+}
+
+Revalidation revalidate(const FileItem& item, const HomePaths& home)
+{
+    const QByteArray path = item.path();
+    const std::optional<QByteArray> resolved = paths::resolvedItem(path);
+    if (!resolved)
+        return {{}, paths::lastComponent(path).isEmpty() ? kTopLevel : kDotName};
+    // What moves is the object itself; where a link at the end leads is judged too.
+    for (const QByteArray& judged : {*resolved, paths::resolveSymlinks(*resolved)}) {
+        if (std::optional<QString> restriction = restrictionFailure(judged, item, home))
+            return {*resolved, restriction};
+    }
+    if (std::optional<QString> place = placeFailure(*resolved, home))
+        return {*resolved, place};
+    if (!filesystem::mayDelete(*resolved))
+        return {*resolved, kMayNotDelete};
+    return {*resolved, std::nullopt};
 }
 
 std::optional<QString> revalidationFailure(const FileItem& item, const HomePaths& home)
 {
-    // A record of its own, never stored: the item's path with links resolved, its own size and date.
-    const QByteArray resolved = paths::resolveSymlinks(item.path());
-    const FileItem record = FileItem::make(resolved, item.bytes(), item.modifiedMs());
-    if (std::optional<QString> restriction = cleanupRestriction(record, home))
-        return restriction;
-    if (const std::optional<filesystem::ObjectFacts> facts = filesystem::objectFacts(resolved); facts && facts->isFolder) {
-        if (std::optional<QString> restriction = folderRestriction(resolved, home))
-            return restriction;
-    }
-    if (!filesystem::mayDelete(item.path()))
-        return kMayNotDelete;
-    return std::nullopt;
+    return revalidate(item, home).failure;
 }
 
 MoveOutcome revalidateAndMove(const FileItem& item, const HomePaths& home, TrashService* trash)
 {
-    if (std::optional<QString> failure = revalidationFailure(item, home))
-        return {false, *failure};
+    const Revalidation checked = revalidate(item, home);
+    if (checked.failure)
+        return {false, *checked.failure};
     if (!trash)
         return {false, couldNotMove(item, QCoreApplication::translate("Revalidation", "No Trash is available."))};
-    const TrashOutcome outcome = trash->moveToTrash(item.path());
+    const TrashOutcome outcome = trash->moveToTrash(checked.path);
     if (!outcome.moved)
         return {false, couldNotMove(item, outcome.error)};
     return {true, {}};

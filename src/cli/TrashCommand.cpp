@@ -10,7 +10,7 @@
 namespace {
 
 struct TrashOptions {
-    QByteArrayList paths;
+    QByteArrayList paths; // absolute, as given: the kernel resolves "." and ".." after links
     bool dryRun = false;
 };
 
@@ -25,8 +25,10 @@ std::optional<TrashOptions> parseTrashOptions(const QByteArrayList& arguments)
             options.dryRun = true;
         else if (!onlyPaths && argument.startsWith("--"))
             return std::nullopt;
+        else if (argument.isEmpty())
+            return std::nullopt; // an unset variable in a script: never "the current folder"
         else
-            options.paths.append(paths::absolute(argument));
+            options.paths.append(paths::absoluteAsGiven(argument));
     }
     if (options.paths.isEmpty())
         return std::nullopt;
@@ -39,13 +41,19 @@ QString oneLine(const QByteArray& path)
     return cli::displayPath(path).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
 }
 
-// The item as a scan would have recorded it; folders are measured by what they hold on disk.
-FileItem itemFor(const QByteArray& path)
+// The item as a scan would have recorded it; folders are measured by what they hold on disk,
+// as the kernel finds them. An item the checks refuse is never measured ("/" would be a walk
+// of the whole computer).
+FileItem itemFor(const QByteArray& path, const HomePaths& home)
 {
-    const std::optional<filesystem::ObjectFacts> facts = filesystem::objectFacts(path);
+    const FileItem unmeasured = FileItem::make(path, 0, std::nullopt);
+    const Revalidation checked = revalidate(unmeasured, home);
+    if (checked.failure)
+        return unmeasured;
+    const std::optional<filesystem::ObjectFacts> facts = filesystem::objectFacts(checked.path);
     if (!facts)
-        return FileItem::make(path, 0, std::nullopt);
-    const qint64 bytes = facts->isFolder ? ScanModel::allocatedSize(path) : facts->bytes;
+        return unmeasured;
+    const qint64 bytes = facts->isFolder ? ScanModel::allocatedSize(checked.path) : facts->bytes;
     return FileItem::make(path, bytes, facts->modifiedMs);
 }
 
@@ -64,6 +72,10 @@ MoveOutcome handle(const FileItem& item, const HomePaths& home, TrashService* tr
 
 int runTrashCommand(const QByteArrayList& arguments)
 {
+    if (arguments.contains(QByteArray())) {
+        cli::printError(QStringLiteral("lumivane-cli: an empty PATH names no item; nothing was moved"));
+        return kExitUsage;
+    }
     const std::optional<TrashOptions> options = parseTrashOptions(arguments);
     if (!options) {
         cli::printError(QStringLiteral("Usage: lumivane-cli trash [--dry-run] PATH..."));
@@ -75,7 +87,7 @@ int runTrashCommand(const QByteArrayList& arguments)
     int left = 0;
     qint64 movedBytes = 0;
     for (const QByteArray& path : options->paths) {
-        const FileItem item = itemFor(path);
+        const FileItem item = itemFor(path, *home);
         const MoveOutcome outcome = handle(item, *home, services.trash.get(), options->dryRun);
         if (outcome.moved) {
             ++moved;

@@ -1,5 +1,6 @@
 #include "developer/DeveloperTargets.h"
 
+#include "model/ItemRules.h"
 #include "model/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <numeric>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,7 +50,8 @@ QList<DeveloperCleanupTarget> measureFixedFolders(const QByteArray& home, const 
     QList<DeveloperCleanupTarget> found;
     for (const FixedLocation& location : kFixedLocations) {
         const QByteArray folder = paths::append(home, location.relativePath);
-        if (!filesystem::exists(folder))
+        if (!filesystem::exists(folder) ||
+            !allowedDeveloperTarget({folder, {}, {}, 0, location.kind}, home))
             continue;
         const qint64 size = ScanModel::allocatedSize(folder, stop);
         if (size <= 0)
@@ -139,19 +143,34 @@ DeveloperCleanupTarget nodeModulesTarget(const QByteArray& folder, qint64 bytes)
             DeveloperCleanupKind::NodeModules};
 }
 
-QList<DeveloperCleanupTarget> largestNodeModules(const NodeModulesTotals& totals)
+QList<DeveloperCleanupTarget> largestNodeModules(const NodeModulesTotals& totals, const QByteArray& home)
 {
     QList<qsizetype> order(totals.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](qsizetype a, qsizetype b) { return totals.total(a) > totals.total(b); });
-    if (order.size() > kMaxNodeModulesTargets)
-        order.resize(kMaxNodeModulesTargets);
     QList<DeveloperCleanupTarget> targets;
-    targets.reserve(order.size());
-    for (qsizetype entry : order)
-        targets.append(nodeModulesTarget(totals.folder(entry), totals.total(entry)));
+    for (qsizetype i = 0; i < order.size() && targets.size() < kMaxNodeModulesTargets; ++i) {
+        DeveloperCleanupTarget target = nodeModulesTarget(totals.folder(order[i]), totals.total(order[i]));
+        if (allowedDeveloperTarget(target, home))
+            targets.append(std::move(target));
+    }
     return targets;
+}
+
+// The folder is no link, and where the kernel finds it is no more restricted than where its
+// own path says it is (the Library's DerivedData is in the Library either way).
+bool leadsNowhereProtected(const QByteArray& path, const QByteArray& home)
+{
+    struct stat st;
+    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return false;
+    const std::optional<QByteArray> resolved = paths::resolvedItem(path);
+    if (!resolved)
+        return false;
+    const std::shared_ptr<const HomePaths> homePaths = HomePaths::from(home);
+    const Restriction there = folderFacts(paths::parent(*resolved), *homePaths).restriction;
+    return there == Restriction::None || there == folderFacts(paths::parent(path), *homePaths).restriction;
 }
 
 QByteArray standardizedHome(const QByteArray& home)
@@ -176,7 +195,7 @@ QList<DeveloperCleanupTarget> findDeveloperTargets(const FileList& files, const 
         totals.add(file);
     }
 
-    targets.append(largestNodeModules(totals));
+    targets.append(largestNodeModules(totals, home));
     std::stable_sort(targets.begin(), targets.end(),
                      [](const DeveloperCleanupTarget& a, const DeveloperCleanupTarget& b) { return a.bytes > b.bytes; });
     return targets;
@@ -186,11 +205,11 @@ bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArr
 {
     const QByteArray homePath = standardizedHome(home);
     const QByteArray path = target.id();
-    for (const FixedLocation& location : kFixedLocations) {
-        if (path == homePath + '/' + location.relativePath)
-            return true;
-    }
-    if (target.kind != DeveloperCleanupKind::NodeModules)
-        return false;
-    return path.startsWith(homePath + '/') && paths::lastComponent(target.path) == kNodeModules;
+    const bool named = std::any_of(std::begin(kFixedLocations), std::end(kFixedLocations),
+                                   [&](const FixedLocation& location) {
+                                       return path == homePath + '/' + location.relativePath;
+                                   }) ||
+                       (target.kind == DeveloperCleanupKind::NodeModules && path.startsWith(homePath + '/') &&
+                        paths::lastComponent(target.path) == kNodeModules);
+    return named && leadsNowhereProtected(path, home);
 }

@@ -23,8 +23,11 @@ inline constexpr qsizetype kMaxNodeModulesTargets = 30;
 QList<DeveloperCleanupTarget> findDeveloperTargets(const FileList& files, const QByteArray& home,
                                                    std::stop_token stop = {});
 
-// The safety rule every developer folder passes before it may be moved: the standardized
-// path is exactly one of the four fixed cache folders (any kind), or the target is of kind
-// `nodeModules`, lies below the home folder and its last component is exactly
-// "node_modules". Anything below a fixed folder is refused. Pure; any thread.
+// The safety rule every developer folder passes before it may be moved (and before it is
+// listed): the standardized path is exactly one of the four fixed cache folders (any kind),
+// or the target is of kind `nodeModules`, lies below the home folder and its last component
+// is exactly "node_modules". Anything below a fixed folder is refused. A symbolic link never
+// carries it elsewhere: the folder itself is no link, and its path as the kernel resolves it
+// falls under no restriction that its own path does not (~/g/node_modules with
+// ~/g -> /usr/lib/node_modules/npm is a system location). Reads links only; any thread.
 bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArray& home);

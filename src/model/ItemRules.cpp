@@ -17,6 +17,12 @@ QByteArray withSlash(QByteArrayView folder)
     return out;
 }
 
+// `resolved` is empty when the home has no second form.
+bool startsWithEither(const QByteArray& folder, const QByteArray& given, const QByteArray& resolved)
+{
+    return folder.startsWith(given) || (!resolved.isEmpty() && folder.startsWith(resolved));
+}
+
 FolderFacts factsOf(const FileItem& item, const HomePaths& home)
 {
     const FolderNode* folder = item.folder();
@@ -36,11 +42,25 @@ std::shared_ptr<const HomePaths> HomePaths::from(QByteArrayView homeFolder)
     home->home = paths::standardize(homeFolder);
     if (home->home == "/")
         home->home.clear();
-    const auto under = [&](const char* name) { return home->home + '/' + name + '/'; };
-    home->library = under("Library");
-    home->downloads = under("Downloads");
-    home->planFolders = {under("Desktop"), under("Documents"), under("Downloads"),
-                         under("Movies"),  under("Music"),     under("Pictures")};
+    const auto under = [](const QByteArray& folder, const char* name) { return folder + '/' + name + '/'; };
+    const auto plan = [&](const QByteArray& folder) {
+        return std::array<QByteArray, 6>{under(folder, "Desktop"), under(folder, "Documents"),
+                                         under(folder, "Downloads"), under(folder, "Movies"),
+                                         under(folder, "Music"),     under(folder, "Pictures")};
+    };
+    home->library = under(home->home, "Library");
+    home->downloads = under(home->home, "Downloads");
+    home->planFolders = plan(home->home);
+    // Paths with links resolved (as every move is judged) must meet the same prefixes.
+    QByteArray resolved = home->home.isEmpty() ? QByteArray() : paths::resolveSymlinks(home->home);
+    if (resolved == "/")
+        resolved.clear();
+    if (resolved != home->home && !resolved.isEmpty()) {
+        home->resolvedHome = resolved;
+        home->resolvedLibrary = under(resolved, "Library");
+        home->resolvedDownloads = under(resolved, "Downloads");
+        home->resolvedPlanFolders = plan(resolved);
+    }
     return home;
 }
 
@@ -59,14 +79,14 @@ FolderFacts folderFacts(QByteArrayView folderPath, const HomePaths& home)
     } else if (std::any_of(std::begin(kSystemPrefixes), std::end(kSystemPrefixes),
                            [&](const char* prefix) { return folder.startsWith(prefix); })) {
         facts.restriction = Restriction::SystemLocation;
-    } else if (folder.startsWith(home.library)) {
+    } else if (startsWithEither(folder, home.library, home.resolvedLibrary)) {
         facts.restriction = Restriction::Library;
     } else if (folder.contains("/node_modules/")) {
         facts.restriction = Restriction::NodeModules;
     }
-    facts.inDownloads = folder.startsWith(home.downloads);
-    facts.planFolder = std::any_of(home.planFolders.begin(), home.planFolders.end(),
-                                   [&](const QByteArray& prefix) { return folder.startsWith(prefix); });
+    facts.inDownloads = startsWithEither(folder, home.downloads, home.resolvedDownloads);
+    for (std::size_t i = 0; i < home.planFolders.size() && !facts.planFolder; ++i)
+        facts.planFolder = startsWithEither(folder, home.planFolders[i], home.resolvedPlanFolders[i]);
     return facts;
 }
 

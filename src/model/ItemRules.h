@@ -14,12 +14,20 @@
 // The classification rules of a file: pure functions of the item, the home folder and
 // the current time. Path tests are case-sensitive byte tests on the standardized path.
 
-// The home folder and the prefixes derived from it, computed once.
+// The home folder and the prefixes derived from it, computed once. A home reached through a
+// symbolic link has a second set for its resolved form: a path matches a prefix when it
+// matches either set.
 struct HomePaths {
     QByteArray home;      // standardized, no trailing slash
     QByteArray library;   // home + "/Library/"
     QByteArray downloads; // home + "/Downloads/"
     std::array<QByteArray, 6> planFolders; // Desktop, Documents, Downloads, Movies, Music, Pictures + "/"
+
+    // The same with every link of the home resolved; all empty when that is `home` itself.
+    QByteArray resolvedHome;
+    QByteArray resolvedLibrary;
+    QByteArray resolvedDownloads;
+    std::array<QByteArray, 6> resolvedPlanFolders;
 
     static std::shared_ptr<const HomePaths> from(QByteArrayView homeFolder);
 };

@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <sys/stat.h>
@@ -47,42 +48,58 @@ QByteArray standardize(QByteArrayView path)
 
 QByteArray resolveSymlinks(QByteArrayView path)
 {
-    QByteArray pending = standardize(path);
-    if (pending.isEmpty() || pending.front() != '/')
-        return pending;
-    // Restart from the root whenever a link is replaced; a bounded number of links, like the
-    // kernel's, ends loops.
-    for (int hops = 0; hops <= 40; ++hops) {
-        const QByteArrayList parts = components(pending);
-        QByteArray resolved = "/";
-        bool replaced = false;
-        for (qsizetype i = 1; i < parts.size() && !replaced; ++i) {
-            const QByteArray candidate = append(resolved, parts[i]);
-            struct stat st;
-            if (::lstat(candidate.constData(), &st) != 0) {
-                // The rest does not exist: keep it as it is.
-                QByteArray rest = candidate;
-                for (qsizetype j = i + 1; j < parts.size(); ++j)
-                    rest = append(rest, parts[j]);
-                return rest;
-            }
-            char buffer[PATH_MAX];
-            const ssize_t n = S_ISLNK(st.st_mode) ? ::readlink(candidate.constData(), buffer, sizeof buffer) : -1;
-            if (n <= 0) {
-                resolved = candidate;
-                continue;
-            }
-            const QByteArrayView target(buffer, n);
-            QByteArray next = target.front() == '/' ? target.toByteArray() : append(resolved, target);
-            for (qsizetype j = i + 1; j < parts.size(); ++j)
-                next = append(next, parts[j]);
-            pending = standardize(next);
-            replaced = true;
+    if (path.isEmpty() || path.front() != '/')
+        return standardize(path);
+    // Components still to walk, the next one last.
+    QByteArrayList pending = components(path).mid(1);
+    std::reverse(pending.begin(), pending.end());
+    QByteArray resolved = "/";
+    // A bounded number of links, like the kernel's, ends loops: later links stay as they are.
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QByteArray part = pending.takeLast();
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            // `resolved` holds no link, so its parent is the folder the kernel goes up to.
+            resolved = parent(resolved);
+            continue;
         }
-        if (!replaced)
-            return resolved;
+        const QByteArray candidate = append(resolved, part);
+        struct stat st;
+        if (::lstat(candidate.constData(), &st) != 0) {
+            // The rest does not exist: keep it as it is.
+            QByteArray rest = candidate;
+            while (!pending.isEmpty())
+                rest = append(rest, pending.takeLast());
+            return standardize(rest);
+        }
+        char buffer[PATH_MAX];
+        const ssize_t n =
+            S_ISLNK(st.st_mode) && links < 40 ? ::readlink(candidate.constData(), buffer, sizeof buffer) : -1;
+        if (n <= 0) {
+            resolved = candidate;
+            continue;
+        }
+        ++links;
+        const QByteArrayView target(buffer, n);
+        if (target.front() == '/')
+            resolved = "/";
+        const QByteArrayList targetParts = components(target);
+        for (qsizetype i = targetParts.size() - 1; i >= 0; --i) {
+            if (targetParts[i] != "/")
+                pending.append(targetParts[i]);
+        }
     }
-    return pending;
+    return resolved;
+}
+
+std::optional<QByteArray> resolvedItem(QByteArrayView path)
+{
+    const QByteArrayView name = lastComponent(path);
+    if (name.isEmpty() || name == "." || name == "..")
+        return std::nullopt;
+    return append(resolveSymlinks(parent(path)), name);
 }
 
 QByteArrayView lastComponent(QByteArrayView path)
@@ -163,6 +180,16 @@ QByteArray absolute(QByteArrayView path)
     if (!::getcwd(buffer, sizeof buffer))
         return standardize(path);
     return standardize(append(QByteArrayView(buffer, qsizetype(std::strlen(buffer))), path));
+}
+
+QByteArray absoluteAsGiven(QByteArrayView path)
+{
+    if (path.isEmpty() || path.front() == '/')
+        return path.toByteArray();
+    char buffer[PATH_MAX];
+    if (!::getcwd(buffer, sizeof buffer))
+        return path.toByteArray();
+    return append(QByteArrayView(buffer, qsizetype(std::strlen(buffer))), path);
 }
 
 QByteArray asciiLower(QByteArrayView text)

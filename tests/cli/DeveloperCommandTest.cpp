@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -149,6 +150,21 @@ private Q_SLOTS:
         const QByteArray trash = home.file(".local/share/Trash");
         QVERIFY(exists(trash + "/files/caches/modules-2/lib.jar"));
         QVERIFY(exists(trash + "/info/caches.trashinfo"));
+    }
+
+    // ~/g leads into the Library (the stand-in for a system folder such as /usr/lib/node_modules/npm).
+    void projectLinkedIntoAProtectedPlaceIsNoTarget()
+    {
+        TestHome home;
+        writeDeveloperFolders(home);
+        writeFile(home.file("Library/npm/node_modules/semver/index.js"), 8000);
+        QVERIFY(::symlink(home.file("Library/npm").constData(), home.file("g").constData()) == 0);
+        CliRun run = runCli({"developer", home.file("g"), "--json"}, home);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(!run.out.contains("node_modules"), run.out.constData());
+        run = runCli({"developer", home.file("g"), "--trash", "--yes", "--json"}, home);
+        QVERIFY(exists(home.file("Library/npm/node_modules/semver/index.js")));
+        QVERIFY2(!run.out.contains("node_modules"), run.out.constData());
     }
 
     void trashWithoutATerminalOrYesIsRefused()

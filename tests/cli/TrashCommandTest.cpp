@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -30,11 +31,14 @@ public:
     QByteArray trashFiles() const { return dataHome() + "/Trash/files"; }
     const TestHome& home() const { return m_home; }
 
-    CliRun run(const QByteArrayList& arguments) const
+    // `home`: $HOME as given (the temporary home unless set); `folder`: the working folder.
+    CliRun run(const QByteArrayList& arguments, const QByteArray& home = {}, const QByteArray& folder = {}) const
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), QFile::decodeName(m_home.path()));
+        env.insert(QStringLiteral("HOME"), QFile::decodeName(home.isEmpty() ? m_home.path() : home));
+        if (!folder.isEmpty())
+            process.setWorkingDirectory(QFile::decodeName(folder));
         env.insert(QStringLiteral("XDG_DATA_HOME"), QFile::decodeName(dataHome()));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
         process.setProcessEnvironment(env);
@@ -135,6 +139,124 @@ private Q_SLOTS:
         QCOMPARE(fx.run({"trash"}).exitCode, 2);
         QCOMPARE(fx.run({"trash", "--dry-run"}).exitCode, 2);
         QCOMPARE(fx.run({"trash", "--force", "x"}).exitCode, 2);
+    }
+
+    // An unset variable in a script must not name the working folder.
+    void emptyPathIsAUsageError()
+    {
+        CliFixture fx;
+        const QByteArray project = fx.home().file("Documents/project");
+        writeFile(project + "/a.txt", 10);
+        for (const QByteArrayList& arguments : {QByteArrayList{"trash", ""}, QByteArrayList{"trash", "--dry-run", ""},
+                                                QByteArrayList{"trash", project + "/a.txt", ""}}) {
+            const CliRun run = fx.run(arguments, {}, project);
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY(run.out.isEmpty());
+            QCOMPARE(run.err, "lumivane-cli: an empty PATH names no item; nothing was moved\n");
+            QVERIFY(existsNoFollow(project + "/a.txt"));
+        }
+        QVERIFY(!existsNoFollow(fx.dataHome()));
+    }
+
+    void pathsEndingInDotsAreRefused()
+    {
+        CliFixture fx;
+        const QByteArray project = fx.home().file("Documents/project");
+        writeFile(project + "/a.txt", 10);
+        const QByteArray reason = "Name the item itself: a path that ends in \".\" or \"..\" is never moved.";
+        for (const bool dryRun : {true, false}) {
+            QByteArrayList arguments{"trash", ".", "..", "../.", project + "/sub/.."};
+            if (dryRun)
+                arguments.insert(1, "--dry-run");
+            const CliRun run = fx.run(arguments, {}, project);
+            QCOMPARE(run.exitCode, 1);
+            const QList<QByteArray> lines = run.out.trimmed().split('\n');
+            QCOMPARE(lines.size(), 5);
+            for (int i = 0; i < 4; ++i)
+                QVERIFY2(lines[i].startsWith("Left in place: ") && lines[i].endsWith(" — " + reason), lines[i].constData());
+            QVERIFY(existsNoFollow(project + "/a.txt"));
+        }
+        QVERIFY(!existsNoFollow(fx.trashFiles()));
+    }
+
+    // What moves is the file the kernel finds at the path: ".." leaves a link's target.
+    void dotDotAfterALinkMovesWhatTheKernelFinds()
+    {
+        CliFixture fx;
+        writeFile(fx.home().file("Documents/report.txt"), 10);
+        writeFile(fx.home().file("elsewhere/report.txt"), 20);
+        makeFolder(fx.home().file("elsewhere/sub"));
+        QVERIFY(::symlink("../elsewhere/sub", fx.home().file("Documents/link").constData()) == 0);
+        writeFile(fx.home().file("Library/App/important.db"), 10);
+        writeFile(fx.home().file("Downloads/important.db"), 10);
+        QVERIFY(::symlink("../Library/App", fx.home().file("Downloads/liblink").constData()) == 0);
+
+        const CliRun run = fx.run({"trash", fx.home().file("Documents/link/../report.txt"),
+                                   fx.home().file("Downloads/liblink/../important.db")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(existsNoFollow(fx.home().file("Documents/report.txt")));
+        QVERIFY(!existsNoFollow(fx.home().file("elsewhere/report.txt")));
+        QCOMPARE(QFileInfo(QFile::decodeName(fx.trashFiles() + "/report.txt")).size(), 20);
+        QVERIFY(existsNoFollow(fx.home().file("Downloads/important.db")));
+        QVERIFY(existsNoFollow(fx.home().file("Library/App/important.db")));
+        QVERIFY2(run.out.contains("Left in place: " + fx.home().file("Downloads/liblink/../important.db") +
+                                  " — Application data in your Library"),
+                 run.out.constData());
+    }
+
+    // Never measured, never moved: only a dry run, so nothing real is at risk.
+    void topLevelFoldersAndTheHomeAreRefused()
+    {
+        CliFixture fx;
+        QByteArrayList arguments{"trash", "--dry-run", fx.home().path(), "/"};
+        for (const char* top : {"/srv", "/mnt", "/media", "/root", "/home", "/lost+found"}) {
+            if (existsNoFollow(top))
+                arguments.append(top);
+        }
+        const CliRun run = fx.run(arguments);
+        QCOMPARE(run.exitCode, 1);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), arguments.size() - 1);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(lines[i].startsWith("Left in place: " + arguments[i + 2] + " — "), lines[i].constData());
+        QVERIFY2(lines.back().startsWith("Dry run: 0 item(s)"), lines.back().constData());
+    }
+
+    // A home reached through a link: its Library is still the Library, by either name.
+    void homeThroughALinkKeepsItsLibrary()
+    {
+        CliFixture fx;
+        const QByteArray homeLink = fx.home().root() + "/homelink";
+        QVERIFY(::symlink(fx.home().path().constData(), homeLink.constData()) == 0);
+        writeFile(fx.home().file("Library/App/important.db"), 10);
+        makeFolder(fx.home().file("Downloads"));
+        QVERIFY(::symlink("../Library/App", fx.home().file("Downloads/liblink").constData()) == 0);
+        const CliRun run = fx.run({"trash", homeLink + "/Downloads/liblink/important.db", homeLink + "/Library/App"},
+                                  homeLink);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(existsNoFollow(fx.home().file("Library/App/important.db")));
+        QVERIFY2(run.out.endsWith("Moved 0 item(s) (Zero KB) to Trash, 2 left in place.\n"), run.out.constData());
+    }
+
+    void itemsInATrashAreRefused()
+    {
+        CliFixture fx;
+        const QByteArray file = fx.home().file("Documents/old.txt");
+        writeFile(file, 10);
+        QCOMPARE(fx.run({"trash", file}).exitCode, 0);
+        const QByteArray trashed = fx.trashFiles() + "/old.txt";
+        QVERIFY(existsNoFollow(trashed));
+        const QByteArray mountTrash = fx.home().file("stick/.Trash-0/files/a.txt");
+        const QByteArray sharedTrash = fx.home().file("stick/.Trash/1000/files/b.txt");
+        writeFile(mountTrash, 10);
+        writeFile(sharedTrash, 10);
+        const CliRun run = fx.run({"trash", trashed, mountTrash, sharedTrash});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(existsNoFollow(trashed));
+        QVERIFY(existsNoFollow(fx.dataHome() + "/Trash/info/old.txt.trashinfo"));
+        QVERIFY(existsNoFollow(mountTrash));
+        QVERIFY(existsNoFollow(sharedTrash));
+        QVERIFY2(run.out.count("Already in a Trash.") == 3, run.out.constData());
     }
 };
 

@@ -1,8 +1,12 @@
 #include "developer/DeveloperTargets.h"
 #include "model/ScanModel.h"
+#include "platform/Paths.h"
 #include "support/TestSupport.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -171,6 +175,51 @@ private Q_SLOTS:
                                      stop.get_token())
                     .isEmpty());
         QVERIFY(findDeveloperTargets({}, home.path(), stop.get_token()).isEmpty());
+    }
+
+    // A link never carries a developer folder into a place the rules protect, and a fixed
+    // folder that is itself a link is no target: moving the link would free nothing.
+    void linksAreJudgedByWhereTheyLead_data()
+    {
+        QTest::addColumn<QByteArray>("target"); // where the project or cache link points; "system": a system location
+        QTest::addColumn<QByteArray>("linked");  // below the home: the link
+        QTest::addColumn<QByteArray>("listed");  // below the home: the folder that must not be a target
+        QTest::addColumn<DeveloperCleanupKind>("kind");
+        using K = DeveloperCleanupKind;
+        QTest::newRow("project linked into the Library") << QByteArray("Library/npm") << QByteArray("g")
+                                                         << QByteArray("g/node_modules") << K::NodeModules;
+        QTest::newRow("project linked into a system location") << QByteArray("system") << QByteArray("g")
+                                                               << QByteArray("g/node_modules") << K::NodeModules;
+        QTest::newRow("fixed folder that is a link") << QByteArray("elsewhere/caches") << QByteArray(".gradle/caches")
+                                                     << QByteArray(".gradle/caches") << K::GradleCache;
+        QTest::newRow("fixed folder below a link into a system location")
+            << QByteArray("system") << QByteArray(".npm") << QByteArray(".npm/_cacache") << K::NpmCache;
+    }
+
+    void linksAreJudgedByWhereTheyLead()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, linked);
+        QFETCH(QByteArray, listed);
+        QFETCH(DeveloperCleanupKind, kind);
+        TestHome home;
+        // /run is a managed system location that root may write to; the folder goes away with the test.
+        QTemporaryDir system(QStringLiteral("/run/lumivane-test-XXXXXX"));
+        if (target == "system" && !system.isValid())
+            QSKIP("no writable folder in a system location");
+        const QByteArray real = target == "system" ? QFile::encodeName(system.path()) : home.file(target);
+        const QByteArray inside = kind == DeveloperCleanupKind::NodeModules ? "node_modules"
+                                  : kind == DeveloperCleanupKind::NpmCache  ? "_cacache"
+                                                                            : "";
+        writeFile(paths::append(paths::append(real, inside), "pkg/index.js"), 20000);
+        makeFolder(paths::parent(home.file(linked)));
+        QVERIFY(::symlink(real.constData(), home.file(linked).constData()) == 0);
+
+        const QByteArray folder = home.file(listed);
+        const FileList files = scannedFiles({{folder + "/pkg/index.js", 20000}});
+        const QList<DeveloperCleanupTarget> targets = findDeveloperTargets(files, home.path());
+        QVERIFY2(targets.isEmpty(), qPrintable(describe(targets).join(QLatin1Char(' '))));
+        QVERIFY(!allowedDeveloperTarget(targetAt(folder, kind), home.path()));
     }
 
     void allowedTargets_data()

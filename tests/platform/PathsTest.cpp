@@ -57,6 +57,21 @@ private Q_SLOTS:
         QCOMPARE(paths::resolveSymlinks(home.file("cache-link/missing/y")), real + "/missing/y");
         ::symlink("loop", home.file("loop").constData());
         QCOMPARE(paths::resolveSymlinks(home.file("loop")), home.file("loop"));
+        // ".." after a link leaves the link's target, as the kernel resolves it.
+        testsupport::makeFolder(home.file("elsewhere/sub"));
+        ::symlink("elsewhere/sub", home.file("sub-link").constData());
+        QCOMPARE(paths::resolveSymlinks(home.file("sub-link/../x")), home.file("elsewhere/x"));
+        QCOMPARE(paths::resolveSymlinks(home.file("sub-link/./../../cache-link/.")), real);
+        // The item itself: its folder resolved, a link at the end named, not followed.
+        QCOMPARE(paths::resolvedItem(home.file("cache-link")), home.file("cache-link"));
+        QCOMPARE(paths::resolvedItem(home.file("sub-link/../sub")), home.file("elsewhere/sub"));
+        QCOMPARE(paths::resolvedItem(home.file("relative-link/Caches/")), real);
+        for (const QByteArray& noItem : {QByteArray("/"), home.file("x/."), home.file("x/.."), home.file("x/./")})
+            QVERIFY2(!paths::resolvedItem(noItem), noItem.constData());
+        // Made absolute, nothing tidied away; "" stays "" (it names nothing).
+        QVERIFY(paths::absoluteAsGiven("a/../.").endsWith("/a/../."));
+        QCOMPARE(paths::absoluteAsGiven("/x/./y"), QByteArray("/x/./y"));
+        QCOMPARE(paths::absoluteAsGiven(""), QByteArray());
     }
 };
 
