@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <QList>
+
 #include <optional>
+#include <sys/types.h>
 
 // Questions about single file-system objects. Safe to call from any thread.
 namespace filesystem {
@@ -16,6 +19,10 @@ bool exists(QByteArrayView path);
 // the sticky-bit rule of that folder allows it, and it is not immutable or append-only.
 bool mayDelete(QByteArrayView path);
 
+// The same question for the entry `name` of the folder open as `folderFd` (O_PATH is enough):
+// asked of that folder itself, so a path that changes meanwhile cannot redirect it.
+bool mayDeleteAt(int folderFd, const char* name);
+
 // True when `path` is a folder whose entries can be listed.
 bool isReadableFolder(QByteArrayView path);
 
@@ -26,6 +33,32 @@ struct ObjectFacts {
     bool isFolder = false;
 };
 std::optional<ObjectFacts> objectFacts(QByteArrayView path);
+
+// `path` (absolute) as the kernel resolves it right now: its folder with every symbolic link,
+// "." and ".." resolved by the kernel, then its last component as given (a link there is the
+// object itself). Unchanged when the folder cannot be resolved.
+QByteArray kernelPath(QByteArrayView path);
+
+// One line of the mount table (/proc/self/mountinfo).
+struct Mount {
+    QByteArray mountPoint; // unescaped, as this process sees it
+    dev_t device = 0;
+    QByteArray type;
+};
+using MountTable = QList<Mount>;
+
+// The mount table in `text` (the format of /proc/self/mountinfo), in its order.
+MountTable parseMountTable(QByteArrayView text);
+// This process's mount table; empty when it cannot be read.
+MountTable mountTable();
+
+// The mount point that holds `resolvedPath` (absolute, no symbolic links): the longest mount
+// point that is a prefix of it, the later entry where several are mounted at one point.
+// Empty when the table has none.
+QByteArray mountPointOf(QByteArrayView resolvedPath, const MountTable& table);
+
+// Mount points strictly below `resolvedFolder` (absolute, no symbolic links).
+QByteArrayList mountPointsBelow(QByteArrayView resolvedFolder, const MountTable& table);
 
 // The current user's home folder as the environment gives it ($HOME), not standardized.
 QByteArray homeFolder();
