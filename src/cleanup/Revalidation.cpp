@@ -50,11 +50,16 @@ std::optional<QString> revalidationFailure(const FileItem& item, const HomePaths
 
 MoveOutcome revalidateAndMove(const FileItem& item, const HomePaths& home, TrashService* trash)
 {
-    if (std::optional<QString> failure = revalidationFailure(item, home))
+    // One resolution of the item's folders: the rules judge that path and the Trash moves
+    // exactly it, opening its folders without following links, so a folder swapped for a
+    // link after this point makes the move fail instead of reaching the link's target.
+    const QByteArray movePath = filesystem::kernelPath(item.path());
+    const FileItem checked = FileItem::make(movePath, item.bytes(), item.modifiedMs());
+    if (std::optional<QString> failure = revalidationFailure(checked, home))
         return {false, *failure};
     if (!trash)
         return {false, couldNotMove(item, QCoreApplication::translate("Revalidation", "No Trash is available."))};
-    const TrashOutcome outcome = trash->moveToTrash(item.path());
+    const TrashOutcome outcome = trash->moveToTrash(movePath);
     if (!outcome.moved)
         return {false, couldNotMove(item, outcome.error)};
     return {true, {}};

@@ -30,7 +30,9 @@ std::optional<QString> moveDeveloperFolder(const DeveloperCleanupTarget& target,
 {
     if (!allowedDeveloperTarget(target, services.home))
         return kSafetyFailedReason;
-    const QByteArray path = target.id();
+    // The Trash moves exactly this path and follows no link in its folders: one swapped in
+    // after the checks makes the move fail.
+    const QByteArray path = filesystem::kernelPath(target.id());
     if (!filesystem::mayDelete(path))
         return kNotDeletableReason;
     if (!services.trash)
