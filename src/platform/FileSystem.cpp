@@ -9,10 +9,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/openat2.h>
 #include <pwd.h>
 #include <sys/sysmacros.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace filesystem {
@@ -114,6 +116,43 @@ std::optional<ObjectFacts> objectFacts(QByteArrayView path)
         return std::nullopt;
     return ObjectFacts{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,
                        S_ISDIR(st.st_mode)};
+}
+
+int openFolderWithoutLinks(QByteArrayView folder)
+{
+    const QByteArray path = folder.toByteArray();
+    struct open_how how = {};
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    const long fd = ::syscall(SYS_openat2, AT_FDCWD, path.constData(), &how, sizeof how);
+    if (fd >= 0 || errno != ENOSYS)
+        return int(fd);
+    return openFolderByComponents(folder);
+}
+
+int openFolderByComponents(QByteArrayView folder)
+{
+    const QByteArrayList parts = paths::components(folder);
+    if (parts.isEmpty() || parts.front() != "/") {
+        errno = EINVAL;
+        return -1;
+    }
+    int current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (qsizetype i = 1; i < parts.size() && current >= 0; ++i) {
+        const int next = ::openat(current, parts[i].constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        ::close(current);
+        current = next;
+        errno = error;
+        struct stat st;
+        // O_PATH with O_NOFOLLOW may open a link itself: only a folder goes on.
+        if (current >= 0 && (::fstat(current, &st) != 0 || !S_ISDIR(st.st_mode))) {
+            ::close(current);
+            current = -1;
+            errno = ELOOP;
+        }
+    }
+    return current;
 }
 
 QByteArray kernelPath(QByteArrayView path)

@@ -39,6 +39,14 @@ std::optional<ObjectFacts> objectFacts(QByteArrayView path);
 // object itself). Unchanged when the folder cannot be resolved.
 QByteArray kernelPath(QByteArrayView path);
 
+// Opens the folder `folder` (absolute, standardized) as an O_PATH descriptor without following
+// a symbolic link at any of its components, with openat2(RESOLVE_NO_SYMLINKS), or one
+// component at a time where the kernel has no openat2. -1 with errno set (ELOOP or ENOTDIR
+// for a link) when it fails; the caller closes the descriptor.
+int openFolderWithoutLinks(QByteArrayView folder);
+// The component-by-component way, on its own.
+int openFolderByComponents(QByteArrayView folder);
+
 // One line of the mount table (/proc/self/mountinfo).
 struct Mount {
     QByteArray mountPoint; // unescaped, as this process sees it

@@ -13,10 +13,8 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <optional>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -80,36 +78,6 @@ std::optional<struct stat> statOf(const QByteArray& path)
     if (::stat(path.constData(), &st) != 0)
         return std::nullopt;
     return st;
-}
-
-// Opens the folder `folder` (absolute, standardized) without following a symbolic link at
-// any of its components, O_PATH. Sets errno (ELOOP or ENOTDIR for a link) when it fails.
-int openFolderWithoutLinks(const QByteArray& folder)
-{
-    struct open_how how = {};
-    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-    how.resolve = RESOLVE_NO_SYMLINKS;
-    const long fd = ::syscall(SYS_openat2, AT_FDCWD, folder.constData(), &how, sizeof how);
-    if (fd >= 0 || errno != ENOSYS)
-        return int(fd);
-    // Kernels before 5.6: one component at a time, none of them followed.
-    int current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    const QByteArrayList parts = paths::components(folder);
-    for (qsizetype i = 1; i < parts.size() && current >= 0; ++i) {
-        const int next = ::openat(current, parts[i].constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const int error = errno;
-        ::close(current);
-        current = next;
-        errno = error;
-        struct stat st;
-        // O_PATH with O_NOFOLLOW opens a link itself: only a folder may follow.
-        if (current >= 0 && (::fstat(current, &st) != 0 || !S_ISDIR(st.st_mode))) {
-            ::close(current);
-            current = -1;
-            errno = ELOOP;
-        }
-    }
-    return current;
 }
 
 // What the nearest existing folder at or above `path` allows: the stat a folder created at
@@ -468,7 +436,7 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
     if (m_beforeMove)
         m_beforeMove(item);
 
-    const Descriptor folder(openFolderWithoutLinks(paths::parent(item)));
+    const Descriptor folder(filesystem::openFolderWithoutLinks(paths::parent(item)));
     if (!folder) {
         if (errno == ELOOP || errno == ENOTDIR)
             return failed(tr("A folder on its path is a symbolic link or changed since it was checked."));

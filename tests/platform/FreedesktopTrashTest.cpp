@@ -174,6 +174,8 @@ private Q_SLOTS:
     void linkInTheFoldersIsNeverFollowed_data();
     void linkInTheFoldersIsNeverFollowed();
     void checkMovesNothing_data();
+    void foldersOpenWithoutLinks_data();
+    void foldersOpenWithoutLinks();
     void checkMovesNothing();
     void dataHomeFromEnvironment();
 };
@@ -619,6 +621,41 @@ void FreedesktopTrashTest::checkMovesNothing()
     // The move itself agrees.
     const TrashOutcome moved = fx.trash.moveToTrash(item);
     QCOMPARE(moved.moved, wouldMove);
+}
+
+void FreedesktopTrashTest::foldersOpenWithoutLinks_data()
+{
+    QTest::addColumn<QByteArray>("folder"); // below the fixture's root
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("real folders") << QByteArray("a/b") << true;
+    QTest::newRow("link in the middle") << QByteArray("link/b") << false;
+    QTest::newRow("link at the end") << QByteArray("a/linkb") << false;
+    QTest::newRow("missing") << QByteArray("a/none") << false;
+    QTest::newRow("a file") << QByteArray("a/b/f.txt") << false;
+}
+
+void FreedesktopTrashTest::foldersOpenWithoutLinks()
+{
+    QFETCH(QByteArray, folder);
+    QFETCH(bool, opens);
+    TrashFixture fx;
+    writeFile(fx.root() + "/a/b/f.txt", 1);
+    QVERIFY(::symlink("a", (fx.root() + "/link").constData()) == 0);
+    QVERIFY(::symlink("b", (fx.root() + "/a/linkb").constData()) == 0);
+    struct stat expected;
+    QVERIFY(::stat((fx.root() + "/a/b").constData(), &expected) == 0);
+    // openat2 and the way without it agree.
+    for (const bool byComponents : {false, true}) {
+        const QByteArray path = fx.root() + '/' + folder;
+        const int fd = byComponents ? filesystem::openFolderByComponents(path) : filesystem::openFolderWithoutLinks(path);
+        QCOMPARE(fd >= 0, opens);
+        if (fd >= 0) {
+            struct stat st;
+            QVERIFY(::fstat(fd, &st) == 0);
+            QCOMPARE(st.st_ino, expected.st_ino);
+            ::close(fd);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(FreedesktopTrashTest)
