@@ -9,9 +9,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 namespace {
 
 const QString kMayNotDelete =
@@ -49,22 +46,6 @@ bool insideATrash(const QByteArray& resolvedPath, const HomePaths& home)
     return false;
 }
 
-// The root of a mount (bind mounts of one file system included), as the kernel reports it;
-// where it cannot say, a device that differs from the parent folder's.
-bool isMountPoint(const QByteArray& resolvedPath)
-{
-    struct statx item;
-    if (::statx(AT_FDCWD, resolvedPath.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &item) != 0)
-        return false;
-    if (item.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
-        return item.stx_attributes & STATX_ATTR_MOUNT_ROOT;
-    struct statx up;
-    if (!S_ISDIR(item.stx_mode) ||
-        ::statx(AT_FDCWD, paths::parent(resolvedPath).constData(), 0, STATX_BASIC_STATS, &up) != 0)
-        return false;
-    return item.stx_dev_major != up.stx_dev_major || item.stx_dev_minor != up.stx_dev_minor;
-}
-
 // Where the item lies, whatever its rules: places never moved whole.
 std::optional<QString> placeFailure(const QByteArray& resolvedPath, const HomePaths& home)
 {
@@ -75,7 +56,7 @@ std::optional<QString> placeFailure(const QByteArray& resolvedPath, const HomePa
         return kHomeFolder;
     if (insideATrash(resolvedPath, home))
         return kInTrash;
-    if (isMountPoint(resolvedPath))
+    if (filesystem::isMountPoint(resolvedPath))
         return kMountPoint;
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "model/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Trash.h"
 
 namespace {
 
@@ -63,9 +64,9 @@ MoveOutcome handle(const FileItem& item, const HomePaths& home, TrashService* tr
 {
     if (std::optional<QString> restriction = cleanupRestriction(item, home))
         return {false, *restriction};
-    if (dryRun) {
-        const std::optional<QString> failure = revalidationFailure(item, home);
-        return {!failure, failure.value_or(QString())};
+    if (dryRun && trash) {
+        CheckOnlyTrash checkOnly(*trash);
+        return revalidateAndMove(item, home, &checkOnly);
     }
     return revalidateAndMove(item, home, trash);
 }

@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include <sys/stat.h>
-
 namespace {
 
 struct FixedLocation {
@@ -162,8 +160,7 @@ QList<DeveloperCleanupTarget> largestNodeModules(const NodeModulesTotals& totals
 // own path says it is (the Library's DerivedData is in the Library either way).
 bool leadsNowhereProtected(const QByteArray& path, const QByteArray& home)
 {
-    struct stat st;
-    if (::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+    if (filesystem::isSymbolicLink(path))
         return false;
     const std::optional<QByteArray> resolved = paths::resolvedItem(path);
     if (!resolved)

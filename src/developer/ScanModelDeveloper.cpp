@@ -3,6 +3,7 @@
 #include "developer/DeveloperTargets.h"
 #include "platform/ChildProcess.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -30,7 +31,12 @@ std::optional<QString> moveDeveloperFolder(const DeveloperCleanupTarget& target,
 {
     if (!allowedDeveloperTarget(target, services.home))
         return kSafetyFailedReason;
-    const QByteArray path = target.id();
+    // The Trash moves exactly this path and follows no link in its folders: one swapped in
+    // after the checks makes the move fail.
+    const std::optional<QByteArray> resolved = paths::resolvedItem(target.id());
+    if (!resolved)
+        return kSafetyFailedReason;
+    const QByteArray& path = *resolved;
     if (!filesystem::mayDelete(path))
         return kNotDeletableReason;
     if (!services.trash)

@@ -3,12 +3,18 @@
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/openat2.h>
 #include <pwd.h>
+#include <sys/sysmacros.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace filesystem {
@@ -21,17 +27,37 @@ bool exists(QByteArrayView path)
 }
 
 namespace {
-bool isImmutableOrAppendOnly(const QByteArray& path, const struct stat& st)
+bool isImmutableOrAppendOnly(int folderFd, const char* name, const struct stat& st)
 {
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
         return false;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return false;
     int flags = 0;
     const bool known = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
     ::close(fd);
     return known && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL));
+}
+
+// Undoes the octal escapes of the mount table (\040 for a space and so on).
+QByteArray unescapeMountField(QByteArrayView field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int value = QByteArray(field.data() + i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out.append(char(value));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field[i]);
+    }
+    return out;
 }
 } // namespace
 
@@ -40,23 +66,32 @@ bool mayDelete(QByteArrayView path)
     const QByteArray p = paths::standardize(path);
     if (p.isEmpty() || p == "/")
         return false;
-    struct stat item;
-    if (::lstat(p.constData(), &item) != 0)
-        return false;
     const QByteArray folder = paths::parent(p);
+    const int folderFd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return false;
+    const bool may = mayDeleteAt(folderFd, paths::lastComponent(p).toByteArray().constData());
+    ::close(folderFd);
+    return may;
+}
+
+bool mayDeleteAt(int folderFd, const char* name)
+{
+    struct stat item;
+    if (::fstatat(folderFd, name, &item, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
     struct stat dir;
-    if (::stat(folder.constData(), &dir) != 0)
+    if (::fstat(folderFd, &dir) != 0 || !S_ISDIR(dir.st_mode))
         return false;
     // access() with the effective ids also refuses read-only mounts and immutable folders.
-    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+    if (::faccessat(folderFd, ".", W_OK | X_OK, AT_EACCESS) != 0)
         return false;
     const uid_t uid = ::geteuid();
     if ((dir.st_mode & S_ISVTX) && uid != 0 && item.st_uid != uid && dir.st_uid != uid)
         return false;
-    if (isImmutableOrAppendOnly(p, item))
+    if (isImmutableOrAppendOnly(folderFd, name, item))
         return false;
-    struct stat folderStat;
-    if (::lstat(folder.constData(), &folderStat) == 0 && isImmutableOrAppendOnly(folder, folderStat))
+    if (isImmutableOrAppendOnly(folderFd, ".", dir))
         return false;
     return true;
 }
@@ -81,6 +116,125 @@ std::optional<ObjectFacts> objectFacts(QByteArrayView path)
         return std::nullopt;
     return ObjectFacts{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,
                        S_ISDIR(st.st_mode)};
+}
+
+int openFolderWithoutLinks(QByteArrayView folder)
+{
+    const QByteArray path = folder.toByteArray();
+    struct open_how how = {};
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS;
+    const long fd = ::syscall(SYS_openat2, AT_FDCWD, path.constData(), &how, sizeof how);
+    if (fd >= 0 || errno != ENOSYS)
+        return int(fd);
+    return openFolderByComponents(folder);
+}
+
+int openFolderByComponents(QByteArrayView folder)
+{
+    const QByteArrayList parts = paths::components(folder);
+    if (parts.isEmpty() || parts.front() != "/") {
+        errno = EINVAL;
+        return -1;
+    }
+    int current = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (qsizetype i = 1; i < parts.size() && current >= 0; ++i) {
+        const int next = ::openat(current, parts[i].constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        ::close(current);
+        current = next;
+        errno = error;
+        struct stat st;
+        // O_PATH with O_NOFOLLOW may open a link itself: only a folder goes on.
+        if (current >= 0 && (::fstat(current, &st) != 0 || !S_ISDIR(st.st_mode))) {
+            ::close(current);
+            current = -1;
+            errno = ELOOP;
+        }
+    }
+    return current;
+}
+
+// The root of a mount (bind mounts of one file system included), as the kernel reports it;
+// where it cannot say, a device that differs from the parent folder's.
+bool isMountPoint(const QByteArray& resolvedPath)
+{
+    struct statx item;
+    if (::statx(AT_FDCWD, resolvedPath.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &item) != 0)
+        return false;
+    if (item.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
+        return item.stx_attributes & STATX_ATTR_MOUNT_ROOT;
+    struct statx up;
+    if (!S_ISDIR(item.stx_mode) ||
+        ::statx(AT_FDCWD, paths::parent(resolvedPath).constData(), 0, STATX_BASIC_STATS, &up) != 0)
+        return false;
+    return item.stx_dev_major != up.stx_dev_major || item.stx_dev_minor != up.stx_dev_minor;
+}
+
+bool isSymbolicLink(QByteArrayView path)
+{
+    struct stat st;
+    return ::lstat(path.toByteArray().constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+MountTable parseMountTable(QByteArrayView text)
+{
+    MountTable table;
+    for (const QByteArrayView line : QByteArray::fromRawData(text.data(), text.size()).split('\n')) {
+        // "id parent major:minor root mountpoint options [optional fields] - fstype source superoptions"
+        const QByteArrayList fields = line.toByteArray().split(' ');
+        if (fields.size() < 5)
+            continue;
+        const QByteArrayList majorMinor = fields[2].split(':');
+        if (majorMinor.size() != 2)
+            continue;
+        Mount mount;
+        mount.mountPoint = unescapeMountField(fields[4]);
+        mount.device = makedev(majorMinor[0].toUInt(), majorMinor[1].toUInt());
+        if (const qsizetype dash = fields.indexOf("-", 5); dash > 0 && dash + 1 < fields.size())
+            mount.type = fields[dash + 1];
+        table.append(std::move(mount));
+    }
+    return table;
+}
+
+MountTable mountTable()
+{
+    // /proc files report no size: read until the end.
+    const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray text;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n > 0)
+            text.append(buffer, n);
+    }
+    ::close(fd);
+    return parseMountTable(text);
+}
+
+QByteArray mountPointOf(QByteArrayView resolvedPath, const MountTable& table)
+{
+    QByteArray best;
+    for (const Mount& mount : table) {
+        // Later entries are mounted over earlier ones at the same point.
+        if (paths::isInside(resolvedPath, mount.mountPoint) && mount.mountPoint.size() >= best.size())
+            best = mount.mountPoint;
+    }
+    return best;
+}
+
+QByteArrayList mountPointsBelow(QByteArrayView resolvedFolder, const MountTable& table)
+{
+    QByteArrayList below;
+    for (const Mount& mount : table) {
+        if (mount.mountPoint.size() > resolvedFolder.size() && paths::isInside(mount.mountPoint, resolvedFolder) &&
+            !below.contains(mount.mountPoint))
+            below.append(mount.mountPoint);
+    }
+    return below;
 }
 
 QByteArray homeFolder()

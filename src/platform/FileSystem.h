@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <QList>
+
 #include <optional>
+#include <sys/types.h>
 
 // Questions about single file-system objects. Safe to call from any thread.
 namespace filesystem {
@@ -16,6 +19,10 @@ bool exists(QByteArrayView path);
 // the sticky-bit rule of that folder allows it, and it is not immutable or append-only.
 bool mayDelete(QByteArrayView path);
 
+// The same question for the entry `name` of the folder open as `folderFd` (O_PATH is enough):
+// asked of that folder itself, so a path that changes meanwhile cannot redirect it.
+bool mayDeleteAt(int folderFd, const char* name);
+
 // True when `path` is a folder whose entries can be listed.
 bool isReadableFolder(QByteArrayView path);
 
@@ -26,6 +33,41 @@ struct ObjectFacts {
     bool isFolder = false;
 };
 std::optional<ObjectFacts> objectFacts(QByteArrayView path);
+
+// Whether `resolvedPath` is the root of a mount, bind mounts of one file system included.
+bool isMountPoint(const QByteArray& resolvedPath);
+
+// Whether `path` itself is a symbolic link (never followed).
+bool isSymbolicLink(QByteArrayView path);
+
+// Opens the folder `folder` (absolute, standardized) as an O_PATH descriptor without following
+// a symbolic link at any of its components, with openat2(RESOLVE_NO_SYMLINKS), or one
+// component at a time where the kernel has no openat2. -1 with errno set (ELOOP or ENOTDIR
+// for a link) when it fails; the caller closes the descriptor.
+int openFolderWithoutLinks(QByteArrayView folder);
+// The component-by-component way, on its own.
+int openFolderByComponents(QByteArrayView folder);
+
+// One line of the mount table (/proc/self/mountinfo).
+struct Mount {
+    QByteArray mountPoint; // unescaped, as this process sees it
+    dev_t device = 0;
+    QByteArray type;
+};
+using MountTable = QList<Mount>;
+
+// The mount table in `text` (the format of /proc/self/mountinfo), in its order.
+MountTable parseMountTable(QByteArrayView text);
+// This process's mount table; empty when it cannot be read.
+MountTable mountTable();
+
+// The mount point that holds `resolvedPath` (absolute, no symbolic links): the longest mount
+// point that is a prefix of it, the later entry where several are mounted at one point.
+// Empty when the table has none.
+QByteArray mountPointOf(QByteArrayView resolvedPath, const MountTable& table);
+
+// Mount points strictly below `resolvedFolder` (absolute, no symbolic links).
+QByteArrayList mountPointsBelow(QByteArrayView resolvedFolder, const MountTable& table);
 
 // The current user's home folder as the environment gives it ($HOME), not standardized.
 QByteArray homeFolder();

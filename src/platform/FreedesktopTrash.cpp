@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -39,8 +40,28 @@ QString describeErrno(int error)
     return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
 }
 
-struct Failure {
-    QString reason;
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
 };
 
 std::optional<struct stat> lstatOf(const QByteArray& path)
@@ -59,13 +80,40 @@ std::optional<struct stat> statOf(const QByteArray& path)
     return st;
 }
 
+// What the nearest existing folder at or above `path` allows: the stat a folder created at
+// `path` would have (its device, a 0700 folder of the current user) when the current user may
+// create folders there, else absent with errno set. A dry run asks this instead of creating.
+std::optional<struct stat> wouldCreate(const QByteArray& path)
+{
+    QByteArray existing = paths::parent(path);
+    std::optional<struct stat> st;
+    while (!(st = statOf(existing)) && errno == ENOENT && existing != "/")
+        existing = paths::parent(existing);
+    if (!st)
+        return std::nullopt;
+    if (!S_ISDIR(st->st_mode)) {
+        errno = ENOTDIR;
+        return std::nullopt;
+    }
+    if (::faccessat(AT_FDCWD, existing.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return std::nullopt;
+    struct stat created = {};
+    created.st_dev = st->st_dev;
+    created.st_mode = S_IFDIR | 0700;
+    created.st_uid = ::geteuid();
+    return created;
+}
+
 // Creates `path` (mode 0700) unless it exists, and returns what it is. The result must be a
 // folder; with `strict`, also a real one (not a symbolic link) owned by the current user,
-// as the Trash specification demands of per-mount trash folders. Sets errno when absent.
-std::optional<struct stat> ensureFolder(const QByteArray& path, bool strict)
+// as the Trash specification demands of per-mount trash folders. With `dryRun` nothing is
+// created: the answer is what a created folder would be. Sets errno when absent.
+std::optional<struct stat> ensureFolder(const QByteArray& path, bool strict, bool dryRun)
 {
     std::optional<struct stat> st = strict ? lstatOf(path) : statOf(path);
     if (!st && errno == ENOENT) {
+        if (dryRun)
+            return wouldCreate(path);
         if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
             return std::nullopt;
         st = strict ? lstatOf(path) : statOf(path);
@@ -83,15 +131,17 @@ std::optional<struct stat> ensureFolder(const QByteArray& path, bool strict)
     return st;
 }
 
-// mkdir -p with mode 0700 for every folder it creates.
-bool ensureFolderTree(const QByteArray& path)
+// mkdir -p with mode 0700 for every folder it creates (with `dryRun`: whether it could).
+bool ensureFolderTree(const QByteArray& path, bool dryRun)
 {
     if (const std::optional<struct stat> st = statOf(path); st && S_ISDIR(st->st_mode))
         return true;
+    if (dryRun)
+        return wouldCreate(path).has_value();
     const QByteArray up = paths::parent(path);
-    if (up != path && !ensureFolderTree(up))
+    if (up != path && !ensureFolderTree(up, false))
         return false;
-    return ensureFolder(path, false).has_value();
+    return ensureFolder(path, false, false).has_value();
 }
 
 // The device of `path`, or of its nearest existing ancestor when it does not exist yet.
@@ -115,59 +165,14 @@ QByteArray realFolder(const QByteArray& folder)
     return paths::resolveSymlinks(folder);
 }
 
-// Undoes the octal escapes of /proc/self/mountinfo (\040 for a space and so on).
-QByteArray unescapeMountField(QByteArrayView field)
+// The top folder of the file system that holds `folder` (no symbolic links in it): its mount
+// point in the mount table. A file system inside a mount that has no line of its own (a
+// btrfs subvolume) belongs to that mount: its Trash is where restoring tools look. Only with
+// no readable table, the highest ancestor still on the same device.
+QByteArray topFolderOf(const QByteArray& folder, dev_t device, const filesystem::MountTable& table)
 {
-    QByteArray out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int value = QByteArray(field.data() + i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out.append(char(value));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field[i]);
-    }
-    return out;
-}
-
-// The longest mount point that holds `folder` (a resolved path), from the mount table.
-QByteArray mountPointFromTable(const QByteArray& folder)
-{
-    FILE* table = std::fopen("/proc/self/mountinfo", "re");
-    if (!table)
-        return {};
-    QByteArray best;
-    char* line = nullptr;
-    size_t capacity = 0;
-    ssize_t length;
-    while ((length = ::getline(&line, &capacity, table)) > 0) {
-        const QList<QByteArray> fields = QByteArray(line, length).trimmed().split(' ');
-        if (fields.size() < 5)
-            continue;
-        const QByteArray mountPoint = unescapeMountField(fields[4]);
-        // Later entries are mounted over earlier ones at the same point.
-        if (paths::isInside(folder, mountPoint) && mountPoint.size() >= best.size())
-            best = mountPoint;
-    }
-    std::free(line);
-    std::fclose(table);
-    return best;
-}
-
-// The top folder of the file system `device` that holds `folder` (a resolved path): from the
-// mount table, or else the highest ancestor still on the same device.
-QByteArray topFolderOf(const QByteArray& folder, dev_t device)
-{
-    const QByteArray fromTable = mountPointFromTable(folder);
-    if (!fromTable.isEmpty()) {
-        if (const std::optional<struct stat> st = statOf(fromTable); st && st->st_dev == device)
-            return fromTable;
-    }
+    if (!table.isEmpty())
+        return filesystem::mountPointOf(folder, table);
     const std::optional<struct stat> start = statOf(folder);
     if (!start || start->st_dev != device)
         return {};
@@ -243,19 +248,19 @@ bool writeAll(int fd, const QByteArray& data)
     return true;
 }
 
-// Renames without ever replacing an existing entry.
-int renameNoReplace(const QByteArray& from, const QByteArray& to)
+// Renames between two folder descriptors without ever replacing an existing entry.
+int renameNoReplace(int fromFolder, const char* from, int toFolder, const char* to)
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // File systems without RENAME_NOREPLACE: the name was free a moment ago (checked by the
     // caller), and a folder moved into itself fails here again with EINVAL.
     struct stat existing;
-    if (::lstat(to.constData(), &existing) == 0)
+    if (::fstatat(toFolder, to, &existing, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
-    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    return ::renameat(fromFolder, from, toFolder, to) == 0 ? 0 : errno;
 }
 
 // One trash folder that may take the item.
@@ -272,33 +277,50 @@ struct Attempt {
     QString reason;
 };
 
+// One item, held by its folder's descriptor: every check and the rename go through it.
 class TrashMove {
 public:
-    TrashMove(QByteArray item, const struct stat& st) : m_item(std::move(item)), m_stat(st) {}
+    TrashMove(QByteArray item, int folderFd, const struct stat& st, bool dryRun)
+        : m_item(std::move(item)), m_name(paths::lastComponent(m_item).toByteArray()), m_folderFd(folderFd),
+          m_stat(st), m_dryRun(dryRun)
+    {
+    }
 
     Attempt into(const TrashRoot& trash)
     {
         const QByteArray files = trash.root + "/files";
         const QByteArray info = trash.root + "/info";
-        const std::optional<struct stat> filesStat = ensureFolder(files, trash.strict);
-        if (!filesStat || !ensureFolder(info, trash.strict))
+        const std::optional<struct stat> filesStat = ensureFolder(files, trash.strict, m_dryRun);
+        if (!filesStat || !ensureFolder(info, trash.strict, m_dryRun))
             return {Result::TryNext, describeErrno(errno)};
         if (filesStat->st_dev != m_stat.st_dev)
             return {Result::TryNext, describeErrno(EXDEV)};
-        if (S_ISDIR(m_stat.st_mode) && paths::isInside(realFolder(trash.root), resolvedItem()))
+        if (S_ISDIR(m_stat.st_mode) && paths::isInside(realFolder(trash.root), m_item))
             return {Result::Failed, tr("The Trash cannot be moved into itself.")};
+        if (!filesystem::mayDeleteAt(m_folderFd, m_name.constData()))
+            return {Result::Failed, tr("The system does not allow this item to be removed from its folder.")};
+        if (m_dryRun)
+            return {Result::Moved, {}};
+
+        const int follow = trash.strict ? O_NOFOLLOW : 0;
+        const Descriptor filesFd(::open(files.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC | follow));
+        const Descriptor infoFd(::open(info.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC | follow));
+        struct stat opened;
+        if (!filesFd || !infoFd)
+            return {Result::TryNext, describeErrno(errno)};
+        if (::fstat(filesFd.get(), &opened) != 0 || opened.st_dev != m_stat.st_dev)
+            return {Result::TryNext, describeErrno(EXDEV)};
 
         const QByteArray pathField = trash.topdir.isEmpty() ? m_item : relativeTo(trash.topdir);
         const QByteArray contents = trashInfo(pathField);
-        const QByteArrayView name = paths::lastComponent(m_item);
         for (int attempt = 1; attempt <= kNumberedAttempts + kRandomAttempts; ++attempt) {
             const quint32 number = attempt <= kNumberedAttempts
                                        ? quint32(attempt)
                                        : kNumberedAttempts + 1 + QRandomGenerator::global()->bounded(1u << 30);
-            const QByteArray trashedName = trashName(name, number);
-            const QByteArray infoPath = info + '/' + trashedName + kInfoSuffix.toByteArray();
-            const QByteArray target = files + '/' + trashedName;
-            const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            const QByteArray trashedName = trashName(m_name, number);
+            const QByteArray infoName = trashedName + kInfoSuffix.toByteArray();
+            const int fd = ::openat(infoFd.get(), infoName.constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd < 0) {
                 if (errno == EEXIST)
                     continue;
@@ -307,19 +329,19 @@ public:
             const bool written = writeAll(fd, contents);
             const int writeError = errno;
             if (::close(fd) != 0 || !written) {
-                ::unlink(infoPath.constData());
+                ::unlinkat(infoFd.get(), infoName.constData(), 0);
                 return {Result::Failed,
                         tr("The Trash information file could not be written: %1").arg(describeErrno(written ? errno : writeError))};
             }
             struct stat existing;
-            if (::lstat(target.constData(), &existing) == 0) {
-                ::unlink(infoPath.constData()); // a leftover item without its info file
+            if (::fstatat(filesFd.get(), trashedName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+                ::unlinkat(infoFd.get(), infoName.constData(), 0); // a leftover item without its info file
                 continue;
             }
-            const int error = renameNoReplace(m_item, target);
+            const int error = renameNoReplace(m_folderFd, m_name.constData(), filesFd.get(), trashedName.constData());
             if (error == 0)
                 return {Result::Moved, {}};
-            ::unlink(infoPath.constData());
+            ::unlinkat(infoFd.get(), infoName.constData(), 0);
             if (error == EEXIST)
                 continue;
             if (error == EXDEV)
@@ -329,45 +351,39 @@ public:
         return {Result::Failed, tr("The Trash already holds too many items with this name.")};
     }
 
-    // The item's path with its folder's symbolic links resolved (the item itself is not
-    // followed): what a per-mount Path= is relative to.
-    const QByteArray& resolvedItem()
-    {
-        if (m_resolved.isEmpty())
-            m_resolved = paths::append(realFolder(paths::parent(m_item)), paths::lastComponent(m_item));
-        return m_resolved;
-    }
-
 private:
-    QByteArray relativeTo(const QByteArray& topdir)
+    // Path= of a per-mount trash: the item below the mount's top folder.
+    QByteArray relativeTo(const QByteArray& topdir) const
     {
-        const QByteArray& item = resolvedItem();
-        return topdir == "/" ? item.sliced(1) : item.sliced(topdir.size() + 1);
+        return topdir == "/" ? m_item.sliced(1) : m_item.sliced(topdir.size() + 1);
     }
 
-    QByteArray m_item;
+    QByteArray m_item; // absolute, no symbolic link in its folders
+    QByteArray m_name;
+    int m_folderFd;
     struct stat m_stat;
-    QByteArray m_resolved;
+    bool m_dryRun;
 };
 
 // $topdir/.Trash/$uid when $topdir/.Trash is a real folder with the sticky bit.
-std::optional<TrashRoot> sharedMountTrash(const QByteArray& topdir, const QByteArray& uid)
+std::optional<TrashRoot> sharedMountTrash(const QByteArray& topdir, const QByteArray& uid, bool dryRun)
 {
     const QByteArray shared = paths::append(topdir, ".Trash");
     const std::optional<struct stat> st = lstatOf(shared);
     if (!st || !S_ISDIR(st->st_mode) || !(st->st_mode & S_ISVTX))
         return std::nullopt;
     const QByteArray root = shared + '/' + uid;
-    if (!ensureFolder(root, true))
+    if (!ensureFolder(root, true, dryRun))
         return std::nullopt;
     return TrashRoot{root, topdir, true};
 }
 
 // $topdir/.Trash-$uid, created when missing.
-std::optional<TrashRoot> ownMountTrash(const QByteArray& topdir, const QByteArray& uid, QString& lastReason)
+std::optional<TrashRoot> ownMountTrash(const QByteArray& topdir, const QByteArray& uid, bool dryRun,
+                                       QString& lastReason)
 {
     const QByteArray root = paths::append(topdir, ".Trash-" + uid);
-    if (!ensureFolder(root, true)) {
+    if (!ensureFolder(root, true, dryRun)) {
         lastReason = describeErrno(errno);
         return std::nullopt;
     }
@@ -403,18 +419,49 @@ QByteArray FreedesktopTrash::dataHomeFor(const QByteArray& home)
 
 TrashOutcome FreedesktopTrash::moveToTrash(const QByteArray& path)
 {
+    return move(path, false);
+}
+
+TrashOutcome FreedesktopTrash::checkMoveToTrash(const QByteArray& path)
+{
+    return move(path, true);
+}
+
+TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
+{
     const QByteArray item = paths::absolute(path);
     const QByteArrayView name = paths::lastComponent(item);
     if (name.isEmpty() || name == "." || name == "..")
         return failed(tr("This item cannot be moved to the Trash."));
-    const std::optional<struct stat> st = lstatOf(item);
-    if (!st) {
+    if (m_beforeMove)
+        m_beforeMove(item);
+
+    const Descriptor folder(filesystem::openFolderWithoutLinks(paths::parent(item)));
+    if (!folder) {
+        if (errno == ELOOP || errno == ENOTDIR)
+            return failed(tr("A folder on its path is a symbolic link or changed since it was checked."));
+        if (errno == ENOENT)
+            return failed(tr("The item does not exist."));
+        return failed(describeErrno(errno));
+    }
+    struct stat st;
+    if (::fstatat(folder.get(), name.toByteArray().constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return failed(tr("The item does not exist."));
         return failed(describeErrno(errno));
     }
 
-    TrashMove move(item, *st);
+    const filesystem::MountTable table = m_mountTable ? m_mountTable() : filesystem::mountTable();
+    if (S_ISDIR(st.st_mode)) {
+        // Emptying the Trash would delete the other file system's files with the folder.
+        const QByteArrayList mounts = filesystem::mountPointsBelow(item, table);
+        if (!mounts.isEmpty() || filesystem::mountPointOf(item, table) == item)
+            return failed(tr("It holds a mount point of another file system (%1); moving it would take that "
+                             "file system's files along.")
+                              .arg(QFile::decodeName(mounts.isEmpty() ? item : mounts.front())));
+    }
+
+    TrashMove move(item, folder.get(), st, dryRun);
     QString lastReason;
     const auto attempt = [&](const TrashRoot& root) -> std::optional<TrashOutcome> {
         const Attempt a = move.into(root);
@@ -428,21 +475,21 @@ TrashOutcome FreedesktopTrash::moveToTrash(const QByteArray& path)
 
     const std::optional<struct stat> home = statOf(homeTrash());
     const std::optional<dev_t> homeDevice = home ? std::optional(home->st_dev) : deviceOfNearest(m_dataHome);
-    if (m_dataHome.startsWith('/') && homeDevice == st->st_dev) {
-        if (!(home && S_ISDIR(home->st_mode)) && !ensureFolderTree(homeTrash()))
+    if (m_dataHome.startsWith('/') && homeDevice == st.st_dev) {
+        if (!(home && S_ISDIR(home->st_mode)) && !ensureFolderTree(homeTrash(), dryRun))
             return failed(tr("The Trash folder could not be created: %1").arg(describeErrno(errno)));
         if (std::optional<TrashOutcome> done = attempt(TrashRoot{homeTrash(), {}, false}))
             return *done;
     }
 
-    const QByteArray topdir = topFolderOf(paths::parent(move.resolvedItem()), st->st_dev);
+    const QByteArray topdir = topFolderOf(paths::parent(item), st.st_dev, table);
     if (!topdir.isEmpty()) {
         const QByteArray uid = QByteArray::number(qulonglong(::geteuid()));
-        if (const std::optional<TrashRoot> shared = sharedMountTrash(topdir, uid)) {
+        if (const std::optional<TrashRoot> shared = sharedMountTrash(topdir, uid, dryRun)) {
             if (std::optional<TrashOutcome> done = attempt(*shared))
                 return *done;
         }
-        if (const std::optional<TrashRoot> own = ownMountTrash(topdir, uid, lastReason)) {
+        if (const std::optional<TrashRoot> own = ownMountTrash(topdir, uid, dryRun, lastReason)) {
             if (std::optional<TrashOutcome> done = attempt(*own))
                 return *done;
         }

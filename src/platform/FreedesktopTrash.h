@@ -1,19 +1,32 @@
 #pragma once
 
+#include "platform/FileSystem.h"
 #include "platform/Trash.h"
 
 #include <QByteArray>
+
+#include <functional>
 
 // The freedesktop.org Trash specification (version 1.0), on raw byte paths.
 //
 // An item on the file system of the home trash goes to `dataHome`/Trash; an item on another
 // mount goes to $topdir/.Trash/$uid (when $topdir/.Trash is a real folder with the sticky
-// bit) or else to $topdir/.Trash-$uid. The `.trashinfo` file is written first (O_EXCL) and
-// the item is then renamed into `files/` under the same name; if the rename fails the info
-// file is removed again and the item stays where it was. Items are never copied between
-// file systems: with no usable trash on the item's own file system the move fails.
+// bit) or else to $topdir/.Trash-$uid, where $topdir is the item's mount point in the mount
+// table. The `.trashinfo` file is written first (O_EXCL) and the item is then renamed into
+// `files/` under the same name; if the rename fails the info file is removed again and the
+// item stays where it was. Items are never copied between file systems: with no usable trash
+// on the item's own file system the move fails.
 //
-// Stateless apart from the data-home folder; safe to call from any thread.
+// The path given is the one the caller checked, and it must name the item as the kernel
+// resolves it: no symbolic link in its folders (the item itself may be a link; the link is
+// moved). Its folder is opened without following any link, the item is checked and renamed
+// through that descriptor, and Path= names that same folder: a folder swapped for a link
+// after the caller's checks makes the move fail instead of reaching the link's target.
+// A folder that holds a mount point is never moved (emptying the Trash would delete the
+// other file system's files).
+//
+// Stateless apart from the data-home folder and the test seams; safe to call from any thread
+// once the seams are set.
 class FreedesktopTrash final : public TrashService {
 public:
     // `dataHome`: the user's $XDG_DATA_HOME (the home trash is its "Trash" folder, created
@@ -21,6 +34,7 @@ public:
     explicit FreedesktopTrash(QByteArray dataHome);
 
     TrashOutcome moveToTrash(const QByteArray& path) override;
+    TrashOutcome checkMoveToTrash(const QByteArray& path) override;
     QByteArray homeTrashFiles() const override;
 
     // The home trash ("<dataHome>/Trash").
@@ -29,6 +43,16 @@ public:
     // $XDG_DATA_HOME when it is set to an absolute path, else `home`/.local/share.
     static QByteArray dataHomeFor(const QByteArray& home);
 
+    // Test seams. `hook` runs in each move after the caller's checks and before the item's
+    // folder is opened (a test swaps a folder for a link there). `source` replaces the
+    // system's mount table.
+    void setBeforeMoveHook(std::function<void(const QByteArray& item)> hook) { m_beforeMove = std::move(hook); }
+    void setMountTableSource(std::function<filesystem::MountTable()> source) { m_mountTable = std::move(source); }
+
 private:
+    TrashOutcome move(const QByteArray& path, bool dryRun);
+
     QByteArray m_dataHome;
+    std::function<void(const QByteArray&)> m_beforeMove;
+    std::function<filesystem::MountTable()> m_mountTable;
 };

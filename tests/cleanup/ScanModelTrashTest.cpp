@@ -63,6 +63,7 @@ public:
         return {};
     }
 
+    FreedesktopTrash& trash() { return *m_trash; }
     void optIn() { m_home.preferences()->setBool(Preferences::kShareAnonymousImpact, true); }
 
     // Waits for the running cleanup to end and lets its last updates arrive.
@@ -114,6 +115,8 @@ private Q_SLOTS:
     void singleMoveLeftInPlace_data();
     void singleMoveLeftInPlace();
     void restrictedItemIsRefusedAtOnce();
+    void folderSwappedForALinkAfterTheCheck_data();
+    void folderSwappedForALinkAfterTheCheck();
     void movesWaitForOtherWork_data();
     void movesWaitForOtherWork();
     void emptySelection();
@@ -233,6 +236,57 @@ void ScanModelTrashTest::singleMoveLeftInPlace()
     QVERIFY(!model.cleanupReceipt());
     QVERIFY(!model.showingCleanupReceipt());
     QVERIFY(!model.cleanupBusy());
+}
+
+void ScanModelTrashTest::folderSwappedForALinkAfterTheCheck_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("single move") << false;
+    QTest::newRow("selection") << true;
+}
+
+void ScanModelTrashTest::folderSwappedForALinkAfterTheCheck()
+{
+    QFETCH(bool, batch);
+    TrashModelFixture fx;
+    const QByteArray folder = fx.home().file("Downloads/dir");
+    const QByteArray protectedFile = fx.home().file("Library/App/important.db");
+    writeFile(folder + "/important.db", 100, std::nullopt, 'i');
+    writeFile(protectedFile, 200, std::nullopt, 'p');
+    QVERIFY(fx.scan(fx.home().file("Downloads")));
+    ScanModel& model = fx.model();
+    const FileItem item = fx.fileNamed("important.db");
+    QVERIFY(!item.isNull());
+    int swaps = 0;
+    // Between the revalidation and the move: the folder becomes a link to one that holds a
+    // protected file of the same name.
+    fx.trash().setBeforeMoveHook([&](const QByteArray&) {
+        swaps += swapFolderForLink(folder, "../Library/App") ? 1 : 0;
+    });
+
+    if (batch) {
+        model.select({item});
+        model.trashSelected();
+    } else {
+        model.trash(item);
+    }
+    QVERIFY(fx.waitForCleanup());
+
+    QCOMPARE(swaps, 1);
+    QVERIFY(existsNoFollow(protectedFile));
+    QCOMPARE(QFileInfo(QFile::decodeName(protectedFile)).size(), 200);
+    QVERIFY(existsNoFollow(folder + ".moved/important.db"));
+    QVERIFY(!existsNoFollow(fx.trashFiles() + "/important.db"));
+    QVERIFY(model.files().contains(item));
+    if (batch) {
+        QVERIFY(model.cleanupReceipt());
+        QCOMPARE(model.cleanupReceipt()->movedCount, 0);
+        QCOMPARE(model.cleanupReceipt()->failedCount, 1);
+    } else {
+        QVERIFY(model.error());
+        QCOMPARE(model.status(), QStringLiteral("Item was not removed."));
+        QVERIFY(!model.cleanupReceipt());
+    }
 }
 
 void ScanModelTrashTest::restrictedItemIsRefusedAtOnce()

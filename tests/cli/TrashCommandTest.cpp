@@ -1,9 +1,13 @@
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +27,34 @@ bool existsNoFollow(const QByteArray& path)
     return ::lstat(path.constData(), &st) == 0;
 }
 
+// Every process below `pid` (its children, theirs, …).
+QByteArrayList childrenOf(const QByteArray& pid)
+{
+    QByteArrayList out;
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(QString::fromLatin1(pid)));
+    if (!children.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray& child : children.readAll().simplified().split(' ')) {
+        if (!child.isEmpty())
+            out += QByteArrayList{child} + childrenOf(child);
+    }
+    return out;
+}
+
+// True when the process sits in openat2 or renameat2 (x86-64 and arm64 numbers).
+bool inDelayedCall(const QByteArray& pid)
+{
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(QString::fromLatin1(pid)));
+    if (!syscall.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray number = syscall.readAll().split(' ').front();
+#if defined(__x86_64__)
+    return number == "437" || number == "316";
+#else
+    return number == "437" || number == "276";
+#endif
+}
+
 // lumivane-cli with a temporary home, data home and settings folder.
 class CliFixture {
 public:
@@ -35,6 +67,17 @@ public:
     CliRun run(const QByteArrayList& arguments, const QByteArray& home = {}, const QByteArray& folder = {}) const
     {
         QProcess process;
+        if (!start(process, arguments, {}, home, folder))
+            return {};
+        process.waitForFinished(60000);
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    // Starts lumivane-cli with `arguments`, run by `wrapper` (a program and its arguments that
+    // take the command line after them) when one is given; `home` and `folder` as for run().
+    bool start(QProcess& process, const QByteArrayList& arguments, const QStringList& wrapper = {},
+               const QByteArray& home = {}, const QByteArray& folder = {}) const
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), QFile::decodeName(home.isEmpty() ? m_home.path() : home));
         if (!folder.isEmpty())
@@ -45,15 +88,15 @@ public:
         // QProcess passes arguments as text; bash hands the exact bytes over from a file.
         QFile list(m_dir.filePath(QStringLiteral("arguments")));
         if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return {};
+            return false;
         for (const QByteArray& a : arguments)
             list.write(a + '\0');
         list.close();
-        process.start(QStringLiteral("bash"),
-                      {QStringLiteral("-c"), QStringLiteral("mapfile -d '' args < \"$1\"; exec \"$0\" \"${args[@]}\""),
-                       qEnvironmentVariable("LUMIVANE_CLI"), list.fileName()});
-        process.waitForFinished(60000);
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        const QStringList script = {QStringLiteral("-c"),
+                                    QStringLiteral("mapfile -d '' args < \"$1\"; shift; exec \"$@\" \"$0\" \"${args[@]}\""),
+                                    qEnvironmentVariable("LUMIVANE_CLI"), list.fileName()};
+        process.start(QStringLiteral("bash"), script + wrapper);
+        return process.waitForStarted(10000);
     }
 
 private:
@@ -131,6 +174,76 @@ private Q_SLOTS:
         QVERIFY(existsNoFollow(fine));
         QVERIFY(existsNoFollow(restricted));
         QVERIFY(!existsNoFollow(fx.dataHome()));
+    }
+
+    void dryRunChecksTheTrashOfTheItemsFileSystem()
+    {
+        // A mount whose .Trash-$uid is a symbolic link and that has no .Trash: the move
+        // cannot happen, and the dry run says so too.
+        CliFixture fx;
+        const QByteArray mountPoint = fx.home().root() + "/disk";
+        makeFolder(mountPoint);
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("mounting a tmpfs needs root");
+        const QByteArray uid = QByteArray::number(::geteuid());
+        makeFolder(mountPoint + "/elsewhere");
+        QVERIFY(::symlink("elsewhere", (mountPoint + "/.Trash-" + uid).constData()) == 0);
+        const QByteArray file = mountPoint + "/a.txt";
+        writeFile(file, 10);
+
+        const CliRun dry = fx.run({"trash", "--dry-run", file});
+        const CliRun real = fx.run({"trash", file});
+        ::umount2(mountPoint.constData(), MNT_DETACH);
+        QCOMPARE(dry.exitCode, 1);
+        QVERIFY2(dry.out.startsWith("Left in place: " + file + " — "), dry.out.constData());
+        QVERIFY(dry.out.endsWith("Dry run: 0 item(s) (Zero KB) would move to Trash, 1 would be left in place.\n"));
+        QCOMPARE(real.exitCode, 1);
+        QVERIFY2(real.out.startsWith("Left in place: " + file + " — "), real.out.constData());
+    }
+
+    void folderSwappedForALinkWhileTheMoveWaits()
+    {
+        // The fault as it was seen: the system call that opens the item's folder is held up,
+        // and meanwhile the folder becomes a link to one holding a protected file.
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        CliFixture fx;
+        const QByteArray folder = fx.home().file("Downloads/dir");
+        const QByteArray protectedFile = fx.home().file("Library/App/important.db");
+        writeFile(folder + "/important.db", 10, std::nullopt, 'i');
+        writeFile(protectedFile, 20, std::nullopt, 'p');
+
+        QProcess process;
+        QVERIFY(fx.start(process, {"trash", folder + "/important.db"},
+                         {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                          QStringLiteral("-e"), QStringLiteral("trace=openat2,renameat2"), QStringLiteral("-e"),
+                          QStringLiteral("inject=openat2,renameat2:delay_enter=1500000:when=1")}));
+        // Wait until the command sits in the delayed call, then swap the folder.
+        bool waiting = false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!waiting && timer.elapsed() < 30000 && process.state() == QProcess::Running) {
+            for (const QByteArray& pid : childrenOf(QByteArray::number(process.processId())))
+                waiting = waiting || inDelayedCall(pid);
+            if (!waiting)
+                QThread::msleep(5);
+        }
+        if (!waiting && process.state() != QProcess::Running) {
+            const QByteArray err = process.readAllStandardError();
+            if (err.contains("ptrace"))
+                QSKIP("strace cannot trace here");
+        }
+        QVERIFY(waiting);
+        QVERIFY(swapFolderForLink(folder, "../Library/App"));
+        QVERIFY(process.waitForFinished(60000));
+
+        const QByteArray out = process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(out.contains("Left in place: "), out.constData());
+        QVERIFY(existsNoFollow(protectedFile));
+        QVERIFY(existsNoFollow(folder + ".moved/important.db"));
+        QVERIFY(!existsNoFollow(fx.trashFiles() + "/important.db"));
     }
 
     void usageErrors()

@@ -90,6 +90,7 @@ public:
     QByteArray dataHome() const { return m_home.file(".local/share"); }
     QByteArray trashFiles() const { return dataHome() + "/Trash/files"; }
     TestHttpServer& server() { return m_server; }
+    FreedesktopTrash& trash() { return *m_trash; }
     void optIn() { m_home.preferences()->setBool(Preferences::kShareAnonymousImpact, true); }
 
     ScanModel& model()
@@ -360,6 +361,35 @@ private Q_SLOTS:
         QVERIFY(existsNoFollow(victim + "/inner/keep.txt"));
         QVERIFY(!existsNoFollow(fx.file(".npm/_cacache")));
         QVERIFY(existsNoFollow(fx.trashFiles() + "/_cacache/index-v5/x"));
+    }
+
+    void folderSwappedForALinkAfterTheCheck()
+    {
+        // Between the revalidation and the move the project becomes a link to a folder that
+        // holds a protected node_modules.
+        DeveloperFixture fx;
+        fx.writeProjects();
+        const QByteArray protectedFile = fx.file("Library/App/node_modules/keep.js");
+        writeFile(protectedFile, 50);
+        QVERIFY(fx.scanHome());
+        QVERIFY(fx.measure());
+        ScanModel& model = fx.model();
+        const DeveloperCleanupTarget web = fx.target("web/node_modules");
+        int swaps = 0;
+        fx.trash().setBeforeMoveHook([&](const QByteArray&) {
+            swaps += swapFolderForLink(fx.file("web"), "Library/App") ? 1 : 0;
+        });
+
+        model.trashDeveloperTarget(web);
+        QVERIFY(fx.waitForCleanup());
+
+        QCOMPARE(swaps, 1);
+        QVERIFY(existsNoFollow(protectedFile));
+        QVERIFY(existsNoFollow(fx.file("web.moved/node_modules/react/index.js")));
+        QVERIFY(!existsNoFollow(fx.trashFiles() + "/node_modules"));
+        QVERIFY(model.error());
+        QVERIFY(!model.cleanupReceipt());
+        QVERIFY(fx.developerPaths().contains(web.path));
     }
 
     void singleMoveRefusedBeforeItStarts_data()

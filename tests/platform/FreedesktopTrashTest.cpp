@@ -14,10 +14,12 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using testsupport::makeFolder;
 using testsupport::removeTree;
+using testsupport::swapFolderForLink;
 using testsupport::writeFile;
 
 namespace {
@@ -165,6 +167,16 @@ private Q_SLOTS:
     void otherFileSystemUsesItsOwnTrash();
     void readOnlyFileSystemFailsWithoutCopying();
     void trashCliListsAndRestores();
+    void mountTableAnswers_data();
+    void mountTableAnswers();
+    void topFolderComesFromTheMountTable();
+    void folderHoldingAMountStays();
+    void linkInTheFoldersIsNeverFollowed_data();
+    void linkInTheFoldersIsNeverFollowed();
+    void checkMovesNothing_data();
+    void foldersOpenWithoutLinks_data();
+    void foldersOpenWithoutLinks();
+    void checkMovesNothing();
     void dataHomeFromEnvironment();
 };
 
@@ -359,11 +371,10 @@ void FreedesktopTrashTest::otherFileSystemUsesItsOwnTrash()
         QVERIFY(::chmod((mountPoint + "/elsewhere").constData(), 01777) == 0);
         QVERIFY(::symlink("elsewhere", (mountPoint + "/.Trash").constData()) == 0);
     }
-    // Reached through a symbolic link in the home: Path= is relative to the mount's top.
-    QVERIFY(::symlink(mountPoint.constData(), (fx.home() + "/disk").constData()) == 0);
     writeFile(mountPoint + "/photos/big %.jpg", 50);
 
-    const TrashOutcome outcome = fx.trash.moveToTrash(fx.home() + "/disk/photos/big %.jpg");
+    // Path= is relative to the mount's top.
+    const TrashOutcome outcome = fx.trash.moveToTrash(mountPoint + "/photos/big %.jpg");
     QVERIFY2(outcome.moved, qPrintable(outcome.error));
     QVERIFY(!existsNoFollow(mountPoint + "/photos/big %.jpg"));
     const QByteArray root = mountPoint + '/' + expectedRoot;
@@ -438,6 +449,213 @@ void FreedesktopTrashTest::dataHomeFromEnvironment()
     QCOMPARE(FreedesktopTrash::dataHomeFor("/home/ann"), QByteArray("/home/ann/.local/share"));
     if (!saved.isNull())
         qputenv("XDG_DATA_HOME", saved);
+}
+
+namespace {
+// A mount table in the kernel's format, one mount point per line with its device.
+const QByteArray kMountTable = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                               "30 22 0:40 / /data rw shared:2 - btrfs /dev/sdb rw,subvol=/\n"
+                               "31 22 0:41 / /mnt/disk rw - vfat /dev/sdc1 rw\n"
+                               "32 22 0:42 / /mnt/my\\040disk rw - ext4 /dev/sdd1 rw\n"
+                               "33 31 0:43 / /mnt/disk/inner rw - tmpfs tmpfs rw\n"
+                               "34 22 0:44 / /mnt/disk rw - ext4 /dev/sde1 rw\n";
+} // namespace
+
+void FreedesktopTrashTest::mountTableAnswers_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("mountPoint");
+    QTest::addColumn<QByteArrayList>("below");
+    QTest::newRow("root file system") << QByteArray("/home/ann/a.txt") << QByteArray("/") << QByteArrayList{};
+    // A subvolume has a device of its own but no line in the table: its mount holds it.
+    QTest::newRow("subvolume inside a mount") << QByteArray("/data/sub/x.bin") << QByteArray("/data")
+                                              << QByteArrayList{};
+    QTest::newRow("the mount point itself") << QByteArray("/data") << QByteArray("/data") << QByteArrayList{};
+    QTest::newRow("a longer name is not below") << QByteArray("/mnt/diskette/a") << QByteArray("/")
+                                                << QByteArrayList{};
+    QTest::newRow("escaped space") << QByteArray("/mnt/my disk/a") << QByteArray("/mnt/my disk") << QByteArrayList{};
+    QTest::newRow("nested mount") << QByteArray("/mnt/disk/inner/a") << QByteArray("/mnt/disk/inner")
+                                  << QByteArrayList{};
+    QTest::newRow("mounted over") << QByteArray("/mnt/disk/b") << QByteArray("/mnt/disk") << QByteArrayList{};
+    QTest::newRow("mount point holding a mount") << QByteArray("/mnt/disk") << QByteArray("/mnt/disk")
+                                                 << QByteArrayList{"/mnt/disk/inner"};
+    QTest::newRow("folder holding mounts") << QByteArray("/mnt") << QByteArray("/")
+                                           << QByteArrayList{"/mnt/disk", "/mnt/my disk", "/mnt/disk/inner"};
+}
+
+void FreedesktopTrashTest::mountTableAnswers()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, mountPoint);
+    QFETCH(QByteArrayList, below);
+    const filesystem::MountTable table = filesystem::parseMountTable(kMountTable);
+    QCOMPARE(table.size(), 6);
+    QCOMPARE(table[3].mountPoint, QByteArray("/mnt/my disk"));
+    QCOMPARE(table[1].type, QByteArray("btrfs"));
+    QCOMPARE(filesystem::mountPointOf(path, table), mountPoint);
+    QCOMPARE(filesystem::mountPointsBelow(path, table), below);
+}
+
+void FreedesktopTrashTest::topFolderComesFromTheMountTable()
+{
+    // A file system whose device differs from its folder's while the mount table names only
+    // the folder above, as a btrfs subvolume that is not mounted on its own: its Trash is
+    // the mount point's, never one at the device change that no restoring tool reads.
+    TrashFixture fx;
+    const QByteArray outer = fx.root() + "/volume";
+    const QByteArray inner = outer + "/subvolume";
+    TmpfsMount mount(inner);
+    if (!mount.mounted())
+        QSKIP("mounting a tmpfs needs root");
+    filesystem::MountTable table;
+    for (const filesystem::Mount& m : filesystem::mountTable()) {
+        if (m.mountPoint != inner)
+            table.append(m);
+    }
+    table.append(filesystem::Mount{outer, makedev(0, 9999), "btrfs"});
+    fx.trash.setMountTableSource([table] { return table; });
+    writeFile(inner + "/a.txt", 5);
+
+    const TrashOutcome outcome = fx.trash.moveToTrash(inner + "/a.txt");
+    const QByteArray uid = QByteArray::number(::geteuid());
+    QVERIFY(!existsNoFollow(inner + "/.Trash-" + uid));
+    // The rename into the mount point's Trash crosses devices: the file stays.
+    QVERIFY(!outcome.moved);
+    QVERIFY(existsNoFollow(inner + "/a.txt"));
+}
+
+void FreedesktopTrashTest::folderHoldingAMountStays()
+{
+    TrashFixture fx;
+    const QByteArray project = fx.home() + "/project";
+    writeFile(project + "/src/main.c", 10);
+    TmpfsMount mount(project + "/cache/mounted");
+    if (!mount.mounted())
+        QSKIP("mounting a tmpfs needs root");
+    writeFile(project + "/cache/mounted/other.bin", 20);
+    writeFile(fx.home() + "/plain/a.txt", 1);
+
+    for (const bool check : {false, true}) {
+        const TrashOutcome outcome = check ? fx.trash.checkMoveToTrash(project) : fx.trash.moveToTrash(project);
+        QVERIFY(!outcome.moved);
+        QVERIFY2(outcome.error.contains(QStringLiteral("mount")), qPrintable(outcome.error));
+    }
+    QVERIFY(existsNoFollow(project + "/cache/mounted/other.bin"));
+    QVERIFY(existsNoFollow(project + "/src/main.c"));
+    QVERIFY(entriesOf(fx.files()).isEmpty());
+    QVERIFY(entriesOf(fx.info()).isEmpty());
+    // A folder beside it, or the mounted folder's own files, still move.
+    QVERIFY(fx.trash.moveToTrash(fx.home() + "/plain").moved);
+    QVERIFY(fx.trash.moveToTrash(project + "/src").moved);
+}
+
+void FreedesktopTrashTest::linkInTheFoldersIsNeverFollowed_data()
+{
+    QTest::addColumn<bool>("swapAfterTheCheck");
+    QTest::newRow("link in the path given") << false;
+    QTest::newRow("folder swapped for a link after the check") << true;
+}
+
+void FreedesktopTrashTest::linkInTheFoldersIsNeverFollowed()
+{
+    QFETCH(bool, swapAfterTheCheck);
+    TrashFixture fx;
+    const QByteArray folder = fx.home() + "/Downloads/dir";
+    const QByteArray protectedFile = fx.home() + "/Library/important.db";
+    writeFile(folder + "/important.db", 10, std::nullopt, 'i');
+    writeFile(protectedFile, 20, std::nullopt, 'p');
+    if (swapAfterTheCheck)
+        fx.trash.setBeforeMoveHook([&](const QByteArray&) { QVERIFY(swapFolderForLink(folder, "../Library")); });
+    else
+        QVERIFY(::symlink("../Library", (fx.home() + "/Downloads/link").constData()) == 0);
+
+    const QByteArray given = swapAfterTheCheck ? folder + "/important.db" : fx.home() + "/Downloads/link/important.db";
+    const TrashOutcome outcome = fx.trash.moveToTrash(given);
+    QVERIFY(!outcome.moved);
+    QVERIFY(!outcome.error.isEmpty());
+    QCOMPARE(contentsOf(protectedFile), QByteArray(20, 'p'));
+    if (swapAfterTheCheck)
+        QCOMPARE(contentsOf(folder + ".moved/important.db"), QByteArray(10, 'i'));
+    QVERIFY(entriesOf(fx.files()).isEmpty());
+    QVERIFY(entriesOf(fx.info()).isEmpty());
+}
+
+void FreedesktopTrashTest::checkMovesNothing_data()
+{
+    QTest::addColumn<QByteArray>("situation");
+    QTest::addColumn<bool>("wouldMove");
+    QTest::newRow("home trash not created yet") << QByteArray("home") << true;
+    QTest::newRow("mount without a trash yet") << QByteArray("mount") << true;
+    QTest::newRow("mount whose .Trash-uid is a link") << QByteArray("mount, trash is a link") << false;
+    QTest::newRow("missing item") << QByteArray("missing") << false;
+}
+
+void FreedesktopTrashTest::checkMovesNothing()
+{
+    QFETCH(QByteArray, situation);
+    QFETCH(bool, wouldMove);
+    TrashFixture fx;
+    const QByteArray mountPoint = fx.root() + "/disk";
+    const QByteArray uid = QByteArray::number(::geteuid());
+    TmpfsMount mount(mountPoint);
+    QByteArray item = fx.home() + "/a.txt";
+    if (situation.startsWith("mount")) {
+        if (!mount.mounted())
+            QSKIP("mounting a tmpfs needs root");
+        item = mountPoint + "/a.txt";
+        if (situation.endsWith("link")) {
+            makeFolder(mountPoint + "/elsewhere");
+            QVERIFY(::symlink("elsewhere", (mountPoint + "/.Trash-" + uid).constData()) == 0);
+        }
+    }
+    if (situation != "missing")
+        writeFile(item, 5);
+    const QByteArrayList mountBefore = entriesOf(mountPoint);
+
+    const TrashOutcome check = fx.trash.checkMoveToTrash(item);
+    QCOMPARE(check.moved, wouldMove);
+    QCOMPARE(check.error.isEmpty(), wouldMove);
+    QCOMPARE(existsNoFollow(item), situation != "missing");
+    QVERIFY(!existsNoFollow(fx.dataHome()));
+    QCOMPARE(entriesOf(mountPoint), mountBefore);
+    // The move itself agrees.
+    const TrashOutcome moved = fx.trash.moveToTrash(item);
+    QCOMPARE(moved.moved, wouldMove);
+}
+
+void FreedesktopTrashTest::foldersOpenWithoutLinks_data()
+{
+    QTest::addColumn<QByteArray>("folder"); // below the fixture's root
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("real folders") << QByteArray("a/b") << true;
+    QTest::newRow("link in the middle") << QByteArray("link/b") << false;
+    QTest::newRow("link at the end") << QByteArray("a/linkb") << false;
+    QTest::newRow("missing") << QByteArray("a/none") << false;
+    QTest::newRow("a file") << QByteArray("a/b/f.txt") << false;
+}
+
+void FreedesktopTrashTest::foldersOpenWithoutLinks()
+{
+    QFETCH(QByteArray, folder);
+    QFETCH(bool, opens);
+    TrashFixture fx;
+    writeFile(fx.root() + "/a/b/f.txt", 1);
+    QVERIFY(::symlink("a", (fx.root() + "/link").constData()) == 0);
+    QVERIFY(::symlink("b", (fx.root() + "/a/linkb").constData()) == 0);
+    struct stat expected;
+    QVERIFY(::stat((fx.root() + "/a/b").constData(), &expected) == 0);
+    // openat2 and the way without it agree.
+    for (const bool byComponents : {false, true}) {
+        const QByteArray path = fx.root() + '/' + folder;
+        const int fd = byComponents ? filesystem::openFolderByComponents(path) : filesystem::openFolderWithoutLinks(path);
+        QCOMPARE(fd >= 0, opens);
+        if (fd >= 0) {
+            struct stat st;
+            QVERIFY(::fstat(fd, &st) == 0);
+            QCOMPARE(st.st_ino, expected.st_ino);
+            ::close(fd);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(FreedesktopTrashTest)

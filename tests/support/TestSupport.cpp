@@ -88,6 +88,12 @@ void removeTree(const QByteArray& path)
         FTW_DEPTH | FTW_PHYS);
 }
 
+bool swapFolderForLink(const QByteArray& folder, const QByteArray& target)
+{
+    return ::rename(folder.constData(), (folder + ".moved").constData()) == 0 &&
+           ::symlink(target.constData(), folder.constData()) == 0;
+}
+
 QByteArray TestHome::path() const
 {
     return paths::standardize(QFile::encodeName(m_dir.path()) + "/home");

@@ -22,6 +22,10 @@ void writeSparse(const QByteArray& path, qint64 size, std::optional<QDateTime> m
 void makeFolder(const QByteArray& path);
 void setModified(const QByteArray& path, const QDateTime& modified);
 
+// Renames `folder` aside to `folder`.moved and puts a symbolic link to `target` in its place:
+// what an attacker does between the check of a path and the move. True when both worked.
+bool swapFolderForLink(const QByteArray& folder, const QByteArray& target);
+
 // Removes a folder tree on raw bytes (QDir cannot remove names that are not UTF-8).
 void removeTree(const QByteArray& path);
 
