@@ -194,13 +194,15 @@ void ScanModel::scan(const QByteArray& folder)
     const TaskHandle task = TaskHandle::manual();
     m_scanTask = task;
     const QByteArray root = paths::standardize(folder);
+    // This scan's own walk: by the time a late batch arrives, m_walkTask may be a newer scan's.
+    auto walk = std::make_shared<TaskHandle>();
     m_walkTask = fileBatches(
         root, m_home, m_inbox,
-        [this, task, token, context](const FileList& batch) {
+        [this, task, token, context, walk](const FileList& batch) {
             if (task.isFinished())
                 return;
             if (!isCurrent(task, token)) {
-                m_walkTask.cancel();
+                walk->cancel();
                 task.markFinished();
                 return;
             }
@@ -215,6 +217,7 @@ void ScanModel::scan(const QByteArray& folder)
             }
             organize(token, context);
         });
+    *walk = m_walkTask;
 }
 
 void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)

@@ -4,8 +4,10 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +36,19 @@ void writeManyFiles(const QByteArray& folder, int count)
 {
     for (int i = 0; i < count; ++i)
         writeFile(folder + "/d" + QByteArray::number(i / 1000) + "/f" + QByteArray::number(i) + ".txt", i % 7);
+}
+
+// Empty files, a thousand to a folder: quick to make by the tens of thousands.
+void writeEmptyFiles(const QByteArray& folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QByteArray dir = folder + "/d" + QByteArray::number(i / 1000);
+        if (i % 1000 == 0)
+            makeFolder(dir);
+        const int fd = ::open((dir + "/f" + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
 }
 
 QSet<QByteArray> pathSet(const FileList& items)
@@ -319,6 +334,24 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(pathsOf(model.files()), QByteArrayList{home.file("second/only.txt")});
         QCOMPARE(model.status(), kComplete);
+    }
+
+    void lateBatchOfASupersededScanLeavesTheNewWalkAlone()
+    {
+        // The second folder is big enough to be still walking when the first scan's batches,
+        // posted while the main thread was busy, arrive after the second scan started.
+        TestHome home;
+        writeEmptyFiles(home.file("first"), 8000);
+        writeEmptyFiles(home.file("second"), 30000);
+        ScanModel model(home.services());
+        for (int round = 0; round < 3; ++round) {
+            model.scan(home.file("first"));
+            QThread::msleep(300);
+            QVERIFY(scanAndWait(model, home.file("second")));
+            QTest::qWait(50);
+            QCOMPARE(model.files().size(), 30000);
+            QCOMPARE(model.status(), kComplete);
+        }
     }
 
     void scanDuringCleanupIsIgnored()
