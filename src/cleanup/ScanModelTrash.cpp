@@ -1,6 +1,7 @@
 #include "model/ScanModel.h"
 
 #include "cleanup/Revalidation.h"
+#include "model/ByteSum.h"
 
 #include <QFile>
 
@@ -110,7 +111,7 @@ void ScanModel::trashSelected()
             const FileItem& item = items[i];
             if (revalidateAndMove(item, *home, services.trash.get()).moved) {
                 movedIds.insert(item.id());
-                movedBytes += item.bytes();
+                movedBytes = addBytes(movedBytes, item.bytes());
             } else {
                 ++failed; // the reason is not shown for items of a batch
             }

@@ -1,6 +1,7 @@
 #include "model/ScanModel.h"
 
 #include "developer/DeveloperTargets.h"
+#include "model/ByteSum.h"
 #include "platform/ChildProcess.h"
 #include "platform/FileSystem.h"
 
@@ -183,7 +184,7 @@ void ScanModel::trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targe
                                !moveDeveloperFolder(target, services);
             if (moved) {
                 result.movedPaths.insert(path);
-                result.movedBytes += target.bytes;
+                result.movedBytes = addBytes(result.movedBytes, target.bytes);
                 result.pathPrefixes.append(path + '/');
             } else {
                 ++result.failedCount;

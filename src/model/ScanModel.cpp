@@ -1,5 +1,6 @@
 #include "model/ScanModel.h"
 
+#include "model/ByteSum.h"
 #include "model/ResultLists.h"
 #include "platform/FileWalker.h"
 #include "platform/MainThread.h"
@@ -58,7 +59,7 @@ private:
 
 class AllocatedSizeSink final : public WalkSink {
 public:
-    void file(WalkFolder&, QByteArrayView, const FileMeta& meta) override { total += meta.allocated; }
+    void file(WalkFolder&, QByteArrayView, const FileMeta& meta) override { total = addBytes(total, meta.allocated); }
     qint64 total = 0;
 };
 
@@ -227,17 +228,17 @@ void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
     std::array<bool, kAllCategories.size()> seen{};
     BatchLists lists;
     for (const FileItem& item : batch) {
-        batchTotal += item.bytes();
+        batchTotal = addBytes(batchTotal, item.bytes());
         const size_t c = size_t(item.category());
-        bytesByCategory[c] += item.bytes();
+        bytesByCategory[c] = addBytes(bytesByCategory[c], item.bytes());
         seen[c] = true;
         addToBatchLists(item, context, lists);
     }
     for (Category c : kAllCategories) {
         if (seen[size_t(c)])
-            m_categoryBytes[c] += bytesByCategory[size_t(c)];
+            m_categoryBytes[c] = addBytes(m_categoryBytes.value(c, 0), bytesByCategory[size_t(c)]);
     }
-    publish(m_totalBytes, m_totalBytes + batchTotal, &ScanModel::totalBytesChanged);
+    publish(m_totalBytes, addBytes(m_totalBytes, batchTotal), &ScanModel::totalBytesChanged);
     m_safeFiles.append(lists.safe);
     Q_EMIT safeFilesChanged();
     m_oldFiles.append(lists.old);
