@@ -141,6 +141,7 @@ void ScanModel::trashDeveloperTarget(const DeveloperCleanupTarget& target)
             pruned = pruning(snapshot, {}, {prefix});
         }
         inbox->post([this, target, reason, prefix, pruned = std::move(pruned)] {
+            PublishBatch batch(*this);
             finishCleanupProgress();
             if (reason) {
                 setError(QStringLiteral("Could not move ") + target.title + QStringLiteral(" to Trash: ") + *reason);
@@ -203,6 +204,7 @@ void ScanModel::trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targe
         inbox->post([this] { setStatus(QStringLiteral("Refreshing results in the background…")); });
         ScanCollections pruned = pruning(snapshot, {}, result.pathPrefixes);
         inbox->post([this, result, pruned = std::move(pruned)] {
+            PublishBatch batch(*this);
             applyCollections(pruned);
             removeFromSelection({}, result.pathPrefixes);
             finishCleanupProgress();

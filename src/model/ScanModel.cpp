@@ -93,6 +93,27 @@ ScanModel::~ScanModel()
     m_developerTask.cancel();
 }
 
+ScanModel::PublishBatch::~PublishBatch()
+{
+    if (!m_outermost)
+        return;
+    // Closed before emitting: what a receiver changes in turn is announced at once.
+    m_model.m_batchOpen = false;
+    const QList<ChangeSignal> pending = std::exchange(m_model.m_pendingSignals, {});
+    for (ChangeSignal signal : pending)
+        Q_EMIT(m_model.*signal)();
+}
+
+void ScanModel::changed(ChangeSignal signal)
+{
+    if (!m_batchOpen) {
+        Q_EMIT(this->*signal)();
+        return;
+    }
+    if (!m_pendingSignals.contains(signal))
+        m_pendingSignals.append(signal);
+}
+
 void ScanModel::setSearchText(const QString& text)
 {
     publish(m_searchText, text, &ScanModel::searchTextChanged);
@@ -135,6 +156,7 @@ void ScanModel::cancelWork()
     m_duplicateTask.cancel();
     m_developerTask.cancel();
     m_generation = QUuid::createUuid();
+    PublishBatch batch(*this);
     publish(m_scanning, false, &ScanModel::scanningChanged);
     publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
     publish(m_developerScanning, false, &ScanModel::developerScanningChanged);
@@ -158,11 +180,12 @@ bool ScanModel::isCurrent(const TaskHandle& task, const QUuid& token) const
 
 void ScanModel::resetForScan(const QByteArray& folder)
 {
+    PublishBatch batch(*this);
     setStatus(QStringLiteral("Scanning file metadata in the background…"));
     publish(m_scanning, true, &ScanModel::scanningChanged);
     setError(std::nullopt);
     releaseInBackground(std::exchange(m_files, {}));
-    Q_EMIT filesChanged();
+    changed(&ScanModel::filesChanged);
     publish(m_largestFiles, FileList(), &ScanModel::largestFilesChanged);
     publish(m_totalBytes, 0, &ScanModel::totalBytesChanged);
     publish(m_safeFiles, FileList(), &ScanModel::safeFilesChanged);
@@ -187,6 +210,7 @@ void ScanModel::scan(const QByteArray& folder)
 {
     if (m_cleanupBusy)
         return;
+    PublishBatch batch(*this);
     cancelWork();
     const QUuid token = m_generation;
     resetForScan(folder);
@@ -234,26 +258,27 @@ void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
         seen[c] = true;
         addToBatchLists(item, context, lists);
     }
+    PublishBatch publishing(*this);
     for (Category c : kAllCategories) {
         if (seen[size_t(c)])
             m_categoryBytes[c] = addBytes(m_categoryBytes.value(c, 0), bytesByCategory[size_t(c)]);
     }
     publish(m_totalBytes, addBytes(m_totalBytes, batchTotal), &ScanModel::totalBytesChanged);
     m_safeFiles.append(lists.safe);
-    Q_EMIT safeFilesChanged();
+    changed(&ScanModel::safeFilesChanged);
     m_oldFiles.append(lists.old);
-    Q_EMIT oldFilesChanged();
+    changed(&ScanModel::oldFilesChanged);
     m_quickWins.append(lists.quick);
-    Q_EMIT quickWinsChanged();
+    changed(&ScanModel::quickWinsChanged);
     m_planLargeFiles.append(lists.planLarge);
-    Q_EMIT planLargeFilesChanged();
+    changed(&ScanModel::planLargeFilesChanged);
     m_planOldFiles.append(lists.planOld);
-    Q_EMIT planOldFilesChanged();
+    changed(&ScanModel::planOldFilesChanged);
     m_planQuickWins.append(lists.planQuick);
-    Q_EMIT planQuickWinsChanged();
+    changed(&ScanModel::planQuickWinsChanged);
     publish(m_largestFiles, mergeLargest(m_largestFiles, batch), &ScanModel::largestFilesChanged);
     m_files.append(batch);
-    Q_EMIT filesChanged();
+    changed(&ScanModel::filesChanged);
     setStatus(QStringLiteral("Scanning… ") + groupedNumber(m_files.size()) +
               QStringLiteral(" files found. Results are ready to review as they appear."));
 }
@@ -273,11 +298,12 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
                 return;
             }
             OrganizedResults& r = **results;
+            PublishBatch batch(*this);
             releaseInBackground(std::exchange(m_files, std::move(r.files)));
-            Q_EMIT filesChanged();
+            changed(&ScanModel::filesChanged);
             publish(m_safeFiles, std::move(r.safeFiles), &ScanModel::safeFilesChanged);
             releaseInBackground(std::exchange(m_oldFiles, std::move(r.oldFiles)));
-            Q_EMIT oldFilesChanged();
+            changed(&ScanModel::oldFilesChanged);
             publish(m_quickWins, std::move(r.quickWins), &ScanModel::quickWinsChanged);
             publish(m_largestFiles, std::move(r.largestFiles), &ScanModel::largestFilesChanged);
             publish(m_scanning, false, &ScanModel::scanningChanged);
