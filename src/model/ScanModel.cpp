@@ -210,7 +210,6 @@ void ScanModel::scan(const QByteArray& folder)
 {
     if (m_cleanupBusy)
         return;
-    PublishBatch batch(*this);
     cancelWork();
     const QUuid token = m_generation;
     resetForScan(folder);
