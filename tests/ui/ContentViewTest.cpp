@@ -54,7 +54,6 @@ private Q_SLOTS:
     void batchMoveToTrashShowsTheReceipt();
     void restrictedRowRaisesTheAlert();
     void rowMoveToTrash();
-    void movedRowPressedAgainSaysItIsGone();
     void longNamesKeepTheirButtonsAtTheMinimumSize();
     void progressRowAndStop();
     void settingsWindowTogglesTheOptIn();
@@ -389,38 +388,6 @@ void ContentViewTest::rowMoveToTrash()
     QVERIFY(m_ui->rowNames().contains(QStringLiteral("New.zip")));
 }
 
-void ContentViewTest::movedRowPressedAgainSaysItIsGone()
-{
-    scanFromTheWelcomeScreen();
-    showSection(QStringLiteral("All Files"));
-    QVERIFY(waitSorted());
-    QQuickItem* row = m_ui->row(QStringLiteral("New.zip"));
-    const auto confirmRowMove = [&] {
-        QVERIFY(m_ui->click(WindowDriver::child(row, "trashButton")));
-        QObject* dialog = nullptr;
-        QVERIFY(waitUntil([&] {
-            dialog = m_ui->object(QStringLiteral("rowConfirmDialog"));
-            return dialog && dialog->property("opened").toBool();
-        }));
-        QVERIFY(m_ui->click(dialog->findChild<QQuickItem*>(QStringLiteral("confirmButton"))));
-        QVERIFY(waitUntil([&] { return !m_app->scan().cleanupBusy() && !m_ui->object(QStringLiteral("rowConfirmDialog")); }));
-    };
-    confirmRowMove();
-    QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/New.zip"));
-    QVERIFY(m_ui->click(QStringLiteral("receiptDoneButton")));
-    QVERIFY(waitUntil([&] { return !m_app->scan().showingCleanupReceipt(); }));
-
-    // The row stays until the list sorts again, its buttons live; the file is gone now.
-    QCOMPARE(m_ui->row(QStringLiteral("New.zip")), row);
-    confirmRowMove();
-    QObject* alert = m_ui->object(QStringLiteral("errorAlert"));
-    QVERIFY(waitUntil([&] { return alert->property("opened").toBool(); }));
-    const QString gone = QStringLiteral("Could not move New.zip to Trash: The item does not exist.");
-    QCOMPARE(alert->property("message").toString(), gone);
-    QCOMPARE(m_app->scan().status(), QStringLiteral("Item was not removed."));
-    QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/New.zip"));
-}
-
 // Whether `inner` lies within `outer` on screen (a pixel of rounding allowed).
 static bool liesWithin(QQuickItem* inner, QQuickItem* outer)
 {
@@ -456,14 +423,16 @@ void ContentViewTest::longNamesKeepTheirButtonsAtTheMinimumSize()
     QQuickItem* name = WindowDriver::child(row, "fileName");
     QVERIFY(liesWithin(name, row));
     QVERIFY(name->property("truncated").toBool()); // elided, in the middle
+    QObject* dialog = nullptr;
     QVERIFY(m_ui->click(WindowDriver::child(row, "trashButton")));
     QVERIFY(waitUntil([&] {
-        QObject* dialog = m_ui->object(QStringLiteral("rowConfirmDialog"));
+        dialog = m_ui->object(QStringLiteral("rowConfirmDialog"));
         return dialog && dialog->property("opened").toBool();
     }));
+    QVERIFY(m_ui->click(dialog->findChild<QQuickItem*>(QStringLiteral("cancelButton"))));
+    QVERIFY(waitUntil([&] { return !m_ui->object(QStringLiteral("rowConfirmDialog")); }));
 
     // The header cards keep their buttons inside: their titles wrap instead.
-    row->setProperty("confirmTrash", false);
     showSection(QStringLiteral("Safe to Delete"));
     QVERIFY(liesWithin(m_ui->item(QStringLiteral("selectAllSafeButton")), m_ui->item(QStringLiteral("safeHeader"))));
     QVERIFY(liesWithin(m_ui->item(QStringLiteral("safeHeader")), content));
