@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace {
 
 const QString kMayNotDelete =
@@ -17,6 +20,13 @@ QString couldNotMove(const FileItem& item, const QString& description)
 {
     return QStringLiteral("Could not move ") + QFile::decodeName(paths::lastComponent(item.path()).toByteArray()) +
            QStringLiteral(" to Trash: ") + description;
+}
+
+// Nothing is at `path` any more; a folder on the way that cannot be searched is not "gone".
+bool isGone(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 } // namespace
@@ -43,7 +53,9 @@ std::optional<QString> revalidationFailure(const FileItem& item, const HomePaths
         if (std::optional<QString> restriction = folderRestriction(resolved, home))
             return restriction;
     }
-    if (!filesystem::mayDelete(item.path()))
+    // An item that is gone (moved from its row already, or deleted meanwhile) is no matter of
+    // permission: the move itself reports that it no longer exists.
+    if (!filesystem::mayDelete(item.path()) && !isGone(item.path()))
         return kMayNotDelete;
     return std::nullopt;
 }

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void batchMoveToTrashShowsTheReceipt();
     void restrictedRowRaisesTheAlert();
     void rowMoveToTrash();
+    void movedRowPressedAgainSaysItIsGone();
     void longNamesKeepTheirButtonsAtTheMinimumSize();
     void progressRowAndStop();
     void settingsWindowTogglesTheOptIn();
@@ -386,6 +387,38 @@ void ContentViewTest::rowMoveToTrash()
     // The count drops at once; the row stays until the list sorts again.
     QCOMPARE(m_ui->text(QStringLiteral("resultCount")), QStringLiteral("4 results"));
     QVERIFY(m_ui->rowNames().contains(QStringLiteral("New.zip")));
+}
+
+void ContentViewTest::movedRowPressedAgainSaysItIsGone()
+{
+    scanFromTheWelcomeScreen();
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(waitSorted());
+    QQuickItem* row = m_ui->row(QStringLiteral("New.zip"));
+    const auto confirmRowMove = [&] {
+        QVERIFY(m_ui->click(WindowDriver::child(row, "trashButton")));
+        QObject* dialog = nullptr;
+        QVERIFY(waitUntil([&] {
+            dialog = m_ui->object(QStringLiteral("rowConfirmDialog"));
+            return dialog && dialog->property("opened").toBool();
+        }));
+        QVERIFY(m_ui->click(dialog->findChild<QQuickItem*>(QStringLiteral("confirmButton"))));
+        QVERIFY(waitUntil([&] { return !m_app->scan().cleanupBusy() && !m_ui->object(QStringLiteral("rowConfirmDialog")); }));
+    };
+    confirmRowMove();
+    QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/New.zip"));
+    QVERIFY(m_ui->click(QStringLiteral("receiptDoneButton")));
+    QVERIFY(waitUntil([&] { return !m_app->scan().showingCleanupReceipt(); }));
+
+    // The row stays until the list sorts again, its buttons live; the file is gone now.
+    QCOMPARE(m_ui->row(QStringLiteral("New.zip")), row);
+    confirmRowMove();
+    QObject* alert = m_ui->object(QStringLiteral("errorAlert"));
+    QVERIFY(waitUntil([&] { return alert->property("opened").toBool(); }));
+    const QString gone = QStringLiteral("Could not move New.zip to Trash: The item does not exist.");
+    QCOMPARE(alert->property("message").toString(), gone);
+    QCOMPARE(m_app->scan().status(), QStringLiteral("Item was not removed."));
+    QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/New.zip"));
 }
 
 // Whether `inner` lies within `outer` on screen (a pixel of rounding allowed).
