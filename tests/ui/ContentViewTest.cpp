@@ -456,8 +456,11 @@ void ContentViewTest::longNamesKeepTheirButtonsAtTheMinimumSize()
     QQuickItem* name = WindowDriver::child(row, "fileName");
     QVERIFY(liesWithin(name, row));
     QVERIFY(name->property("truncated").toBool()); // elided, in the middle
-    // A short name keeps every letter.
-    QVERIFY(!WindowDriver::child(m_ui->row(QStringLiteral("New.zip")), "fileName")->property("truncated").toBool());
+    // Names that fit keep every letter.
+    for (QQuickItem* other : m_ui->rows()) {
+        if (other != row)
+            QVERIFY(!WindowDriver::child(other, "fileName")->property("truncated").toBool());
+    }
     QObject* dialog = nullptr;
     QVERIFY(m_ui->click(WindowDriver::child(row, "trashButton")));
     QVERIFY(waitUntil([&] {
