@@ -1,6 +1,9 @@
 #include "model/ScanModel.h"
 
+#include "model/ByteSum.h"
+
 #include <algorithm>
+#include <array>
 
 namespace {
 class RemovalTest {
@@ -40,21 +43,23 @@ ScanCollections ScanModel::pruning(const ScanCollections& snapshot, const QSet<Q
 {
     const RemovalTest removed(ids, pathPrefixes);
     ScanCollections out;
-    qint64 removedTotal = 0;
-    CategoryBytes removedByCategory;
+    // The totals are the sums of what is kept: subtracting the removed bytes from a total
+    // that saturated would leave less than what remains.
+    qint64 keptTotal = 0;
+    std::array<qint64, kAllCategories.size()> keptByCategory{};
     out.files.reserve(snapshot.files.size());
     for (const FileItem& item : snapshot.files) {
-        if (removed(item)) {
-            removedTotal += item.bytes();
-            removedByCategory[item.category()] += item.bytes();
-        } else {
+        if (!removed(item)) {
             out.files.append(item);
+            keptTotal = addBytes(keptTotal, item.bytes());
+            qint64& category = keptByCategory[size_t(item.category())];
+            category = addBytes(category, item.bytes());
         }
     }
-    out.categoryBytes = snapshot.categoryBytes;
-    for (auto it = removedByCategory.cbegin(); it != removedByCategory.cend(); ++it)
-        out.categoryBytes[it.key()] = std::max<qint64>(0, out.categoryBytes.value(it.key(), 0) - it.value());
-    out.categoryBytes.removeIf([](const auto& entry) { return entry.value() <= 0; });
+    for (Category c : kAllCategories) {
+        if (keptByCategory[size_t(c)] > 0)
+            out.categoryBytes.insert(c, keptByCategory[size_t(c)]);
+    }
     out.largestFiles = without(snapshot.largestFiles, removed);
     out.safeFiles = without(snapshot.safeFiles, removed);
     out.oldFiles = without(snapshot.oldFiles, removed);
@@ -62,6 +67,6 @@ ScanCollections ScanModel::pruning(const ScanCollections& snapshot, const QSet<Q
     out.planLargeFiles = without(snapshot.planLargeFiles, removed);
     out.planOldFiles = without(snapshot.planOldFiles, removed);
     out.planQuickWins = without(snapshot.planQuickWins, removed);
-    out.totalBytes = std::max<qint64>(0, snapshot.totalBytes - removedTotal);
+    out.totalBytes = keptTotal;
     return out;
 }

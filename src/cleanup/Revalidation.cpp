@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
+
 namespace {
 
 const QString kMayNotDelete =
@@ -107,7 +108,9 @@ Revalidation revalidate(const FileItem& item, const HomePaths& home)
     }
     if (std::optional<QString> place = placeFailure(*resolved, home))
         return {*resolved, place};
-    if (!filesystem::mayDelete(*resolved))
+    // An item that is gone (moved from its row already, or deleted meanwhile) is no matter of
+    // permission: the move itself reports that it no longer exists.
+    if (!filesystem::mayDelete(*resolved) && !filesystem::isGone(*resolved))
         return {*resolved, kMayNotDelete};
     return {*resolved, std::nullopt};
 }

@@ -1,6 +1,7 @@
 #include "model/ScanModel.h"
 
 #include "duplicates/KeeperOrder.h"
+#include "model/ByteSum.h"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ qint64 ScanModel::selectedBytes() const
 {
     qint64 total = 0;
     for (const FileItem& item : m_selectedItemIndex)
-        total += item.bytes();
+        total = addBytes(total, item.bytes());
     return total;
 }
 

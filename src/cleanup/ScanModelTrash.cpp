@@ -1,6 +1,7 @@
 #include "model/ScanModel.h"
 
 #include "cleanup/Revalidation.h"
+#include "model/ByteSum.h"
 
 #include <QFile>
 
@@ -58,6 +59,7 @@ void ScanModel::trash(const FileItem& item)
         const MoveOutcome outcome = revalidateAndMove(item, *home, services.trash.get());
         if (!outcome.moved) {
             inbox->post([this, reason = outcome.reason] {
+                PublishBatch batch(*this);
                 finishCleanupProgress();
                 setError(reason);
                 setStatus(kItemNotRemoved);
@@ -68,6 +70,8 @@ void ScanModel::trash(const FileItem& item)
             reportAnonymousCleanup(item.bytes(), services);
         ScanCollections pruned = pruning(snapshot, {item.id()}, {});
         inbox->post([this, item, pruned = std::move(pruned)] {
+            // The window hears of the move once the lists, totals, selection and receipt agree.
+            PublishBatch batch(*this);
             finishCleanupProgress();
             applyCollections(pruned);
             removeFromSelection({item.id()}, {});
@@ -110,7 +114,7 @@ void ScanModel::trashSelected()
             const FileItem& item = items[i];
             if (revalidateAndMove(item, *home, services.trash.get()).moved) {
                 movedIds.insert(item.id());
-                movedBytes += item.bytes();
+                movedBytes = addBytes(movedBytes, item.bytes());
             } else {
                 ++failed; // the reason is not shown for items of a batch
             }
@@ -118,6 +122,7 @@ void ScanModel::trashSelected()
             if (handled == total || handled % interval == 0) {
                 // The next item waits until the window shows this one.
                 const bool shown = inbox->postAndWait([this, handled, total] {
+                    PublishBatch batch(*this);
                     publish(m_cleanupCompleted, handled, &ScanModel::cleanupCompletedChanged);
                     setStatus(QStringLiteral("Moving selected items to Trash… ") + groupedNumber(handled) +
                               QStringLiteral(" of ") + groupedNumber(total));
@@ -131,6 +136,7 @@ void ScanModel::trashSelected()
         inbox->post([this] { setStatus(kRefreshing); });
         ScanCollections pruned = pruning(snapshot, movedIds, {});
         inbox->post([this, pruned = std::move(pruned), movedIds, movedBytes, failed] {
+            PublishBatch batch(*this);
             applyCollections(pruned);
             removeFromSelection(movedIds, {});
             finishCleanupProgress();

@@ -1,6 +1,7 @@
 #include "model/ScanModel.h"
 
 #include "developer/DeveloperTargets.h"
+#include "model/ByteSum.h"
 #include "platform/ChildProcess.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -146,6 +147,7 @@ void ScanModel::trashDeveloperTarget(const DeveloperCleanupTarget& target)
             pruned = pruning(snapshot, {}, {prefix});
         }
         inbox->post([this, target, reason, prefix, pruned = std::move(pruned)] {
+            PublishBatch batch(*this);
             finishCleanupProgress();
             if (reason) {
                 setError(QStringLiteral("Could not move ") + target.title + QStringLiteral(" to Trash: ") + *reason);
@@ -189,7 +191,7 @@ void ScanModel::trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targe
                                !moveDeveloperFolder(target, services);
             if (moved) {
                 result.movedPaths.insert(path);
-                result.movedBytes += target.bytes;
+                result.movedBytes = addBytes(result.movedBytes, target.bytes);
                 result.pathPrefixes.append(path + '/');
             } else {
                 ++result.failedCount;
@@ -208,6 +210,7 @@ void ScanModel::trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targe
         inbox->post([this] { setStatus(QStringLiteral("Refreshing results in the background…")); });
         ScanCollections pruned = pruning(snapshot, {}, result.pathPrefixes);
         inbox->post([this, result, pruned = std::move(pruned)] {
+            PublishBatch batch(*this);
             applyCollections(pruned);
             removeFromSelection({}, result.pathPrefixes);
             finishCleanupProgress();

@@ -1,5 +1,6 @@
 #include "model/ScanModel.h"
 
+#include "model/ByteSum.h"
 #include "model/ResultLists.h"
 #include "platform/FileWalker.h"
 #include "platform/MainThread.h"
@@ -58,7 +59,7 @@ private:
 
 class AllocatedSizeSink final : public WalkSink {
 public:
-    void file(WalkFolder&, QByteArrayView, const FileMeta& meta) override { total += meta.allocated; }
+    void file(WalkFolder&, QByteArrayView, const FileMeta& meta) override { total = addBytes(total, meta.allocated); }
     qint64 total = 0;
 };
 
@@ -90,6 +91,27 @@ ScanModel::~ScanModel()
     m_scanTask.cancel();
     m_duplicateTask.cancel();
     m_developerTask.cancel();
+}
+
+ScanModel::PublishBatch::~PublishBatch()
+{
+    if (!m_outermost)
+        return;
+    // Closed before emitting: what a receiver changes in turn is announced at once.
+    m_model.m_batchOpen = false;
+    const QList<ChangeSignal> pending = std::exchange(m_model.m_pendingSignals, {});
+    for (ChangeSignal signal : pending)
+        Q_EMIT(m_model.*signal)();
+}
+
+void ScanModel::changed(ChangeSignal signal)
+{
+    if (!m_batchOpen) {
+        Q_EMIT(this->*signal)();
+        return;
+    }
+    if (!m_pendingSignals.contains(signal))
+        m_pendingSignals.append(signal);
 }
 
 void ScanModel::setSearchText(const QString& text)
@@ -134,6 +156,7 @@ void ScanModel::cancelWork()
     m_duplicateTask.cancel();
     m_developerTask.cancel();
     m_generation = QUuid::createUuid();
+    PublishBatch batch(*this);
     publish(m_scanning, false, &ScanModel::scanningChanged);
     publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
     publish(m_developerScanning, false, &ScanModel::developerScanningChanged);
@@ -157,11 +180,12 @@ bool ScanModel::isCurrent(const TaskHandle& task, const QUuid& token) const
 
 void ScanModel::resetForScan(const QByteArray& folder)
 {
+    PublishBatch batch(*this);
     setStatus(QStringLiteral("Scanning file metadata in the background…"));
     publish(m_scanning, true, &ScanModel::scanningChanged);
     setError(std::nullopt);
     releaseInBackground(std::exchange(m_files, {}));
-    Q_EMIT filesChanged();
+    changed(&ScanModel::filesChanged);
     publish(m_largestFiles, FileList(), &ScanModel::largestFilesChanged);
     publish(m_totalBytes, 0, &ScanModel::totalBytesChanged);
     publish(m_safeFiles, FileList(), &ScanModel::safeFilesChanged);
@@ -194,13 +218,15 @@ void ScanModel::scan(const QByteArray& folder)
     const TaskHandle task = TaskHandle::manual();
     m_scanTask = task;
     const QByteArray root = paths::standardize(folder);
+    // This scan's own walk: by the time a late batch arrives, m_walkTask may be a newer scan's.
+    auto walk = std::make_shared<TaskHandle>();
     m_walkTask = fileBatches(
         root, m_home, m_inbox,
-        [this, task, token, context](const FileList& batch) {
+        [this, task, token, context, walk](const FileList& batch) {
             if (task.isFinished())
                 return;
             if (!isCurrent(task, token)) {
-                m_walkTask.cancel();
+                walk->cancel();
                 task.markFinished();
                 return;
             }
@@ -215,6 +241,7 @@ void ScanModel::scan(const QByteArray& folder)
             }
             organize(token, context);
         });
+    *walk = m_walkTask;
 }
 
 void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
@@ -224,32 +251,33 @@ void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
     std::array<bool, kAllCategories.size()> seen{};
     BatchLists lists;
     for (const FileItem& item : batch) {
-        batchTotal += item.bytes();
+        batchTotal = addBytes(batchTotal, item.bytes());
         const size_t c = size_t(item.category());
-        bytesByCategory[c] += item.bytes();
+        bytesByCategory[c] = addBytes(bytesByCategory[c], item.bytes());
         seen[c] = true;
         addToBatchLists(item, context, lists);
     }
+    PublishBatch publishing(*this);
     for (Category c : kAllCategories) {
         if (seen[size_t(c)])
-            m_categoryBytes[c] += bytesByCategory[size_t(c)];
+            m_categoryBytes[c] = addBytes(m_categoryBytes.value(c, 0), bytesByCategory[size_t(c)]);
     }
-    publish(m_totalBytes, m_totalBytes + batchTotal, &ScanModel::totalBytesChanged);
+    publish(m_totalBytes, addBytes(m_totalBytes, batchTotal), &ScanModel::totalBytesChanged);
     m_safeFiles.append(lists.safe);
-    Q_EMIT safeFilesChanged();
+    changed(&ScanModel::safeFilesChanged);
     m_oldFiles.append(lists.old);
-    Q_EMIT oldFilesChanged();
+    changed(&ScanModel::oldFilesChanged);
     m_quickWins.append(lists.quick);
-    Q_EMIT quickWinsChanged();
+    changed(&ScanModel::quickWinsChanged);
     m_planLargeFiles.append(lists.planLarge);
-    Q_EMIT planLargeFilesChanged();
+    changed(&ScanModel::planLargeFilesChanged);
     m_planOldFiles.append(lists.planOld);
-    Q_EMIT planOldFilesChanged();
+    changed(&ScanModel::planOldFilesChanged);
     m_planQuickWins.append(lists.planQuick);
-    Q_EMIT planQuickWinsChanged();
+    changed(&ScanModel::planQuickWinsChanged);
     publish(m_largestFiles, mergeLargest(m_largestFiles, batch), &ScanModel::largestFilesChanged);
     m_files.append(batch);
-    Q_EMIT filesChanged();
+    changed(&ScanModel::filesChanged);
     setStatus(QStringLiteral("Scanning… ") + groupedNumber(m_files.size()) +
               QStringLiteral(" files found. Results are ready to review as they appear."));
 }
@@ -269,11 +297,12 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
                 return;
             }
             OrganizedResults& r = **results;
+            PublishBatch batch(*this);
             releaseInBackground(std::exchange(m_files, std::move(r.files)));
-            Q_EMIT filesChanged();
+            changed(&ScanModel::filesChanged);
             publish(m_safeFiles, std::move(r.safeFiles), &ScanModel::safeFilesChanged);
             releaseInBackground(std::exchange(m_oldFiles, std::move(r.oldFiles)));
-            Q_EMIT oldFilesChanged();
+            changed(&ScanModel::oldFilesChanged);
             publish(m_quickWins, std::move(r.quickWins), &ScanModel::quickWinsChanged);
             publish(m_largestFiles, std::move(r.largestFiles), &ScanModel::largestFilesChanged);
             publish(m_scanning, false, &ScanModel::scanningChanged);

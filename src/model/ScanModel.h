@@ -195,12 +195,35 @@ Q_SIGNALS:
     void showingCleanupReceiptChanged();
 
 private:
+    using ChangeSignal = void (ScanModel::*)();
+
+    // A step that assigns several published fields holds one of these while it assigns:
+    // every change signal waits until the outermost batch ends, so whoever receives any of
+    // them reads the new value of every field, never a mix of new and old.
+    class PublishBatch {
+    public:
+        explicit PublishBatch(ScanModel& model) : m_model(model), m_outermost(!model.m_batchOpen)
+        {
+            model.m_batchOpen = true;
+        }
+        ~PublishBatch();
+        PublishBatch(const PublishBatch&) = delete;
+        PublishBatch& operator=(const PublishBatch&) = delete;
+
+    private:
+        ScanModel& m_model;
+        bool m_outermost;
+    };
+
+    // Emits a change signal now, or once the open batch ends (each signal once).
+    void changed(ChangeSignal signal);
+
     // Assigns a published field and emits its change signal.
     template <typename T, typename V>
-    void publish(T& field, V&& value, void (ScanModel::*changed)())
+    void publish(T& field, V&& value, ChangeSignal signal)
     {
         field = std::forward<V>(value);
-        Q_EMIT(this->*changed)();
+        changed(signal);
     }
 
     QString errorText() const { return m_error.value_or(QString()); }
@@ -256,6 +279,9 @@ private:
     QSet<QUuid> m_selectedIDs;
     std::optional<CleanupReceipt> m_cleanupReceipt;
     bool m_showingCleanupReceipt = false;
+
+    bool m_batchOpen = false;
+    QList<ChangeSignal> m_pendingSignals;
 
     TaskHandle m_scanTask;
     TaskHandle m_walkTask;

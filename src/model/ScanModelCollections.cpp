@@ -53,6 +53,8 @@ ScanCollections ScanModel::collectionsSnapshot() const
 
 void ScanModel::applyCollections(const ScanCollections& c)
 {
+    PublishBatch batch(*this);
+    m_categoryBytes = c.categoryBytes;
     publish(m_files, c.files, &ScanModel::filesChanged);
     publish(m_largestFiles, c.largestFiles, &ScanModel::largestFilesChanged);
     publish(m_totalBytes, c.totalBytes, &ScanModel::totalBytesChanged);
@@ -62,7 +64,6 @@ void ScanModel::applyCollections(const ScanCollections& c)
     publish(m_planLargeFiles, c.planLargeFiles, &ScanModel::planLargeFilesChanged);
     publish(m_planOldFiles, c.planOldFiles, &ScanModel::planOldFilesChanged);
     publish(m_planQuickWins, c.planQuickWins, &ScanModel::planQuickWinsChanged);
-    m_categoryBytes = c.categoryBytes;
 }
 
 CategoryIndex categoryIndexOf(const FileList& files)

@@ -171,6 +171,12 @@ bool isMountPoint(const QByteArray& resolvedPath)
     return item.stx_dev_major != up.stx_dev_major || item.stx_dev_minor != up.stx_dev_minor;
 }
 
+bool isGone(QByteArrayView path)
+{
+    struct stat st;
+    return ::lstat(path.toByteArray().constData(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 bool isSymbolicLink(QByteArrayView path)
 {
     struct stat st;

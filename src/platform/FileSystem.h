@@ -37,6 +37,9 @@ std::optional<ObjectFacts> objectFacts(QByteArrayView path);
 // Whether `resolvedPath` is the root of a mount, bind mounts of one file system included.
 bool isMountPoint(const QByteArray& resolvedPath);
 
+// Nothing is at `path` any more; a folder on the way that cannot be searched is not "gone".
+bool isGone(QByteArrayView path);
+
 // Whether `path` itself is a symbolic link (never followed).
 bool isSymbolicLink(QByteArrayView path);
 

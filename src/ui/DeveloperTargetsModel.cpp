@@ -2,6 +2,7 @@
 
 #include "ShellState.h"
 #include "model/ByteCountFormat.h"
+#include "model/ByteSum.h"
 #include "model/ScanModel.h"
 #include "platform/Workspace.h"
 
@@ -112,7 +113,7 @@ qint64 DeveloperJunkState::totalBytes() const
 {
     qint64 total = 0;
     for (const DeveloperCleanupTarget& target : m_targets->targets())
-        total += target.bytes;
+        total = addBytes(total, target.bytes);
     return total;
 }
 

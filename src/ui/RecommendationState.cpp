@@ -2,13 +2,14 @@
 
 #include "ShellState.h"
 #include "model/ByteCountFormat.h"
+#include "model/ByteSum.h"
 #include "model/ScanModel.h"
 
 qint64 totalBytesOf(const FileList& items)
 {
     qint64 total = 0;
     for (const FileItem& item : items)
-        total += item.bytes();
+        total = addBytes(total, item.bytes());
     return total;
 }
 

@@ -4,6 +4,7 @@
 #include "SidebarSection.h"
 #include "SymbolTable.h"
 #include "model/ByteCountFormat.h"
+#include "model/ByteSum.h"
 #include "model/ScanModel.h"
 #include "platform/BackgroundTask.h"
 #include "platform/FreedesktopTrash.h"
@@ -28,7 +29,7 @@ SelectionSums sumSelection(const QHash<QUuid, FileItem>& selected, const HomePat
 {
     SelectionSums sums;
     for (auto it = selected.cbegin(); it != selected.cend(); ++it) {
-        sums.bytes += it.value().bytes();
+        sums.bytes = addBytes(sums.bytes, it.value().bytes());
         if (safeReasonOf(it.value(), home, cutoffs) == SafeReason::None && !duplicateCopies.contains(it.key()))
             ++sums.unsafe;
     }

@@ -176,7 +176,8 @@ void ScanModelTrashTest::singleMoveLeftInPlace_data()
 {
     QTest::addColumn<QByteArray>("situation");
     QTest::addColumn<QString>("expectedError"); // a prefix
-    QTest::newRow("deleted after the scan") << QByteArray("vanished") << kMayNotDelete;
+    QTest::newRow("deleted after the scan") << QByteArray("vanished")
+                                           << QStringLiteral("Could not move big.bin to Trash: The item does not exist.");
     QTest::newRow("scanned through a link into Library") << QByteArray("link into Library") << kLibraryRestriction;
     QTest::newRow("folder is immutable") << QByteArray("immutable") << kMayNotDelete;
     QTest::newRow("no usable Trash") << QByteArray("broken trash")

@@ -152,7 +152,7 @@ private Q_SLOTS:
         const QByteArray libraryText = "Application data in your Library should be managed by the app that created it.";
         QVERIFY(lines[1].startsWith("Left in place: " + library + " — " + libraryText));
         QVERIFY(lines[2].startsWith("Left in place: " + viaLink + " — " + libraryText));
-        QVERIFY(lines[3].startsWith("Left in place: " + missing + " — This item cannot be removed by Lumivane."));
+        QCOMPARE(lines[3], "Left in place: " + missing + " — Could not move missing.txt to Trash: The item does not exist.");
         QVERIFY(lines[4].startsWith("Left in place: " + fx.home().file("Library") + " — " + libraryText));
         QVERIFY(lines[5].startsWith("Left in place: " + fx.home().path() + " — " + libraryText));
         QCOMPARE(lines[6], "Moved 1 item(s) (10 bytes) to Trash, 5 left in place.");

@@ -1,11 +1,16 @@
 #include "model/ScanModel.h"
+#include "platform/FreedesktopTrash.h"
 #include "support/TestSupport.h"
 
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <limits>
+
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +39,19 @@ void writeManyFiles(const QByteArray& folder, int count)
 {
     for (int i = 0; i < count; ++i)
         writeFile(folder + "/d" + QByteArray::number(i / 1000) + "/f" + QByteArray::number(i) + ".txt", i % 7);
+}
+
+// Empty files, a thousand to a folder: quick to make by the tens of thousands.
+void writeEmptyFiles(const QByteArray& folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QByteArray dir = folder + "/d" + QByteArray::number(i / 1000);
+        if (i % 1000 == 0)
+            makeFolder(dir);
+        const int fd = ::open((dir + "/f" + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
 }
 
 QSet<QByteArray> pathSet(const FileList& items)
@@ -319,6 +337,73 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(pathsOf(model.files()), QByteArrayList{home.file("second/only.txt")});
         QCOMPARE(model.status(), kComplete);
+    }
+
+    void lateBatchOfASupersededScanLeavesTheNewWalkAlone()
+    {
+        // The second folder is big enough to be still walking when the first scan's batches,
+        // posted while the main thread was busy, arrive after the second scan started.
+        TestHome home;
+        writeEmptyFiles(home.file("first"), 8000);
+        writeEmptyFiles(home.file("second"), 30000);
+        ScanModel model(home.services());
+        for (int round = 0; round < 3; ++round) {
+            model.scan(home.file("first"));
+            QThread::msleep(300);
+            QVERIFY(scanAndWait(model, home.file("second")));
+            QTest::qWait(50);
+            QCOMPARE(model.files().size(), 30000);
+            QCOMPARE(model.status(), kComplete);
+        }
+    }
+
+    void byteTotalsSaturateInsteadOfWrapping()
+    {
+        // Two sparse files of 6 EiB each on a tmpfs: their sum does not fit in 64 bits.
+        TestHome home;
+        const QByteArray mount = home.file("Huge");
+        makeFolder(mount);
+        if (::mount("tmpfs", mount.constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("cannot mount a tmpfs here (needs root)");
+        const qint64 sixEiB = qint64(6) << 60;
+        writeSparse(mount + "/a.mov", sixEiB);
+        writeSparse(mount + "/b.mov", sixEiB);
+        writeFile(mount + "/small.txt", 10);
+        makeFolder(home.root() + "/data");
+        PlatformServices services = home.services();
+        services.trash = std::make_shared<FreedesktopTrash>(home.root() + "/data");
+        ScanModel model(services);
+        const bool completed = scanAndWait(model, mount);
+        const FileList files = model.files();
+        const qint64 total = model.totalBytes();
+        const QList<CategoryTotal> categories = model.categories();
+        const ScanCollections snapshot = model.collectionsSnapshot();
+        model.select(files);
+        const qint64 selected = model.selectedBytes();
+        model.trashSelected();
+        const bool moved = waitUntil([&] { return model.cleanupReceipt().has_value(); });
+        ::umount(mount.constData());
+        QVERIFY(completed);
+        QCOMPARE(files.size(), 3);
+        constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+        QCOMPARE(total, kMax);
+        QCOMPARE(categories.size(), 2);
+        QCOMPARE(categories[0].name, QStringLiteral("Videos"));
+        QCOMPARE(categories[0].bytes, kMax);
+        QCOMPARE(categories[1].bytes, 10);
+        QCOMPARE(selected, kMax);
+        QVERIFY(moved);
+        QCOMPARE(model.cleanupReceipt()->movedCount, 3);
+        QCOMPARE(model.cleanupReceipt()->movedBytes, kMax);
+        QCOMPARE(model.totalBytes(), 0);
+        // Removing a file from a saturated total leaves the sum of what is left, not less.
+        ScanCollections pruned = ScanModel::pruning(snapshot, {}, {mount + "/small.txt"});
+        QCOMPARE(pruned.files.size(), 2);
+        QCOMPARE(pruned.totalBytes, kMax);
+        QCOMPARE(pruned.categoryBytes.value(Category::Videos), kMax);
+        pruned = ScanModel::pruning(snapshot, {}, {mount + "/a.mov"});
+        QCOMPARE(pruned.totalBytes, sixEiB + 10);
+        QCOMPARE(pruned.categoryBytes.value(Category::Videos), sixEiB);
     }
 
     void scanDuringCleanupIsIgnored()

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void batchMoveToTrashShowsTheReceipt();
     void restrictedRowRaisesTheAlert();
     void rowMoveToTrash();
+    void movedRowPressedAgainSaysItIsGone();
+    void longNamesKeepTheirButtonsAtTheMinimumSize();
     void progressRowAndStop();
     void settingsWindowTogglesTheOptIn();
     void folderDialogChoosesTheFolderToScan();
@@ -385,6 +387,97 @@ void ContentViewTest::rowMoveToTrash()
     // The count drops at once; the row stays until the list sorts again.
     QCOMPARE(m_ui->text(QStringLiteral("resultCount")), QStringLiteral("4 results"));
     QVERIFY(m_ui->rowNames().contains(QStringLiteral("New.zip")));
+}
+
+void ContentViewTest::movedRowPressedAgainSaysItIsGone()
+{
+    scanFromTheWelcomeScreen();
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(waitSorted());
+    QQuickItem* row = m_ui->row(QStringLiteral("New.zip"));
+    const auto confirmRowMove = [&] {
+        QVERIFY(m_ui->click(WindowDriver::child(row, "trashButton")));
+        QObject* dialog = nullptr;
+        QVERIFY(waitUntil([&] {
+            dialog = m_ui->object(QStringLiteral("rowConfirmDialog"));
+            return dialog && dialog->property("opened").toBool();
+        }));
+        QVERIFY(m_ui->click(dialog->findChild<QQuickItem*>(QStringLiteral("confirmButton"))));
+        QVERIFY(waitUntil([&] { return !m_app->scan().cleanupBusy() && !m_ui->object(QStringLiteral("rowConfirmDialog")); }));
+    };
+    confirmRowMove();
+    QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/New.zip"));
+    QVERIFY(m_ui->click(QStringLiteral("receiptDoneButton")));
+    QVERIFY(waitUntil([&] { return !m_app->scan().showingCleanupReceipt(); }));
+
+    // The row stays until the list sorts again, its buttons live; the file is gone now.
+    QCOMPARE(m_ui->row(QStringLiteral("New.zip")), row);
+    confirmRowMove();
+    QObject* alert = m_ui->object(QStringLiteral("errorAlert"));
+    QVERIFY(waitUntil([&] { return alert->property("opened").toBool(); }));
+    const QString gone = QStringLiteral("Could not move New.zip to Trash: The item does not exist.");
+    QCOMPARE(alert->property("message").toString(), gone);
+    QCOMPARE(m_app->scan().status(), QStringLiteral("Item was not removed."));
+    QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/New.zip"));
+}
+
+// Whether `inner` lies within `outer` on screen (a pixel of rounding allowed).
+static bool liesWithin(QQuickItem* inner, QQuickItem* outer)
+{
+    if (!inner || !outer || !inner->isVisible())
+        return false;
+    const QRectF a = inner->mapRectToScene(QRectF(0, 0, inner->width(), inner->height()));
+    const QRectF b = outer->mapRectToScene(QRectF(0, 0, outer->width(), outer->height()));
+    return a.width() > 0 && b.adjusted(-1, -1, 1, 1).contains(a);
+}
+
+void ContentViewTest::longNamesKeepTheirButtonsAtTheMinimumSize()
+{
+    const QString longName = QString(146, QLatin1Char('n')) + QStringLiteral(".pdf");
+    QCOMPARE(longName.size(), 150);
+    writeFile(m_home->file("Documents/" + longName.toUtf8()), 4000);
+    QQuickWindow* window = m_app->window();
+    window->resize(window->minimumWidth(), window->minimumHeight());
+    QVERIFY(waitUntil([&] { return window->width() == 960; }));
+    QCOMPARE(window->minimumWidth(), 960);
+    QVERIFY(window->height() <= 650 + 40); // the minimum height and the menu bar
+    QQuickItem* content = window->contentItem();
+
+    scanFromTheWelcomeScreen();
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(waitSorted());
+    QQuickItem* row = m_ui->row(longName);
+    QVERIFY(row);
+    QVERIFY(liesWithin(row, content));
+    for (const char* part : {"selectButton", "sizeText", "openButton", "revealButton", "trashButton"}) {
+        QVERIFY2(liesWithin(WindowDriver::child(row, part), row), part);
+        QVERIFY2(liesWithin(WindowDriver::child(row, part), content), part);
+    }
+    QQuickItem* name = WindowDriver::child(row, "fileName");
+    QVERIFY(liesWithin(name, row));
+    QVERIFY(name->property("truncated").toBool()); // elided, in the middle
+    // Names that fit keep every letter.
+    for (QQuickItem* other : m_ui->rows()) {
+        if (other != row)
+            QVERIFY(!WindowDriver::child(other, "fileName")->property("truncated").toBool());
+    }
+    QObject* dialog = nullptr;
+    QVERIFY(m_ui->click(WindowDriver::child(row, "trashButton")));
+    QVERIFY(waitUntil([&] {
+        dialog = m_ui->object(QStringLiteral("rowConfirmDialog"));
+        return dialog && dialog->property("opened").toBool();
+    }));
+    QVERIFY(m_ui->click(dialog->findChild<QQuickItem*>(QStringLiteral("cancelButton"))));
+    QVERIFY(waitUntil([&] { return !m_ui->object(QStringLiteral("rowConfirmDialog")); }));
+
+    // The header cards keep their buttons inside: their titles wrap instead.
+    showSection(QStringLiteral("Safe to Delete"));
+    QVERIFY(liesWithin(m_ui->item(QStringLiteral("selectAllSafeButton")), m_ui->item(QStringLiteral("safeHeader"))));
+    QVERIFY(liesWithin(m_ui->item(QStringLiteral("safeHeader")), content));
+    showSection(QStringLiteral("Developer Junk"));
+    QVERIFY(liesWithin(m_ui->item(QStringLiteral("developerCleanUpButton")),
+                       m_ui->item(QStringLiteral("developerSummary"))));
+    QVERIFY(liesWithin(m_ui->item(QStringLiteral("developerSummary")), content));
 }
 
 void ContentViewTest::progressRowAndStop()

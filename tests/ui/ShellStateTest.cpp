@@ -10,6 +10,7 @@
 #include "SortedFileList.h"
 #include "SymbolTable.h"
 #include "model/ScanModel.h"
+#include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void largeFilesStartAtOneHundredMegabytes();
     void categoryDrillDown();
     void overviewMetricsAndBars();
+    void overviewReadsTheTotalsOfACleanup();
 };
 
 void ShellStateTest::sidebarTable_data()
@@ -540,6 +542,46 @@ void ShellStateTest::overviewMetricsAndBars()
     CategoryListModel zero;
     zero.setTotals({{QStringLiteral("Other"), 0, QStringLiteral("gray")}}, 0);
     QCOMPARE(zero.fraction(0), 0.0);
+}
+
+void ShellStateTest::overviewReadsTheTotalsOfACleanup()
+{
+    TestHome home;
+    for (int i = 0; i < 3; ++i)
+        writeFile(home.file("Pictures/p" + QByteArray::number(i) + ".jpg"), 1000);
+    writeFile(home.file("Documents/a.pdf"), 500);
+    makeFolder(home.root() + "/data");
+    PlatformServices services = home.services();
+    services.trash = std::make_shared<FreedesktopTrash>(home.root() + "/data");
+    ScanModel model(services);
+    QVERIFY(scanAndWait(model, home.path()));
+    OverviewState overview(&model);
+    QCOMPARE(overview.categories()->totals()[0].name, QStringLiteral("Photos"));
+
+    // Whoever reacts to a change signal reads the totals of the same moment as the lists.
+    QList<qint64> photoBytesAtSignal;
+    for (auto changed : {&ScanModel::filesChanged, &ScanModel::totalBytesChanged, &ScanModel::largestFilesChanged})
+        connect(&model, changed, this, [&] { photoBytesAtSignal.append(model.categoryBytes().value(Category::Photos)); });
+    model.select(model.filesOfCategory(Category::Photos));
+    model.trashSelected();
+    QVERIFY(waitUntil([&] { return model.cleanupReceipt().has_value(); }));
+    QCOMPARE(model.cleanupReceipt()->movedCount, 3);
+    QVERIFY(!photoBytesAtSignal.isEmpty());
+    QCOMPARE(photoBytesAtSignal, QList<qint64>(photoBytesAtSignal.size(), 0));
+    QCOMPARE(overview.analyzedText(), QStringLiteral("500 bytes"));
+    QCOMPARE(overview.categories()->rowCount(), 1);
+    QCOMPARE(overview.categories()->totals()[0].name, QStringLiteral("Documents"));
+    QCOMPARE(overview.categories()->totals()[0].bytes, 500);
+    QCOMPARE(overview.categories()->fraction(0), 1.0);
+
+    // A new scan starts from nothing: the totals are cleared before anyone is told.
+    photoBytesAtSignal.clear();
+    QList<int> categoryCountAtSignal;
+    connect(&model, &ScanModel::filesChanged, this, [&] { categoryCountAtSignal.append(int(model.categoryBytes().size())); });
+    model.scan(home.file("Pictures"));
+    QVERIFY(!categoryCountAtSignal.isEmpty());
+    QCOMPARE(categoryCountAtSignal.first(), 0);
+    QVERIFY(waitUntil([&] { return !model.scanning(); }));
 }
 
 QTEST_GUILESS_MAIN(ShellStateTest)

@@ -56,10 +56,15 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 6
+                // Fills up to its own length and no further, so the badge follows the name; a
+                // layout item that does not fill keeps its whole length and would push the
+                // size and the buttons out of the row.
                 Label {
                     objectName: "fileName"
-                    Layout.fillWidth: implicitWidth > width
-                    Layout.maximumWidth: implicitWidth
+                    Layout.fillWidth: true
+                    // Whole pixels: a width a fraction short of the text would elide it.
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
                     text: row.item.name
                     elide: Text.ElideMiddle
                     maximumLineCount: 1

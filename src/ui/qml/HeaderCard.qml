@@ -32,7 +32,9 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: card.leftSpacing
+            // The title gives way to the total and the controls: at narrow widths it wraps.
             RowLayout {
+                Layout.fillWidth: true
                 spacing: 7
                 SymbolIcon {
                     visible: card.titleIcon !== ""
@@ -42,7 +44,9 @@ Rectangle {
                 }
                 Label {
                     objectName: "cardTitle"
+                    Layout.fillWidth: true
                     text: card.title
+                    wrapMode: Text.Wrap
                     font.pixelSize: Theme.title2Size
                     font.bold: true
                     color: card.titleColor
