@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Sets up everything Lumivane needs, builds it and runs every test. Exits non-zero on any failure.
+# Sets up everything Lumivane needs, builds it and runs every test, then runs every test again
+# built with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${LUMIVANE_BUILD_DIR:-$here/build}"
-"$here/scripts/setup.sh" "$build_dir"
+sanitize_dir="${LUMIVANE_SANITIZE_BUILD_DIR:-$here/build-asan}"
+"$here/scripts/setup.sh" "$build_dir" "$sanitize_dir"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
-cd "$build_dir"
-ctest --output-on-failure -j "$(nproc)" "$@"
+(cd "$build_dir" && ctest --output-on-failure -j "$(nproc)" "$@")
+echo "Again under AddressSanitizer and UndefinedBehaviorSanitizer:" >&2
+(cd "$sanitize_dir" && ctest --output-on-failure -j "$(nproc)" "$@")

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Lumivane needs (when missing) and configures and builds it.
-# Usage: scripts/setup.sh BUILD_DIR
+# With SANITIZE_DIR, also builds the tests there under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+# Usage: scripts/setup.sh BUILD_DIR [SANITIZE_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${1:-$here/build}"
+sanitize_dir="${2:-}"
 
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-declarative-dev qt6-svg-dev
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-dialogs
@@ -28,3 +31,11 @@ if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
 fi
 cmake --build "$build_dir" >&2
+
+if [ -n "$sanitize_dir" ]; then
+  if [ ! -f "$sanitize_dir/build.ninja" ]; then
+    cmake -S "$here" -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVANE_SANITIZE=ON >&2
+  fi
+  # Only what the tests run: the app and the benchmarks are not built a second time.
+  cmake --build "$sanitize_dir" --target lumivane-tests >&2
+fi

@@ -1,9 +1,13 @@
+#include "duplicates/DuplicateFinder.h"
 #include "model/ScanModel.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+#include <atomic>
+#include <memory>
 
 #include <unistd.h>
 
@@ -181,6 +185,8 @@ private Q_SLOTS:
         QVERIFY(!model.duplicateScanning());
     }
 
+    // Stop while two equal 4 GiB files are read: the reading ends within a few chunks, far
+    // short of the 8 GiB a verification to the end reads.
     void stopEndsALongVerificationPromptly()
     {
         TestHome home;
@@ -188,12 +194,16 @@ private Q_SLOTS:
         writeSparse(home.file("big/two.img"), qint64(4) << 30);
         ScanModel model(home.services());
         QVERIFY(scanAndWait(model, home.file("big")));
-        model.analyzeDuplicates();
-        QTest::qWait(50);
+        auto bytesRead = std::make_shared<std::atomic<qint64>>(0);
+        model.analyzeDuplicatesWithProgress(
+            [bytesRead](const DuplicateProgress& progress) { bytesRead->store(progress.bytesRead); });
+        QVERIFY(waitUntil([&] { return bytesRead->load() > 2 * kFingerprintChunkBytes; }));
         model.cancelWork();
         QVERIFY(!model.duplicateScanning());
         QVERIFY(model.duplicateTask().isCancelled());
         QVERIFY(model.duplicateTask().wait(30000));
+        QVERIFY2(bytesRead->load() < (qint64(1) << 30),
+                 qPrintable(QStringLiteral("%1 bytes read").arg(bytesRead->load())));
         QCoreApplication::processEvents();
         QVERIFY(!model.duplicatesAnalyzed());
         QVERIFY(model.duplicateGroups().isEmpty());

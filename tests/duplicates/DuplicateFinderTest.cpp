@@ -48,8 +48,12 @@ public:
             const QStringList seedAndFlip = parts.at(2).split(QLatin1Char('^'));
             const qint64 size = parts.at(1).toLongLong();
             QByteArray bytes = content(size, seedAndFlip.at(0).toUInt());
-            if (seedAndFlip.size() > 1)
-                bytes[seedAndFlip.at(1).toLongLong()] = char(~bytes.at(seedAndFlip.at(1).toLongLong()));
+            if (seedAndFlip.size() > 1) {
+                const qint64 flip = seedAndFlip.at(1).toLongLong();
+                if (flip >= size)
+                    qFatal("%s: flips a byte past the end", qPrintable(spec));
+                bytes[flip] = char(~bytes.at(flip));
+            }
             writeBytes(path(parts.at(0)), bytes);
             m_items.append(FileItem::make(path(parts.at(0)), size, std::nullopt));
         }
@@ -119,6 +123,19 @@ FileList hugeEqualPair(const QTemporaryDir& dir)
         items.append(FileItem::make(path, size, std::nullopt));
     }
     return items;
+}
+
+// Bytes this process has read from files so far, by all its threads, finished ones too.
+qint64 bytesReadByThisProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/io");
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    qFatal("no rchar in /proc/self/io");
 }
 
 QString expectedFingerprint(const QByteArray& bytes)
@@ -257,7 +274,8 @@ private Q_SLOTS:
         for (int i = 0; i < 60; ++i) {
             const qint64 size = sizes[random.bounded(int(std::size(sizes)))];
             QString spec = QStringLiteral("f%1 %2 %3").arg(i).arg(size).arg(random.bounded(1, 3));
-            const qint64 flipAt[] = {0, kChunk - 1, std::min(kChunk, size - 1), size / 2, size - 1};
+            const qint64 flipAt[] = {0, std::min(kChunk - 1, size - 1), std::min(kChunk, size - 1), size / 2,
+                                     size - 1};
             if (random.bounded(3) == 0)
                 spec += QStringLiteral("^%1").arg(flipAt[random.bounded(int(std::size(flipAt)))]);
             specs.append(spec);
@@ -474,15 +492,19 @@ private Q_SLOTS:
         QCOMPARE(fixture.names(search.finish(fixture.pick({"a", "d", "c"}))), QStringList{});
     }
 
-    // Ending a search (the scan was stopped) while it reads a huge pair does not wait for it.
+    // Ending a search (the scan was stopped) while it reads a huge pair stops the reading
+    // rather than waiting for it: the process reads a few chunks, not the 8 GiB of the pair.
     void destroyingASearchStopsItsReading()
     {
         QTemporaryDir dir;
         const FileList items = hugeEqualPair(dir);
+        const qint64 readBefore = bytesReadByThisProcess();
         auto search = std::make_unique<DuplicateSearch>();
         search->add(items);
         QVERIFY(waitUntil([&] { return search->bytesRead() > 2 * kChunk; }));
         search.reset();
+        const qint64 read = bytesReadByThisProcess() - readBefore;
+        QVERIFY2(read < (qint64(1) << 30), qPrintable(QStringLiteral("%1 bytes read").arg(read)));
     }
 
     // Names of one file (hard links) count once: a group needs two distinct files, its

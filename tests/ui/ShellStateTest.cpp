@@ -271,7 +271,10 @@ void ShellStateTest::progressRowFollowsTheWork()
     ScanModelTestAccess::duplicateScanning(model) = false;
 
     // Developer measuring alone shows no row.
+    model.analyzeDeveloperStorage();
+    QVERIFY(model.developerScanning());
     QVERIFY(!shell.showsProgress());
+    QVERIFY(waitUntil([&] { return !model.developerScanning(); }));
 
     // A cleanup: no "Stop"; a bar only for more than one item.
     ScanModelTestAccess::beginCleanup(model, 1500, QStringLiteral("Moving…"));
