@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Terminal.h"
+#include "model/ByteSum.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -96,7 +97,7 @@ qint64 totalBytes(const QList<DeveloperCleanupTarget>& targets)
 {
     qint64 total = 0;
     for (const DeveloperCleanupTarget& target : targets)
-        total += target.bytes;
+        total = addBytes(total, target.bytes);
     return total;
 }
 

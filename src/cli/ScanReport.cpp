@@ -5,6 +5,7 @@
 #include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
 #include "model/ScanModel.h"
+#include "model/ByteSum.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -44,7 +45,7 @@ qint64 sumBytes(const FileList& items)
 {
     qint64 total = 0;
     for (const FileItem& item : items)
-        total += item.bytes();
+        total = addBytes(total, item.bytes());
     return total;
 }
 
@@ -64,7 +65,7 @@ void printDuplicateGroups(const ScanModel& model)
     }
     qint64 reclaimable = 0;
     for (const FileList& group : groups)
-        reclaimable += reclaimableBytes(group);
+        reclaimable = addBytes(reclaimable, reclaimableBytes(group));
     cli::printLine(QStringLiteral("Exact duplicates: %1 groups, %2 reclaimable")
                        .arg(QLocale().toString(groups.size()), formatByteCount(reclaimable)));
     for (const FileList& group : groups) {

@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Trash.h"
+#include "model/ByteSum.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int runTrashCommand(const QByteArrayList& arguments)
         const MoveOutcome outcome = handle(item, *home, services.trash.get(), options->dryRun);
         if (outcome.moved) {
             ++moved;
-            movedBytes += item.bytes();
+            movedBytes = addBytes(movedBytes, item.bytes());
             cli::printLine((options->dryRun ? QStringLiteral("Would move to Trash: ") : QStringLiteral("Moved to Trash: ")) +
                            oneLine(path));
         } else {

@@ -4,6 +4,7 @@
 #include "model/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "model/ByteSum.h"
 
 #include <QFile>
 #include <QHash>
@@ -91,7 +92,7 @@ public:
             m_lastEntry = entryFor(*node);
         }
         if (m_lastEntry >= 0)
-            m_totals[m_lastEntry] += file.bytes();
+            m_totals[m_lastEntry] = addBytes(m_totals[m_lastEntry], file.bytes());
     }
 
     qsizetype size() const { return m_folders.size(); }

@@ -2,6 +2,7 @@
 
 #include "duplicates/ChunkHasher.h"
 #include "duplicates/DuplicateSearch.h"
+#include "model/ByteSum.h"
 
 std::optional<QString> fingerprint(QByteArrayView path, std::stop_token stop)
 {
@@ -24,5 +25,8 @@ QList<FileList> findDuplicates(const FileList& items, std::stop_token stop, cons
 
 qint64 reclaimableBytes(const FileList& group)
 {
-    return group.isEmpty() ? 0 : (group.size() - 1) * group.front().bytes();
+    qint64 total = 0;
+    for (qsizetype i = 1; i < group.size(); ++i)
+        total = addBytes(total, group.front().bytes());
+    return total;
 }
