@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
+#include "platform/BackgroundTask.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -47,5 +48,9 @@ int main(int argc, char** argv)
         printUsage();
         return kExitUsage;
     }
-    return cli::finishOutput(it->run(arguments));
+    const int status = cli::finishOutput(it->run(arguments));
+    // The command's model is gone and has stopped its tasks; a task that is still ending would
+    // otherwise be cut off by exit() while it holds files, hash state and memory.
+    waitForBackgroundTasks(2000);
+    return status;
 }

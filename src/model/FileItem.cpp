@@ -258,7 +258,8 @@ FileItem FileItemFactory::make(FolderNode* folder, QByteArrayView name, qint64 b
     record->nameLength = quint16(nameLength);
     record->category = quint8(categoryOfName(name.first(qsizetype(nameLength))));
     record->flags = 0;
-    std::memcpy(const_cast<char*>(record->name()), name.data(), nameLength);
+    if (nameLength > 0) // an empty view may hold no pointer at all ("/" has no name)
+        std::memcpy(const_cast<char*>(record->name()), name.data(), nameLength);
     m_slab->used += quint32(size);
     return FileItem(record);
 }

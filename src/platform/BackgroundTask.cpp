@@ -71,6 +71,19 @@ void TaskHandle::markFinished() const
 }
 
 namespace {
+// Background threads still running, so that a process can let them end before it exits.
+struct LiveThreads {
+    std::mutex mutex;
+    std::condition_variable allEnded;
+    int count = 0;
+};
+
+LiveThreads& liveThreads()
+{
+    static LiveThreads* threads = new LiveThreads; // never destroyed: threads may outlive statics
+    return *threads;
+}
+
 void lowerCurrentThreadPriority(TaskPriority priority)
 {
     // Linux applies nice values per thread.
@@ -83,14 +96,30 @@ TaskHandle startBackgroundTask(TaskPriority priority, std::function<void(std::st
 {
     TaskHandle handle;
     handle.m_state = std::make_shared<TaskHandle::State>();
-    std::thread([state = handle.m_state, priority, work = std::move(work)] {
+    {
+        std::lock_guard lock(liveThreads().mutex);
+        ++liveThreads().count;
+    }
+    std::thread([state = handle.m_state, priority, work = std::move(work)]() mutable {
         lowerCurrentThreadPriority(priority);
         work(state->stop.get_token());
+        work = nullptr; // what the work captured is released before the thread counts as ended
         {
             std::lock_guard lock(state->mutex);
             state->finished = true;
         }
         state->finishedChanged.notify_all();
+        LiveThreads& threads = liveThreads();
+        std::lock_guard lock(threads.mutex);
+        if (--threads.count == 0)
+            threads.allEnded.notify_all();
     }).detach();
     return handle;
+}
+
+bool waitForBackgroundTasks(int timeoutMs)
+{
+    LiveThreads& threads = liveThreads();
+    std::unique_lock lock(threads.mutex);
+    return threads.allEnded.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return threads.count == 0; });
 }

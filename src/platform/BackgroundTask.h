@@ -36,3 +36,8 @@ private:
 
 // Runs `work` on a new detached thread. The task tests the token it is given for stop.
 TaskHandle startBackgroundTask(TaskPriority priority, std::function<void(std::stop_token)> work);
+
+// Waits until every task started with startBackgroundTask has ended, at most `timeoutMs`;
+// true when none is left. For a process about to exit: its tasks were asked to stop and
+// release what they hold before it goes. Any thread but a task's own.
+bool waitForBackgroundTasks(int timeoutMs);
