@@ -451,11 +451,18 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
         return failed(describeErrno(errno));
     }
 
-    const filesystem::MountTable table = m_mountTable ? m_mountTable() : filesystem::mountTable();
+    // Read only when a question needs it: a file bound for the home trash needs none, and the
+    // kernel builds the whole table anew for every read.
+    std::optional<filesystem::MountTable> readTable;
+    const auto table = [&]() -> const filesystem::MountTable& {
+        if (!readTable)
+            readTable = m_mountTable ? m_mountTable() : filesystem::mountTable();
+        return *readTable;
+    };
     if (S_ISDIR(st.st_mode)) {
         // Emptying the Trash would delete the other file system's files with the folder.
-        const QByteArrayList mounts = filesystem::mountPointsBelow(item, table);
-        if (!mounts.isEmpty() || filesystem::mountPointOf(item, table) == item)
+        const QByteArrayList mounts = filesystem::mountPointsBelow(item, table());
+        if (!mounts.isEmpty() || filesystem::mountPointOf(item, table()) == item)
             return failed(tr("It holds a mount point of another file system (%1); moving it would take that "
                              "file system's files along.")
                               .arg(QFile::decodeName(mounts.isEmpty() ? item : mounts.front())));
@@ -482,7 +489,7 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
             return *done;
     }
 
-    const QByteArray topdir = topFolderOf(paths::parent(item), st.st_dev, table);
+    const QByteArray topdir = topFolderOf(paths::parent(item), st.st_dev, table());
     if (!topdir.isEmpty()) {
         const QByteArray uid = QByteArray::number(qulonglong(::geteuid()));
         if (const std::optional<TrashRoot> shared = sharedMountTrash(topdir, uid, dryRun)) {
