@@ -7,7 +7,7 @@
 // Uses the current user's services, so run it with HOME / XDG_DATA_HOME / XDG_CONFIG_HOME
 // pointing at throwaway folders (bench/trash.sh does).
 
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

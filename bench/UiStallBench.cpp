@@ -12,7 +12,7 @@
 #include "LumivaneApp.h"
 #include "QuickFind.h"
 #include "cli/StallMonitor.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 
 #include <QDeadlineTimer>

@@ -2,7 +2,7 @@
 #include "cli/CliOutput.h"
 
 #include "model/ByteCountFormat.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Terminal.h"

@@ -6,7 +6,7 @@
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/DuplicateSearch.h"
 #include "model/ByteCountFormat.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Terminal.h"

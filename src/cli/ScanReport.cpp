@@ -4,7 +4,7 @@
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "model/ByteSum.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "developer/DeveloperTargets.h"
 
 #include "model/ItemRules.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "model/ByteSum.h"

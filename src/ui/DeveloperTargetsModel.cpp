@@ -3,7 +3,7 @@
 #include "ShellState.h"
 #include "model/ByteCountFormat.h"
 #include "model/ByteSum.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/Workspace.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 #include <QQmlParserStatus>
 #include <QtQmlIntegration>
 
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 class Workspace;
 

@@ -3,7 +3,7 @@
 #include "ShellState.h"
 #include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 const QString DuplicateGroupsModel::kKeeperBadge = QStringLiteral("KEEP");
 

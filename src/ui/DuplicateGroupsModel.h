@@ -10,7 +10,7 @@
 #include <QQmlParserStatus>
 #include <QtQmlIntegration>
 
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 // Bytes that moving every copy but one would free: the first member's size times
 // (members − 1); 0 for an empty group.

@@ -1,6 +1,6 @@
 #include "FileListModel.h"
 
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/BackgroundTask.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QtQmlIntegration>
 
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 // Frees a list off the main thread when it is long (dropping it releases every record).
 void releaseInBackground(FileList items);

@@ -4,7 +4,7 @@
 #include "SettingsState.h"
 #include "ShellState.h"
 #include "SymbolImageProvider.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/Workspace.h"
 
 #include <QQmlApplicationEngine>

@@ -2,7 +2,7 @@
 
 #include "Palette.h"
 #include "model/ByteCountFormat.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 void CategoryListModel::setTotals(QList<CategoryTotal> totals, qint64 totalBytes)
 {

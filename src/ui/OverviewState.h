@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QtQmlIntegration>
 
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 // The storage categories of the overview, largest first: name, colour, formatted bytes and
 // the share of the analyzed bytes that sets the bar's length.

@@ -9,7 +9,7 @@
 #include <QQmlParserStatus>
 #include <QtQmlIntegration>
 
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 // Sum of `bytes` over the items (0 for none).
 qint64 totalBytesOf(const FileList& items);

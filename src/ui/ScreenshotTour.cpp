@@ -5,7 +5,7 @@
 #include "QuickFind.h"
 #include "ReceiptSummary.h"
 #include "ShellState.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "SymbolTable.h"
 #include "model/ByteCountFormat.h"
 #include "model/ByteSum.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/BackgroundTask.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Workspace.h"

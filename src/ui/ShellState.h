@@ -12,7 +12,7 @@
 
 class QJSEngine;
 class QQmlEngine;
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/Workspace.h"
 
 // What the main window's shell reads and calls (QML singleton "Shell"): the shared model,

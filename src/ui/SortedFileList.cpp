@@ -2,7 +2,7 @@
 
 #include "ShellState.h"
 #include "model/ByteCountFormat.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/BackgroundTask.h"
 
 #include <QQmlEngine>

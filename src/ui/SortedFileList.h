@@ -9,7 +9,7 @@
 #include <QQmlParserStatus>
 #include <QtQmlIntegration>
 
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 // The body of a sortable file list: which items it lists (`source`), the chosen order, the
 // last sorted snapshot and how many of its rows are shown.

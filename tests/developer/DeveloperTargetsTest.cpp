@@ -1,5 +1,5 @@
 #include "developer/DeveloperTargets.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "platform/FileWalker.h"
 
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "support/DeepTree.h"
 #include "support/TestSupport.h"
 

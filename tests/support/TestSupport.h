@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/PlatformServices.h"
 
 #include <QByteArray>

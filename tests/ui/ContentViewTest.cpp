@@ -6,7 +6,7 @@
 #include "LumivaneApp.h"
 #include "SettingsState.h"
 #include "WindowDriver.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Workspace.h"

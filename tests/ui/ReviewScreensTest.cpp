@@ -1,7 +1,7 @@
 #include "LumivaneApp.h"
 #include "QuickFind.h"
 #include "model/ByteCountFormat.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Workspace.h"
 #include "support/TestSupport.h"

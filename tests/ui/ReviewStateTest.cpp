@@ -2,7 +2,7 @@
 #include "DuplicateGroupsModel.h"
 #include "RecommendationState.h"
 #include "model/ByteCountFormat.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "support/TestSupport.h"
 

@@ -9,7 +9,7 @@
 #include "SidebarSection.h"
 #include "SortedFileList.h"
 #include "SymbolTable.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"

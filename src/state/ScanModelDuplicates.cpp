@@ -1,4 +1,4 @@
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/DuplicateSearch.h"

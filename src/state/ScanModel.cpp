@@ -1,4 +1,4 @@
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 #include "model/ByteSum.h"
 #include "model/ResultLists.h"

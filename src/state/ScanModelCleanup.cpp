@@ -1,4 +1,4 @@
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 
 void ScanModel::beginCleanup(int total, const QString& message)
 {

@@ -1,5 +1,5 @@
 #include "duplicates/DuplicateFinder.h"
-#include "model/ScanModel.h"
+#include "state/ScanModel.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
