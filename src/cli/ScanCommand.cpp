@@ -96,9 +96,9 @@ std::shared_ptr<DuplicateSearch> searchFedByScan(ScanModel& model)
 
 // Runs the scan, and then the duplicate verification when asked, to their ends (or to
 // Ctrl+C) through the same model as the window.
-ScanReport runScan(ScanModel& model, const ScanOptions& options)
+ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
 {
-    ScanReport report;
+    ScanRunOutcome report;
     report.duplicatesRequested = options.duplicates;
     QEventLoop loop;
     bool stopped = false;
@@ -155,7 +155,7 @@ int runScanCommand(const QByteArrayList& arguments)
     StallMonitor stalls;
     if (options->reportStalls)
         stalls.start();
-    const ScanReport report = runScan(model, *options);
+    const ScanRunOutcome report = runScan(model, *options);
     if (options->reportStalls) {
         stalls.stop();
         const auto longest = std::chrono::duration_cast<std::chrono::milliseconds>(stalls.longestStall());

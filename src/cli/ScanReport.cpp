@@ -101,7 +101,7 @@ QJsonArray duplicateGroupsJson(const ScanModel& model)
 
 } // namespace
 
-void printScanReport(const ScanModel& model, const ScanReport& report)
+void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
 {
     const QLocale locale;
     cli::printLine(QStringLiteral("Folder:      %1").arg(QString::fromUtf8(model.scannedURL().value_or(QByteArray()))));
@@ -136,7 +136,7 @@ void printScanReport(const ScanModel& model, const ScanReport& report)
     }
 }
 
-QJsonObject scanReportJson(const ScanModel& model, const ScanReport& report)
+QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
 {
     QJsonObject root;
     cli::putPath(root, QStringLiteral("folder"), model.scannedURL().value_or(QByteArray()));

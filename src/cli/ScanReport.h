@@ -4,12 +4,12 @@
 
 class ScanModel;
 
-struct ScanReport {
+struct ScanRunOutcome {
     bool complete = true; // false when the scan was stopped
     bool interrupted = false; // Ctrl+C stopped the scan or the duplicate verification
     bool duplicatesRequested = false; // duplicate verification was asked for after the scan
 };
 
 // The overview of a finished (or stopped) scan, for people and for scripts.
-void printScanReport(const ScanModel& model, const ScanReport& report);
-QJsonObject scanReportJson(const ScanModel& model, const ScanReport& report);
+void printScanReport(const ScanModel& model, const ScanRunOutcome& outcome);
+QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& outcome);

@@ -4,7 +4,7 @@ ChunkHasher::ChunkHasher(qint64 chunkBytes, std::stop_token stop) : m_reader(chu
 {
 }
 
-bool ChunkHasher::hashOnward(const std::vector<FileHash*>& files, qint64 limit, const ChunkHook& afterChunk)
+bool ChunkHasher::hashOnward(const std::vector<PartialHash*>& files, qint64 limit, const ChunkHook& afterChunk)
 {
     struct BusyTime {
         std::chrono::nanoseconds& total;
@@ -13,14 +13,14 @@ bool ChunkHasher::hashOnward(const std::vector<FileHash*>& files, qint64 limit, 
     } busy{m_busy};
 
     qsizetype first = -1;
-    for (FileHash* file : files) {
+    for (PartialHash* file : files) {
         const qsizetype index = m_reader.queue({file->path, file->offset, limit, file->identity});
         if (first < 0)
             first = index;
     }
     qsizetype current = -1;
     while (const std::optional<ReadAhead::Chunk> chunk = m_reader.next()) {
-        FileHash& file = *files[size_t(chunk->piece - first)];
+        PartialHash& file = *files[size_t(chunk->piece - first)];
         if (chunk->piece != current) {
             current = chunk->piece;
             if (stopped())

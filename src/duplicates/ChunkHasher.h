@@ -13,7 +13,7 @@
 #include <vector>
 
 // One file's SHA-256 computation, carried on from read to read.
-struct FileHash {
+struct PartialHash {
     QByteArray path;
     Sha256 hash;
     qint64 offset = 0;   // bytes hashed so far
@@ -27,7 +27,7 @@ struct FileHash {
 class ChunkHasher {
 public:
     // Called after every chunk hashed and after every file that failed.
-    using ChunkHook = std::function<void(const FileHash& file)>;
+    using ChunkHook = std::function<void(const PartialHash& file)>;
 
     ChunkHasher(qint64 chunkBytes, std::stop_token stop);
 
@@ -37,7 +37,7 @@ public:
     // hashed; files that cannot be read are marked failed. A file read before must still be
     // the same, unchanged file. Cancellation is tested before each file's first chunk and
     // after each chunk; false when stopped.
-    bool hashOnward(const std::vector<FileHash*>& files, qint64 limit, const ChunkHook& afterChunk = {});
+    bool hashOnward(const std::vector<PartialHash*>& files, qint64 limit, const ChunkHook& afterChunk = {});
 
     qint64 bytesRead() const { return m_bytesRead; }
     // Time spent inside hashOnward(): the reading and hashing, without any idle time between.

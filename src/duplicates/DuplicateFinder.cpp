@@ -7,7 +7,7 @@
 std::optional<QString> fingerprint(QByteArrayView path, std::stop_token stop)
 {
     ChunkHasher hasher(kFingerprintChunkBytes, std::move(stop));
-    FileHash file;
+    PartialHash file;
     file.path = path.toByteArray();
     if (!hasher.hashOnward({&file}, ReadAhead::kToTheEnd) || file.failed)
         return std::nullopt;

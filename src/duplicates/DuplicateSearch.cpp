@@ -33,7 +33,7 @@ namespace {
 // One candidate and what reading it has told so far.
 struct Candidate {
     FileItem item;
-    std::optional<FileHash> read; // present once reading started
+    std::optional<PartialHash> read; // present once reading started
     QByteArray firstChunkKey;     // end flag + digest of the first chunk, once it is hashed
     bool live = true;             // in the complete list (all are, until it arrives)
     qsizetype position = -1;      // in the complete list
@@ -55,7 +55,7 @@ struct Candidate {
 
 // What a file's hash says so far: whether it covers the whole file, and the digest. Empty
 // when the digest cannot be formed: the file then matches nothing.
-QByteArray hashKey(const FileHash& file)
+QByteArray hashKey(const PartialHash& file)
 {
     const std::optional<Sha256::Digest> digest = file.hash.digestSoFar();
     if (!digest)
@@ -261,7 +261,7 @@ private:
             return false;
         readOnward(hasher, pending, kFingerprintChunkBytes);
         for (Candidate* candidate : pending) {
-            const FileHash& read = *candidate->read;
+            const PartialHash& read = *candidate->read;
             if (!read.failed && (read.ended || read.offset >= kFingerprintChunkBytes))
                 candidate->firstChunkKey = hashKey(read);
             if (candidate->firstChunkKey.isEmpty() && !hasher.stopped() && !read.failed)
@@ -298,7 +298,7 @@ private:
 
     void readOnward(ChunkHasher& hasher, const std::vector<Candidate*>& candidates, qint64 limit)
     {
-        std::vector<FileHash*> files;
+        std::vector<PartialHash*> files;
         files.reserve(candidates.size());
         for (Candidate* candidate : candidates) {
             if (!candidate->read) {
@@ -308,7 +308,7 @@ private:
             files.push_back(&*candidate->read);
         }
         qint64 settledInRound = 0;
-        hasher.hashOnward(files, limit, [&](const FileHash& file) {
+        hasher.hashOnward(files, limit, [&](const PartialHash& file) {
             m_bytesRead.store(hasher.bytesRead(), std::memory_order_relaxed);
             if (file.failed || file.ended)
                 ++settledInRound;

@@ -3,7 +3,7 @@
 #include "model/ByteSum.h"
 #include "model/ResultLists.h"
 #include "platform/FileWalker.h"
-#include "platform/MainThread.h"
+#include "platform/ThreadInbox.h"
 #include "platform/Paths.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "model/ItemRules.h"
 #include "model/ScanCollections.h"
 #include "platform/BackgroundTask.h"
-#include "platform/MainThread.h"
+#include "platform/ThreadInbox.h"
 #include "platform/PlatformServices.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "platform/MainThread.h"
+#include "platform/ThreadInbox.h"
 
 #include <QMetaObject>
 #include <QThread>
