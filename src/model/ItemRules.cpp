@@ -151,6 +151,12 @@ std::optional<QString> safeReasonText(SafeReason reason)
     return std::nullopt;
 }
 
+bool isMarkedSafe(const FileItem& item, const HomePaths& home, const ScanCutoffs& cutoffs,
+                  const QSet<QUuid>& verifiedCopies)
+{
+    return isMarkedSafe(safeReasonOf(item, home, cutoffs), verifiedCopies.contains(item.id()));
+}
+
 std::optional<QString> safeToDeleteReason(const FileItem& item, const HomePaths& home, const ScanCutoffs& cutoffs)
 {
     return safeReasonText(safeReasonOf(item, home, cutoffs));

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QSet>
+#include <QUuid>
 #include <QString>
 
 #include <array>
@@ -60,6 +62,14 @@ qint64 referenceDateMs(const FileItem& item, qint64 nowMs);
 SafeReason safeReasonOf(const FileItem& item, const HomePaths& home, const ScanCutoffs& cutoffs);
 std::optional<QString> safeReasonText(SafeReason reason);
 std::optional<QString> safeToDeleteReason(const FileItem& item, const HomePaths& home, const ScanCutoffs& cutoffs);
+
+// Marked Safe to Delete: a safe reason of its own, or a verified duplicate copy.
+inline bool isMarkedSafe(SafeReason ownReason, bool verifiedCopy)
+{
+    return ownReason != SafeReason::None || verifiedCopy;
+}
+bool isMarkedSafe(const FileItem& item, const HomePaths& home, const ScanCutoffs& cutoffs,
+                  const QSet<QUuid>& verifiedCopies);
 
 bool isPlanEligible(const FileItem& item, const HomePaths& home);
 

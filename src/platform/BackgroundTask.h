@@ -37,6 +37,14 @@ private:
 // Runs `work` on a new detached thread. The task tests the token it is given for stop.
 TaskHandle startBackgroundTask(TaskPriority priority, std::function<void(std::stop_token)> work);
 
+// Dropping the last reference to a big value frees every record it holds, which can take
+// longer than a frame: the value is dropped on a background task instead.
+template <typename T>
+void releaseInBackground(T value)
+{
+    startBackgroundTask(TaskPriority::Utility, [value = std::move(value)](std::stop_token) mutable { value = T(); });
+}
+
 // Waits until every task started with startBackgroundTask has ended, at most `timeoutMs`;
 // true when none is left. For a process about to exit: its tasks were asked to stop and
 // release what they hold before it goes. Any thread but a task's own.

@@ -63,12 +63,6 @@ public:
     qint64 total = 0;
 };
 
-// Dropping the last reference to a big list frees every record; do that off the main thread.
-template <typename T>
-void releaseInBackground(T value)
-{
-    startBackgroundTask(TaskPriority::Utility, [value = std::move(value)](std::stop_token) mutable { value = T(); });
-}
 } // namespace
 
 QString groupedNumber(qint64 value)
