@@ -1,4 +1,4 @@
-#include "state/ScanModel.h"
+#include "cleanup/ImpactReport.h"
 
 #include "platform/HttpPost.h"
 
@@ -7,8 +7,6 @@
 #include <QUuid>
 
 namespace {
-
-constexpr int kTimeLimitMs = 8000;
 
 QString newUuidText()
 {
@@ -37,7 +35,7 @@ bool isAcceptableEndpoint(const QUrl& url)
 
 } // namespace
 
-void ScanModel::reportAnonymousCleanup(qint64 bytes, const PlatformServices& services)
+void reportAnonymousCleanup(qint64 bytes, const PlatformServices& services)
 {
     if (!services.preferences)
         return;
@@ -51,5 +49,16 @@ void ScanModel::reportAnonymousCleanup(qint64 bytes, const PlatformServices& ser
     const QByteArray body = QJsonDocument(report).toJson(QJsonDocument::Compact);
     if (body.isEmpty())
         return;
-    http::postAndWait(endpoint, body, QStringLiteral("application/json"), kTimeLimitMs);
+    http::postAndWait(endpoint, body, QStringLiteral("application/json"), int(services.impactReportTimeLimit.count()));
+}
+
+bool sharesImpact(const PlatformServices& services)
+{
+    return services.preferences && services.preferences->boolValue(Preferences::kShareAnonymousImpact);
+}
+
+void reportCleanupIfShared(const CleanupResult& result, const PlatformServices& services)
+{
+    if (result.movedCount > 0 && sharesImpact(services))
+        reportAnonymousCleanup(result.movedBytes, services);
 }

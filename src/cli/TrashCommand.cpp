@@ -1,13 +1,15 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
 
-#include "cleanup/Revalidation.h"
+#include "cleanup/CleanupRunner.h"
+#include "cleanup/FileRevalidation.h"
+#include "cleanup/ImpactReport.h"
 #include "model/ByteCountFormat.h"
-#include "state/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/PlatformServices.h"
 #include "platform/Trash.h"
-#include "model/ByteSum.h"
+#include "scan/AllocatedSize.h"
 
 namespace {
 
@@ -55,21 +57,19 @@ FileItem itemFor(const QByteArray& path, const HomePaths& home)
     const std::optional<filesystem::ObjectFacts> facts = filesystem::objectFacts(checked.path);
     if (!facts)
         return unmeasured;
-    const qint64 bytes = facts->isFolder ? ScanModel::allocatedSize(checked.path) : facts->bytes;
+    const qint64 bytes = facts->isFolder ? allocatedSize(checked.path) : facts->bytes;
     return FileItem::make(path, bytes, facts->modifiedMs);
 }
 
 // The same rules as a move from the window: the path as given must not be restricted, and
 // the revalidation (links resolved, may delete) must pass right before the move.
-MoveOutcome handle(const FileItem& item, const HomePaths& home, TrashService* trash, bool dryRun)
+CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
 {
-    if (std::optional<QString> restriction = cleanupRestriction(item, home))
-        return {false, *restriction};
-    if (dryRun && trash) {
-        CheckOnlyTrash checkOnly(*trash);
-        return revalidateAndMove(item, home, &checkOnly);
-    }
-    return revalidateAndMove(item, home, trash);
+    return [home](const FileItem& item) -> Revalidation {
+        if (std::optional<QString> restriction = cleanupRestriction(item, *home))
+            return {{}, restriction};
+        return revalidate(item, *home);
+    };
 }
 
 int runTrashCommand(const QByteArrayList& arguments)
@@ -85,30 +85,32 @@ int runTrashCommand(const QByteArrayList& arguments)
     }
     const PlatformServices services = PlatformServices::forCurrentUser();
     const std::shared_ptr<const HomePaths> home = HomePaths::from(services.home);
-    int moved = 0;
-    int left = 0;
-    qint64 movedBytes = 0;
-    for (const QByteArray& path : options->paths) {
-        const FileItem item = itemFor(path, *home);
-        const MoveOutcome outcome = handle(item, *home, services.trash.get(), options->dryRun);
-        if (outcome.moved) {
-            ++moved;
-            movedBytes = addBytes(movedBytes, item.bytes());
-            cli::printLine((options->dryRun ? QStringLiteral("Would move to Trash: ") : QStringLiteral("Moved to Trash: ")) +
-                           oneLine(path));
-        } else {
-            ++left;
-            cli::printLine(QStringLiteral("Left in place: ") + oneLine(path) + QStringLiteral(" — ") + outcome.reason);
-        }
-    }
+    FileList items;
+    for (const QByteArray& path : options->paths)
+        items.append(itemFor(path, *home));
+    std::optional<CheckOnlyTrash> checkOnly;
+    if (options->dryRun && services.trash)
+        checkOnly.emplace(*services.trash);
+    TrashService* trash = checkOnly ? &*checkOnly : services.trash.get();
+    const QString movedText = options->dryRun ? QStringLiteral("Would move to Trash: ") : QStringLiteral("Moved to Trash: ");
+    const CleanupResult result =
+        runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
+            const QByteArray& path = options->paths[index];
+            if (outcome.moved())
+                cli::printLine(movedText + oneLine(path));
+            else
+                cli::printLine(QStringLiteral("Left in place: ") + oneLine(path) + QStringLiteral(" — ") +
+                               leftInPlaceText(outcome, items[index].path()));
+        });
+    const int moved = result.movedCount;
+    const int left = result.failedCount;
+    const qint64 movedBytes = result.movedBytes;
     if (options->dryRun) {
         cli::printLine(QStringLiteral("Dry run: %1 item(s) (%2) would move to Trash, %3 would be left in place.")
                            .arg(groupedNumber(moved), formatByteCount(movedBytes), groupedNumber(left)));
         return left == 0 ? kExitOk : kExitPartly;
     }
-    if (movedBytes > 0 && services.preferences &&
-        services.preferences->boolValue(Preferences::kShareAnonymousImpact))
-        ScanModel::reportAnonymousCleanup(movedBytes, services);
+    reportCleanupIfShared(result, services);
     cli::printLine(QStringLiteral("Moved %1 item(s) (%2) to Trash, %3 left in place.")
                        .arg(groupedNumber(moved), formatByteCount(movedBytes), groupedNumber(left)));
     return left == 0 ? kExitOk : kExitPartly;

@@ -2,12 +2,6 @@
 
 #include "platform/Paths.h"
 
-namespace {
-constexpr DeveloperCleanupKind kAllKinds[] = {DeveloperCleanupKind::DerivedData, DeveloperCleanupKind::NpmCache,
-                                              DeveloperCleanupKind::GradleCache, DeveloperCleanupKind::HomebrewCache,
-                                              DeveloperCleanupKind::NodeModules};
-}
-
 QString rawValue(DeveloperCleanupKind kind)
 {
     switch (kind) {
@@ -18,15 +12,6 @@ QString rawValue(DeveloperCleanupKind kind)
     case DeveloperCleanupKind::NodeModules: return QStringLiteral("nodeModules");
     }
     return {};
-}
-
-std::optional<DeveloperCleanupKind> developerCleanupKindFromRawValue(const QString& raw)
-{
-    for (DeveloperCleanupKind kind : kAllKinds) {
-        if (rawValue(kind) == raw)
-            return kind;
-    }
-    return std::nullopt;
 }
 
 QByteArray DeveloperCleanupTarget::id() const

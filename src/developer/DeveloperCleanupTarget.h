@@ -4,13 +4,11 @@
 #include <QMetaType>
 #include <QString>
 
-#include <optional>
 
 enum class DeveloperCleanupKind { DerivedData, NpmCache, GradleCache, HomebrewCache, NodeModules };
 
 // "derivedData", "npmCache", "gradleCache", "homebrewCache", "nodeModules".
 QString rawValue(DeveloperCleanupKind kind);
-std::optional<DeveloperCleanupKind> developerCleanupKindFromRawValue(const QString& raw);
 
 // One developer storage folder. Identity is the standardized path.
 struct DeveloperCleanupTarget {

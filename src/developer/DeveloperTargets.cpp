@@ -1,10 +1,10 @@
 #include "developer/DeveloperTargets.h"
 
+#include "model/ByteSum.h"
 #include "model/ItemRules.h"
-#include "state/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "model/ByteSum.h"
+#include "scan/AllocatedSize.h"
 
 #include <QFile>
 #include <QHash>
@@ -13,6 +13,12 @@
 #include <numeric>
 
 namespace {
+
+const QString kSafetyFailedReason = QStringLiteral("Safety validation failed; the folder was left in place.");
+const QString kNotDeletableReason = QStringLiteral(
+    "macOS did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
+const QString kNoLongerExistsReason =
+    QStringLiteral("This folder no longer exists. Refresh developer storage to update the list.");
 
 struct FixedLocation {
     const char* relativePath;
@@ -52,7 +58,7 @@ QList<DeveloperCleanupTarget> measureFixedFolders(const QByteArray& home, const 
         if (!filesystem::exists(folder) ||
             !allowedDeveloperTarget({folder, {}, {}, 0, location.kind}, home))
             continue;
-        const qint64 size = ScanModel::allocatedSize(folder, stop);
+        const qint64 size = allocatedSize(folder, stop);
         if (size <= 0)
             continue;
         found.append({folder, QString::fromUtf8(location.title), QString::fromUtf8(location.detail), size,
@@ -210,4 +216,33 @@ bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArr
                        (target.kind == DeveloperCleanupKind::NodeModules && path.startsWith(homePath + '/') &&
                         paths::lastComponent(target.path) == kNodeModules);
     return named && leadsNowhereProtected(path, home);
+}
+
+Revalidation revalidateDeveloperFolder(const DeveloperCleanupTarget& target, const QByteArray& home)
+{
+    if (!allowedDeveloperTarget(target, home))
+        return {{}, kSafetyFailedReason};
+    // Every file-system operation works on the standardized path, the one the safety rule
+    // judged: a raw path with ".." after a symbolic link could name another folder. The
+    // Trash moves exactly this path and follows no link in its folders, so a link swapped in
+    // after these checks makes the move fail.
+    const std::optional<QByteArray> resolved = paths::resolvedItem(target.id());
+    if (!resolved)
+        return {{}, kSafetyFailedReason};
+    if (!filesystem::exists(*resolved))
+        return {*resolved, kNoLongerExistsReason};
+    if (!filesystem::mayDelete(*resolved))
+        return {*resolved, kNotDeletableReason};
+    return {*resolved, std::nullopt};
+}
+
+QList<DeveloperCleanupTarget> withoutTargets(const QList<DeveloperCleanupTarget>& targets,
+                                             const QSet<QByteArray>& ids)
+{
+    if (ids.isEmpty())
+        return targets;
+    QList<DeveloperCleanupTarget> kept;
+    std::copy_if(targets.begin(), targets.end(), std::back_inserter(kept),
+                 [&](const DeveloperCleanupTarget& target) { return !ids.contains(target.id()); });
+    return kept;
 }

@@ -2,9 +2,11 @@
 
 #include "developer/DeveloperCleanupTarget.h"
 #include "model/FileItem.h"
+#include "model/Revalidation.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 
 #include <stop_token>
 
@@ -31,3 +33,12 @@ QList<DeveloperCleanupTarget> findDeveloperTargets(const FileList& files, const 
 // falls under no restriction that its own path does not (~/g/node_modules with
 // ~/g -> /usr/lib/node_modules/npm is a system location). Reads links only; any thread.
 bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArray& home);
+
+// The checks a developer folder passes right before it moves: the safety rule above, its
+// path as the kernel resolves it, that it still exists and that the user may delete it.
+// Any thread.
+Revalidation revalidateDeveloperFolder(const DeveloperCleanupTarget& target, const QByteArray& home);
+
+// The targets whose id is not in `ids`, in their order. Pure.
+QList<DeveloperCleanupTarget> withoutTargets(const QList<DeveloperCleanupTarget>& targets,
+                                             const QSet<QByteArray>& ids);

@@ -50,3 +50,13 @@ FileList keeperOrder(const FileList& group)
         out.append(group[key.second]);
     return out;
 }
+
+FileList duplicateCopies(const QList<FileList>& groups)
+{
+    FileList copies;
+    for (const FileList& group : groups) {
+        if (group.size() >= 2)
+            copies.append(keeperOrder(group).sliced(1));
+    }
+    return copies;
+}

@@ -8,3 +8,6 @@ int keeperScore(const FileItem& item);
 
 // The group sorted by keeperScore descending, stable: the first member is the keeper.
 FileList keeperOrder(const FileList& group);
+
+// Every member of every group but its keeper: the copies a cleanup may offer. Pure.
+FileList duplicateCopies(const QList<FileList>& groups);

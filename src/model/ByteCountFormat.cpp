@@ -44,3 +44,8 @@ QString formatByteCount(qint64 bytes)
     }
     return number + QLatin1Char(' ') + QLatin1String(kUnits[unit].name);
 }
+
+QString groupedNumber(qint64 value)
+{
+    return QLocale().toString(value);
+}

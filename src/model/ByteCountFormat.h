@@ -5,3 +5,6 @@
 // A byte count as people read it, in decimal units chosen by magnitude: "Zero KB",
 // "999 bytes", "2 KB", "1.5 MB", "4 MB", "1.23 GB". Digits follow the default locale.
 QString formatByteCount(qint64 bytes);
+
+// An integer with the locale's digit grouping ("12,345" in English).
+QString groupedNumber(qint64 value);

@@ -1,5 +1,8 @@
 #include "model/ResultLists.h"
 
+#include <QSet>
+#include <QUuid>
+
 #include <algorithm>
 #include <vector>
 
@@ -108,4 +111,19 @@ std::optional<OrganizedResults> organizeResults(const FileList& discovered, cons
         results.oldFiles.append(results.files[key.second]);
     results.largestFiles = results.files.first(std::min(kLargestFilesCap, results.files.size()));
     return results;
+}
+
+FileList distinctItems(std::initializer_list<const FileList*> lists)
+{
+    FileList out;
+    QSet<QUuid> seen;
+    for (const FileList* list : lists) {
+        for (const FileItem& item : *list) {
+            if (!seen.contains(item.id())) {
+                seen.insert(item.id());
+                out.append(item);
+            }
+        }
+    }
+    return out;
 }

@@ -3,6 +3,7 @@
 #include "model/ItemRules.h"
 #include "model/ScanCollections.h"
 
+#include <initializer_list>
 #include <optional>
 #include <stop_token>
 
@@ -45,3 +46,6 @@ std::optional<OrganizedResults> organizeResults(const FileList& discovered, cons
 
 // Stable sort by size, largest first.
 FileList sortedBySizeDescending(const FileList& items);
+
+// The items of the lists, each once (by id), in the order first met.
+FileList distinctItems(std::initializer_list<const FileList*> lists);

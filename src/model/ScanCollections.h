@@ -13,6 +13,9 @@ using CategoryIndex = QMap<Category, FileList>;
 // index is derived when asked for instead of being kept beside `files`.
 CategoryIndex categoryIndexOf(const FileList& files);
 
+// The categories that hold bytes, largest first (stable for equal totals).
+QList<CategoryTotal> categoryTotals(const CategoryBytes& bytes);
+
 // A value snapshot of a scan's results: taken before a cleanup, pruned in the background
 // and applied after it. Plain data, safe to hand to another thread.
 struct ScanCollections {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <memory>
 
 // Everything the core asks of the operating system, gathered so tests can hand the model a
@@ -20,6 +21,7 @@ struct PlatformServices {
     std::shared_ptr<FolderChooser> folderChooser; // may be null: choosing a folder then does nothing
     std::shared_ptr<TrashService> trash;
     QUrl metricsEndpoint; // full URL of the report; invalid: no report is sent
+    std::chrono::milliseconds impactReportTimeLimit{8000}; // a cleanup waits this long at most for its report
     QString simulatorTool = QStringLiteral("/usr/bin/xcrun");
 
     // The current user's services.

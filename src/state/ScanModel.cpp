@@ -1,74 +1,16 @@
 #include "state/ScanModel.h"
 
+#include "model/ByteCountFormat.h"
 #include "model/ByteSum.h"
 #include "model/ResultLists.h"
-#include "platform/FileWalker.h"
-#include "platform/ThreadInbox.h"
 #include "platform/Paths.h"
+#include "scan/FileBatches.h"
 
 #include <QFile>
-#include <QLocale>
 
 namespace {
-constexpr qsizetype kBatchSize = 5000;
-
 const QString kStoppedStatus = QStringLiteral("Stopped. You can start a smaller folder scan.");
-
-// Turns walked files into items and hands them on in batches. Runs on the walking thread.
-class BatchingSink final : public WalkSink {
-public:
-    BatchingSink(std::shared_ptr<const HomePaths> home, std::function<void(FileList)> deliver)
-        : m_home(std::move(home)), m_deliver(std::move(deliver))
-    {
-        m_batch.reserve(kBatchSize);
-    }
-
-    void file(WalkFolder& folder, QByteArrayView name, const FileMeta& meta) override
-    {
-        if (!folder.sinkData)
-            folder.sinkData = m_factory.newFolder(folder.path, m_home);
-        auto* node = static_cast<FolderNode*>(folder.sinkData);
-        m_batch.append(m_factory.make(node, name, meta.size,
-                                      meta.hasModified ? std::optional<qint64>(meta.modifiedMs) : std::nullopt));
-        if (m_batch.size() == kBatchSize)
-            flush();
-    }
-
-    void leaveFolder(WalkFolder& folder) override
-    {
-        if (folder.sinkData)
-            m_factory.releaseFolder(static_cast<FolderNode*>(folder.sinkData));
-        folder.sinkData = nullptr;
-    }
-
-    void flush()
-    {
-        if (m_batch.isEmpty())
-            return;
-        m_deliver(std::move(m_batch));
-        m_batch = FileList();
-        m_batch.reserve(kBatchSize);
-    }
-
-private:
-    std::shared_ptr<const HomePaths> m_home;
-    std::function<void(FileList)> m_deliver;
-    FileItemFactory m_factory;
-    FileList m_batch;
-};
-
-class AllocatedSizeSink final : public WalkSink {
-public:
-    void file(WalkFolder&, QByteArrayView, const FileMeta& meta) override { total = addBytes(total, meta.allocated); }
-    qint64 total = 0;
-};
-
 } // namespace
-
-QString groupedNumber(qint64 value)
-{
-    return QLocale().toString(value);
-}
 
 ScanModel::ScanModel(PlatformServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_home(HomePaths::from(m_services.home)),
@@ -190,8 +132,8 @@ void ScanModel::resetForScan(const QByteArray& folder)
     publish(m_planQuickWins, FileList(), &ScanModel::planQuickWinsChanged);
     m_categoryBytes.clear();
     m_duplicateCopyIDs.clear();
-    m_selectedItemIndex.clear();
-    publish(m_selectedIDs, QSet<QUuid>(), &ScanModel::selectedIDsChanged);
+    m_selection.clear();
+    changed(&ScanModel::selectedIDsChanged);
     publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
     publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
     publish(m_duplicatesAnalyzed, false, &ScanModel::duplicatesAnalyzedChanged);
@@ -304,25 +246,4 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
             scanTask.markFinished();
         });
     });
-}
-
-TaskHandle ScanModel::fileBatches(const QByteArray& folder, std::shared_ptr<const HomePaths> home,
-                                  ThreadInboxPtr inbox, std::function<void(FileList)> batch,
-                                  std::function<void()> finished)
-{
-    return startBackgroundTask(TaskPriority::Utility, [=](std::stop_token stop) {
-        BatchingSink sink(home, [&](FileList items) {
-            inbox->post([batch, items = std::move(items)] { batch(items); });
-        });
-        walkTree(folder, WalkOptions{true, true}, stop, sink);
-        sink.flush();
-        inbox->post(finished);
-    });
-}
-
-qint64 ScanModel::allocatedSize(const QByteArray& folder, std::stop_token stop)
-{
-    AllocatedSizeSink sink;
-    walkTree(paths::standardize(folder), WalkOptions{false, true}, stop, sink);
-    return sink.total;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "cleanup/CleanupReceipt.h"
+#include "cleanup/CleanupRunner.h"
+#include "cleanup/Selection.h"
+#include "state/CleanupRun.h"
 #include "developer/DeveloperCleanupTarget.h"
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
 #include "model/ScanCollections.h"
 #include "platform/BackgroundTask.h"
-#include "platform/ThreadInbox.h"
 #include "platform/PlatformServices.h"
+#include "platform/ThreadInbox.h"
 
 #include <QHash>
 #include <QObject>
@@ -21,10 +24,13 @@
 struct DuplicateProgress;
 class DuplicateSearch;
 
-// The one observable model of the application. It lives on the main thread: every field is
-// read and written there, every operation is called there and returns at once; long work
-// runs in background tasks that hand values back to this thread. Each published field has
-// a change signal emitted whenever an operation assigns it.
+// The one observable state of the application. It lives on the main thread: every field is
+// read and written there, every operation is called there and returns at once. It holds the
+// published fields, the task handles and the generation token; the work itself is done by
+// the plain functions of the layers below (the walk's batches, the result lists, the
+// duplicate search, developer measuring, the cleanup runner), in background tasks that hand
+// their values back to this thread. Each published field has a change signal emitted
+// whenever an operation assigns it.
 class ScanModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 totalBytes READ totalBytes NOTIFY totalBytesChanged)
@@ -73,7 +79,7 @@ public:
     int cleanupCompleted() const { return m_cleanupCompleted; }
     int cleanupTotal() const { return m_cleanupTotal; }
     const QString& status() const { return m_status; }
-    const QSet<QUuid>& selectedIDs() const { return m_selectedIDs; }
+    const QSet<QUuid>& selectedIDs() const { return m_selection.ids(); }
     const std::optional<CleanupReceipt>& cleanupReceipt() const { return m_cleanupReceipt; }
     bool showingCleanupReceipt() const { return m_showingCleanupReceipt; }
 
@@ -89,9 +95,8 @@ public:
     const CategoryBytes& categoryBytes() const { return m_categoryBytes; }
     // The files of each category, in the order of `files` (derived on every read: O(files)).
     CategoryIndex categoryIndex() const { return categoryIndexOf(m_files); }
-    FileList filesOfCategory(Category category) const;
     const QSet<QUuid>& duplicateCopyIDs() const { return m_duplicateCopyIDs; }
-    const QHash<QUuid, FileItem>& selectedItemIndex() const { return m_selectedItemIndex; }
+    const QHash<QUuid, FileItem>& selectedItemIndex() const { return m_selection.items(); }
     TaskHandle scanTask() const { return m_scanTask; }
     TaskHandle duplicateTask() const { return m_duplicateTask; }
     TaskHandle developerTask() const { return m_developerTask; }
@@ -111,15 +116,6 @@ public:
 
     // ---- Folder scan (ScanModel.cpp) ---------------------------------------------------
     void scan(const QByteArray& folder);
-    // The batch stream: walks `folder` on a utility-priority thread and posts each batch of
-    // at most 5000 items through `inbox`, then `finished`. Cancelling the handle stops the
-    // walk; a batch already posted may still arrive, so receivers check their token.
-    static TaskHandle fileBatches(const QByteArray& folder, std::shared_ptr<const HomePaths> home,
-                                  ThreadInboxPtr inbox, std::function<void(FileList)> batch,
-                                  std::function<void()> finished);
-    // Allocated bytes of every regular file below `folder` (hidden ones included, bundle
-    // contents not); stops early with the sum so far when `stop` is requested.
-    static qint64 allocatedSize(const QByteArray& folder, std::stop_token stop = {});
 
     // ---- Result collections (ScanModelCollections.cpp) ---------------------------------
     QList<CategoryTotal> categories() const;
@@ -127,7 +123,7 @@ public:
     ScanCollections collectionsSnapshot() const;
     void applyCollections(const ScanCollections& collections);
 
-    // ---- Duplicates (duplicates/ScanModelDuplicates.cpp) -------------------------------
+    // ---- Duplicates (ScanModelDuplicates.cpp) ------------------------------------------
     void analyzeDuplicates();
     // The same, also reporting progress from the verifying thread (the command line's line).
     // With `search`, the verification carries on a search that was fed while the scan ran
@@ -135,13 +131,13 @@ public:
     void analyzeDuplicatesWithProgress(std::function<void(const DuplicateProgress&)> progress,
                                        std::shared_ptr<DuplicateSearch> search = {});
 
-    // ---- Developer storage (developer/ScanModelDeveloper.cpp) --------------------------
+    // ---- Developer storage (ScanModelDeveloper.cpp) ------------------------------------
     void analyzeDeveloperStorage();
     void trashDeveloperTarget(const DeveloperCleanupTarget& target);
     void trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targets);
     void removeUnavailableSimulators();
 
-    // ---- Selection (cleanup/ScanModelSelection.cpp) ------------------------------------
+    // ---- Selection (ScanModelSelection.cpp) --------------------------------------------
     void toggleSelection(const FileItem& item);
     void select(const FileList& items);
     void selectDuplicateCopies(const FileList& group);
@@ -151,20 +147,9 @@ public:
     FileList cleanupCandidates() const;
     FileList safeCleanupItems() const;
 
-    // ---- Move to Trash (cleanup/ScanModelTrash.cpp) ------------------------------------
+    // ---- Move to Trash (ScanModelTrash.cpp) ---------------------------------------------
     void trash(const FileItem& item);
     void trashSelected();
-
-    // The snapshot without the removed files: those whose id is in `ids`, or whose path
-    // starts with one of `pathPrefixes` (character-wise). Lists are filtered, never
-    // recomputed. Pure; any thread (cleanup/Pruning.cpp).
-    static ScanCollections pruning(const ScanCollections& snapshot, const QSet<QUuid>& ids,
-                                   const QByteArrayList& pathPrefixes);
-
-    // ---- Anonymous impact report (cleanup/ImpactReport.cpp) ----------------------------
-    // Sends the moved byte count with the installation id, and returns when the exchange
-    // ended or the time limit passed. Never fails visibly. Call from a background task.
-    static void reportAnonymousCleanup(qint64 bytes, const PlatformServices& services);
 
 Q_SIGNALS:
     void filesChanged();
@@ -239,15 +224,15 @@ private:
     void organize(const QUuid& token, const RuleContext& context);
     bool isCurrent(const TaskHandle& task, const QUuid& token) const;
 
-    // Cleanup machinery shared by file and developer folder moves (cleanup/CleanupProgress.cpp).
+    // Cleanup machinery shared by file and developer folder moves (ScanModelCleanup.cpp).
+    // Runs the moves on a background task through the cleanup runner, then reports the
+    // impact and prunes a snapshot of the results there too.
+    void runCleanupInBackground(CleanupRun run);
     void beginCleanup(int total, const QString& message);
     void finishCleanupProgress();
     void removeFromSelection(const QSet<QUuid>& ids, const QByteArrayList& pathPrefixes);
     void discardDuplicateResults();
-    void showReceipt(int movedCount, qint64 movedBytes, int failedCount);
-
-    // Developer storage internals (developer/ScanModelDeveloper.cpp).
-    void removeDeveloperTargets(const QSet<QByteArray>& standardizedPaths);
+    void showReceipt(const CleanupResult& result);
 
     PlatformServices m_services;
     std::shared_ptr<const HomePaths> m_home;
@@ -276,7 +261,6 @@ private:
     int m_cleanupCompleted = 0;
     int m_cleanupTotal = 0;
     QString m_status;
-    QSet<QUuid> m_selectedIDs;
     std::optional<CleanupReceipt> m_cleanupReceipt;
     bool m_showingCleanupReceipt = false;
 
@@ -290,14 +274,7 @@ private:
     QUuid m_generation;
     CategoryBytes m_categoryBytes;
     QSet<QUuid> m_duplicateCopyIDs;
-    QHash<QUuid, FileItem> m_selectedItemIndex;
+    Selection m_selection;
 
     friend class ScanModelTestAccess;
 };
-
-// Files whose name, or else whose path, contains the text (case-insensitive); all files
-// when the text is empty. Pure; any thread.
-FileList filterFiles(const FileList& files, const QString& searchText);
-
-// Formats an integer with the locale's digit grouping ("12,345" in English).
-QString groupedNumber(qint64 value);

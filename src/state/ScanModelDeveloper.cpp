@@ -1,13 +1,10 @@
 #include "state/ScanModel.h"
 
 #include "developer/DeveloperTargets.h"
-#include "model/ByteSum.h"
-#include "platform/ChildProcess.h"
+#include "developer/SimulatorCleanup.h"
 #include "platform/FileSystem.h"
-#include "platform/Paths.h"
 
-#include <QFile>
-#include <QStringDecoder>
+#include <QHash>
 
 #include <algorithm>
 
@@ -18,75 +15,42 @@ const QString kBlockedError =
 const QString kNoLongerExistsError =
     QStringLiteral("This folder no longer exists. Refresh developer storage to update the list.");
 const QString kNothingToCleanError = QStringLiteral("There is no supported developer storage to clean up.");
-const QString kSafetyFailedReason = QStringLiteral("Safety validation failed; the folder was left in place.");
-const QString kNotDeletableReason = QStringLiteral(
-    "macOS did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
-const QString kNoTrashReason = QStringLiteral("No Trash is available for this folder.");
 const QString kSimulatorErrorPrefix = QStringLiteral("Xcode could not remove unavailable simulators. ");
 const QString kSimulatorNoOutput = QStringLiteral("Open Xcode Settings and manage Platforms manually.");
 
-// Moves one developer folder after revalidating it; the reason when it stayed in place.
-// Every file-system operation works on the standardized path, the same path the safety
-// rule judged: a raw path with ".." after a symbolic link could name another folder.
-std::optional<QString> moveDeveloperFolder(const DeveloperCleanupTarget& target, const PlatformServices& services)
+// Developer folders move as cleanup items of their own measured size, each checked by the
+// developer folder rules right before it moves.
+CleanupRun developerRun(const QList<DeveloperCleanupTarget>& targets, const QByteArray& home)
 {
-    if (!allowedDeveloperTarget(target, services.home))
-        return kSafetyFailedReason;
-    // The Trash moves exactly this path and follows no link in its folders: one swapped in
-    // after the checks makes the move fail.
-    const std::optional<QByteArray> resolved = paths::resolvedItem(target.id());
-    if (!resolved)
-        return kSafetyFailedReason;
-    const QByteArray& path = *resolved;
-    if (!filesystem::mayDelete(path))
-        return kNotDeletableReason;
-    if (!services.trash)
-        return kNoTrashReason;
-    const TrashOutcome outcome = services.trash->moveToTrash(path);
-    if (!outcome.moved)
-        return outcome.error;
-    return std::nullopt;
+    CleanupRun run;
+    QHash<QByteArray, DeveloperCleanupTarget> byPath;
+    for (const DeveloperCleanupTarget& target : targets) {
+        run.items.append(FileItem::make(target.path, target.bytes, std::nullopt));
+        byPath.insert(run.items.last().path(), target);
+    }
+    run.check = [byPath, home](const FileItem& item) {
+        return revalidateDeveloperFolder(byPath.value(item.path()), home);
+    };
+    // A moved folder takes everything the scan found below it.
+    run.removal = [targets](const CleanupResult& result) {
+        CleanupRemoval removal;
+        for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
+            if (result.outcomes[i].moved())
+                removal.pathPrefixes.append(targets[i].id() + '/');
+        }
+        return removal;
+    };
+    return run;
 }
 
-bool sharesImpact(const PlatformServices& services)
+QSet<QByteArray> movedTargetIds(const QList<DeveloperCleanupTarget>& targets, const CleanupResult& result)
 {
-    return services.preferences && services.preferences->boolValue(Preferences::kShareAnonymousImpact);
-}
-
-// What a batch of folder moves came to; private to its background task until it is done.
-struct FolderBatchResult {
-    QSet<QByteArray> movedPaths;
-    qint64 movedBytes = 0;
-    int failedCount = 0;
-    QByteArrayList pathPrefixes;
-};
-
-// The tool's output as text: absent when it is not valid UTF-8.
-std::optional<QString> decodedOutput(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-// Runs the simulator request; the run's output text when it did not succeed.
-struct SimulatorRun {
-    bool succeeded = false;
-    std::optional<QString> output;
-};
-
-SimulatorRun runSimulatorCleanup(const QString& tool)
-{
-    const ChildProcessResult run =
-        runChildProcess(QFile::encodeName(tool), {QByteArrayLiteral("simctl"), QByteArrayLiteral("delete"),
-                                                  QByteArrayLiteral("unavailable")});
-    if (run.launchError)
-        return {false, run.launchError};
-    if (run.succeeded())
-        return {true, std::nullopt};
-    return {false, decodedOutput(run.output)};
+    QSet<QByteArray> ids;
+    for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
+        if (result.outcomes[i].moved())
+            ids.insert(targets[i].id());
+    }
+    return ids;
 }
 
 } // namespace
@@ -97,6 +61,7 @@ void ScanModel::analyzeDeveloperStorage()
         return;
     const QUuid token = m_generation;
     const FileList files = m_files;
+    PublishBatch batch(*this);
     publish(m_developerScanning, true, &ScanModel::developerScanningChanged);
     publish(m_developerAnalyzed, false, &ScanModel::developerAnalyzedChanged);
     publish(m_developerTargets, QList<DeveloperCleanupTarget>(), &ScanModel::developerTargetsChanged);
@@ -110,6 +75,7 @@ void ScanModel::analyzeDeveloperStorage()
             inbox->post([this, token, targets = std::move(targets)] {
                 if (m_generation != token)
                     return;
+                PublishBatch batch(*this);
                 const bool none = targets.isEmpty();
                 publish(m_developerTargets, targets, &ScanModel::developerTargetsChanged);
                 publish(m_developerScanning, false, &ScanModel::developerScanningChanged);
@@ -133,36 +99,28 @@ void ScanModel::trashDeveloperTarget(const DeveloperCleanupTarget& target)
         setError(kNoLongerExistsError);
         return;
     }
-    const ScanCollections snapshot = collectionsSnapshot();
     beginCleanup(1, QStringLiteral("Moving ") + target.title + QStringLiteral(" to Trash…"));
-
-    startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, services = m_services, target,
-                                                snapshot](std::stop_token) {
-        const std::optional<QString> reason = moveDeveloperFolder(target, services);
-        const QByteArray prefix = target.id() + '/';
-        std::optional<ScanCollections> pruned;
-        if (!reason) {
-            if (sharesImpact(services))
-                reportAnonymousCleanup(target.bytes, services);
-            pruned = pruning(snapshot, {}, {prefix});
+    CleanupRun run = developerRun({target}, m_services.home);
+    run.done = [this, target](const CleanupResult& result, const CleanupRemoval& removal,
+                              const std::optional<ScanCollections>& pruned) {
+        PublishBatch batch(*this);
+        finishCleanupProgress();
+        if (result.movedCount == 0) {
+            setError(QStringLiteral("Could not move ") + target.title + QStringLiteral(" to Trash: ") +
+                     result.outcomes.value(0).reason);
+            setStatus(QStringLiteral("Developer folder was left in place."));
+            return;
         }
-        inbox->post([this, target, reason, prefix, pruned = std::move(pruned)] {
-            PublishBatch batch(*this);
-            finishCleanupProgress();
-            if (reason) {
-                setError(QStringLiteral("Could not move ") + target.title + QStringLiteral(" to Trash: ") + *reason);
-                setStatus(QStringLiteral("Developer folder was left in place."));
-                return;
-            }
-            applyCollections(*pruned);
-            removeFromSelection({}, {prefix});
-            discardDuplicateResults();
-            removeDeveloperTargets({target.id()});
-            showReceipt(1, target.bytes, 0);
-            setStatus(QStringLiteral("Moved ") + target.title +
-                      QStringLiteral(" to Trash. Reopen the developer tool when you want it regenerated."));
-        });
-    });
+        applyCollections(*pruned);
+        removeFromSelection({}, removal.pathPrefixes);
+        discardDuplicateResults();
+        publish(m_developerTargets, withoutTargets(m_developerTargets, {target.id()}),
+                &ScanModel::developerTargetsChanged);
+        showReceipt(result);
+        setStatus(QStringLiteral("Moved ") + target.title +
+                  QStringLiteral(" to Trash. Reopen the developer tool when you want it regenerated."));
+    };
+    runCleanupInBackground(std::move(run));
 }
 
 void ScanModel::trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targets)
@@ -176,67 +134,46 @@ void ScanModel::trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targe
         setError(kNothingToCleanError);
         return;
     }
-    const ScanCollections snapshot = collectionsSnapshot();
     const int total = int(accepted.size());
     beginCleanup(total, QStringLiteral("Preparing to move ") + QString::number(total) +
                             QStringLiteral(" developer folders to Trash…"));
-
-    startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, services = m_services, accepted, snapshot,
-                                                total](std::stop_token) {
-        FolderBatchResult result;
-        for (int k = 1; k <= total; ++k) {
-            const DeveloperCleanupTarget& target = accepted[k - 1];
-            const QByteArray path = target.id();
-            const bool moved = allowedDeveloperTarget(target, services.home) && filesystem::exists(path) &&
-                               !moveDeveloperFolder(target, services);
-            if (moved) {
-                result.movedPaths.insert(path);
-                result.movedBytes = addBytes(result.movedBytes, target.bytes);
-                result.pathPrefixes.append(path + '/');
-            } else {
-                ++result.failedCount;
-            }
-            // Progress and moves stay in step: the next folder waits for this update.
-            const bool shown = inbox->postAndWait([this, k, total] {
-                publish(m_cleanupCompleted, k, &ScanModel::cleanupCompletedChanged);
-                setStatus(QStringLiteral("Moving developer folders to Trash… ") + QString::number(k) +
-                          QStringLiteral(" of ") + QString::number(total));
-            });
-            if (!shown)
-                return; // the model is gone: nobody is left to report to
-        }
-        if (result.movedBytes > 0 && sharesImpact(services))
-            reportAnonymousCleanup(result.movedBytes, services);
-        inbox->post([this] { setStatus(QStringLiteral("Refreshing results in the background…")); });
-        ScanCollections pruned = pruning(snapshot, {}, result.pathPrefixes);
-        inbox->post([this, result, pruned = std::move(pruned)] {
-            PublishBatch batch(*this);
-            applyCollections(pruned);
-            removeFromSelection({}, result.pathPrefixes);
-            finishCleanupProgress();
-            if (!result.movedPaths.isEmpty())
-                discardDuplicateResults();
-            removeDeveloperTargets(result.movedPaths);
-            showReceipt(int(result.movedPaths.size()), result.movedBytes, result.failedCount);
-            setStatus(result.failedCount > 0
-                          ? QStringLiteral("Cleanup finished. ") + QString::number(result.failedCount) +
-                                QStringLiteral(" folder(s) stayed in place; close the owning developer tools and try "
-                                               "again.")
-                          : QStringLiteral("Cleanup complete. Developer folders are recoverable from Trash."));
-        });
-    });
+    CleanupRun run = developerRun(accepted, m_services.home);
+    run.progressText = [](int handled, int total) {
+        return QStringLiteral("Moving developer folders to Trash… ") + QString::number(handled) +
+               QStringLiteral(" of ") + QString::number(total);
+    };
+    run.done = [this, accepted](const CleanupResult& result, const CleanupRemoval& removal,
+                                const std::optional<ScanCollections>& pruned) {
+        PublishBatch batch(*this);
+        applyCollections(*pruned);
+        removeFromSelection({}, removal.pathPrefixes);
+        finishCleanupProgress();
+        if (result.movedCount > 0)
+            discardDuplicateResults();
+        publish(m_developerTargets, withoutTargets(m_developerTargets, movedTargetIds(accepted, result)),
+                &ScanModel::developerTargetsChanged);
+        showReceipt(result);
+        setStatus(result.failedCount > 0
+                      ? QStringLiteral("Cleanup finished. ") + QString::number(result.failedCount) +
+                            QStringLiteral(" folder(s) stayed in place; close the owning developer tools and try "
+                                           "again.")
+                      : QStringLiteral("Cleanup complete. Developer folders are recoverable from Trash."));
+    };
+    runCleanupInBackground(std::move(run));
 }
 
 void ScanModel::removeUnavailableSimulators()
 {
     if (m_cleanupBusy)
         return;
+    PublishBatch batch(*this);
     publish(m_cleanupBusy, true, &ScanModel::cleanupBusyChanged);
     setStatus(QStringLiteral("Asking Xcode to remove unavailable simulator devices…"));
 
     startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, tool = m_services.simulatorTool](std::stop_token) {
         const SimulatorRun run = runSimulatorCleanup(tool);
         inbox->post([this, run] {
+            PublishBatch batch(*this);
             publish(m_cleanupBusy, false, &ScanModel::cleanupBusyChanged);
             if (run.succeeded) {
                 setStatus(QStringLiteral("Xcode removed unavailable simulator devices. Scan again to refresh storage "
@@ -247,14 +184,4 @@ void ScanModel::removeUnavailableSimulators()
             setStatus(QStringLiteral("Simulator cleanup did not complete."));
         });
     });
-}
-
-void ScanModel::removeDeveloperTargets(const QSet<QByteArray>& standardizedPaths)
-{
-    if (standardizedPaths.isEmpty())
-        return;
-    QList<DeveloperCleanupTarget> kept;
-    std::copy_if(m_developerTargets.begin(), m_developerTargets.end(), std::back_inserter(kept),
-                 [&](const DeveloperCleanupTarget& target) { return !standardizedPaths.contains(target.id()); });
-    publish(m_developerTargets, std::move(kept), &ScanModel::developerTargetsChanged);
 }

@@ -33,12 +33,10 @@ void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const Duplicate
                 // A Stop or a new scan since has reset the flags already; this result is stale.
                 if (stop.stop_requested() || m_generation != token)
                     return;
+                PublishBatch batch(*this);
                 QSet<QUuid> copies;
-                for (const FileList& group : groups) {
-                    const FileList ordered = keeperOrder(group);
-                    for (qsizetype i = 1; i < ordered.size(); ++i)
-                        copies.insert(ordered[i].id());
-                }
+                for (const FileItem& copy : duplicateCopies(groups))
+                    copies.insert(copy.id());
                 m_duplicateCopyIDs = std::move(copies);
                 publish(m_duplicateGroups, groups, &ScanModel::duplicateGroupsChanged);
                 publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);

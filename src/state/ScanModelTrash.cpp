@@ -1,7 +1,7 @@
 #include "state/ScanModel.h"
 
-#include "cleanup/Revalidation.h"
-#include "model/ByteSum.h"
+#include "cleanup/FileRevalidation.h"
+#include "model/ByteCountFormat.h"
 
 #include <QFile>
 
@@ -11,25 +11,7 @@ const QString kItemNotRemoved = QStringLiteral("Item was not removed.");
 const QString kMovedOne = QStringLiteral(
     "Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
 const QString kNothingRemovable = QStringLiteral("Select at least one removable item first.");
-const QString kRefreshing = QStringLiteral("Refreshing results in the background…");
 const QString kBatchComplete = QStringLiteral("Cleanup complete. Items are recoverable from Trash.");
-
-// How many items a batch handles between two progress updates: every item below 50, about
-// 50 updates up to 1,249 items, then one update per 25 items.
-int progressInterval(int total)
-{
-    if (total < 50)
-        return 1;
-    if (total < 1250)
-        return total / 50;
-    return 25;
-}
-
-// Read by the cleanup itself, just before it reports.
-bool sharesImpact(const PlatformServices& services)
-{
-    return services.preferences && services.preferences->boolValue(Preferences::kShareAnonymousImpact);
-}
 
 QString batchFinishedText(int failed)
 {
@@ -37,6 +19,26 @@ QString batchFinishedText(int failed)
         return kBatchComplete;
     return QStringLiteral("Cleanup finished. ") + QString::number(failed) +
            QStringLiteral(" item(s) were left in place because macOS did not allow access.");
+}
+
+// A scanned file moves once revalidation passes.
+CleanupCheck fileCheck(std::shared_ptr<const HomePaths> home)
+{
+    return [home](const FileItem& item) { return revalidate(item, *home); };
+}
+
+// Removes the moved files from the results: by id.
+CleanupRun movedFilesRemoval(CleanupRun run)
+{
+    run.removal = [items = run.items](const CleanupResult& result) {
+        QSet<QUuid> ids;
+        for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
+            if (result.outcomes[i].moved())
+                ids.insert(items[i].id());
+        }
+        return CleanupRemoval{ids, {}};
+    };
+    return run;
 }
 
 } // namespace
@@ -49,100 +51,61 @@ void ScanModel::trash(const FileItem& item)
         setError(*restriction);
         return;
     }
-    ScanCollections snapshot = collectionsSnapshot();
     beginCleanup(1, QStringLiteral("Moving ") + QFile::decodeName(item.name().toByteArray()) +
                         QStringLiteral(" to Trash…"));
-
-    // Not stored: a started move runs to its end, whatever happens to the scan meanwhile.
-    startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, services = m_services, home = m_home, item,
-                                                snapshot = std::move(snapshot)](std::stop_token) {
-        const MoveOutcome outcome = revalidateAndMove(item, *home, services.trash.get());
-        if (!outcome.moved) {
-            inbox->post([this, reason = outcome.reason] {
-                PublishBatch batch(*this);
-                finishCleanupProgress();
-                setError(reason);
-                setStatus(kItemNotRemoved);
-            });
+    CleanupRun run;
+    run.items = {item};
+    run.check = fileCheck(m_home);
+    run = movedFilesRemoval(std::move(run));
+    run.done = [this, item](const CleanupResult& result, const CleanupRemoval& removal,
+                            const std::optional<ScanCollections>& pruned) {
+        // The window hears of the move once the lists, totals, selection and receipt agree.
+        PublishBatch batch(*this);
+        finishCleanupProgress();
+        if (result.movedCount == 0) {
+            setError(leftInPlaceText(result.outcomes.value(0), item.path()));
+            setStatus(kItemNotRemoved);
             return;
         }
-        if (sharesImpact(services))
-            reportAnonymousCleanup(item.bytes(), services);
-        ScanCollections pruned = pruning(snapshot, {item.id()}, {});
-        inbox->post([this, item, pruned = std::move(pruned)] {
-            // The window hears of the move once the lists, totals, selection and receipt agree.
-            PublishBatch batch(*this);
-            finishCleanupProgress();
-            applyCollections(pruned);
-            removeFromSelection({item.id()}, {});
-            discardDuplicateResults();
-            showReceipt(1, item.bytes(), 0);
-            setStatus(kMovedOne);
-        });
-    });
+        applyCollections(*pruned);
+        removeFromSelection(removal.ids, {});
+        discardDuplicateResults();
+        showReceipt(result);
+        setStatus(kMovedOne);
+    };
+    runCleanupInBackground(std::move(run));
 }
 
 void ScanModel::trashSelected()
 {
     if (m_cleanupBusy || m_scanning || m_duplicateScanning)
         return;
-    FileList items;
-    items.reserve(m_selectedItemIndex.size());
-    for (const FileItem& item : m_selectedItemIndex) {
-        if (!cleanupRestriction(item))
-            items.append(item);
-    }
+    const FileList items = m_selection.movable(*m_home);
     if (items.isEmpty()) {
         setError(kNothingRemovable);
         return;
     }
-    ScanCollections snapshot = collectionsSnapshot();
     const int total = int(items.size());
     beginCleanup(total, QStringLiteral("Preparing to move ") + QString::number(total) +
                             QStringLiteral(" selected items to Trash…"));
-
-    startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, services = m_services, home = m_home,
-                                                items = std::move(items), snapshot = std::move(snapshot),
-                                                total](std::stop_token stop) {
-        QSet<QUuid> movedIds;
-        qint64 movedBytes = 0;
-        int failed = 0;
-        const int interval = progressInterval(total);
-        for (int i = 0; i < total; ++i) {
-            if (stop.stop_requested())
-                break;
-            const FileItem& item = items[i];
-            if (revalidateAndMove(item, *home, services.trash.get()).moved) {
-                movedIds.insert(item.id());
-                movedBytes = addBytes(movedBytes, item.bytes());
-            } else {
-                ++failed; // the reason is not shown for items of a batch
-            }
-            const int handled = i + 1;
-            if (handled == total || handled % interval == 0) {
-                // The next item waits until the window shows this one.
-                const bool shown = inbox->postAndWait([this, handled, total] {
-                    PublishBatch batch(*this);
-                    publish(m_cleanupCompleted, handled, &ScanModel::cleanupCompletedChanged);
-                    setStatus(QStringLiteral("Moving selected items to Trash… ") + groupedNumber(handled) +
-                              QStringLiteral(" of ") + groupedNumber(total));
-                });
-                if (!shown)
-                    return; // the model is gone: nobody is left to report to
-            }
-        }
-        if (movedBytes > 0 && sharesImpact(services))
-            reportAnonymousCleanup(movedBytes, services);
-        inbox->post([this] { setStatus(kRefreshing); });
-        ScanCollections pruned = pruning(snapshot, movedIds, {});
-        inbox->post([this, pruned = std::move(pruned), movedIds, movedBytes, failed] {
-            PublishBatch batch(*this);
-            applyCollections(pruned);
-            removeFromSelection(movedIds, {});
-            finishCleanupProgress();
-            discardDuplicateResults();
-            showReceipt(int(movedIds.size()), movedBytes, failed);
-            setStatus(batchFinishedText(failed));
-        });
-    });
+    CleanupRun run;
+    run.items = items;
+    run.check = fileCheck(m_home);
+    run.progressText = [](int handled, int total) {
+        return QStringLiteral("Moving selected items to Trash… ") + groupedNumber(handled) + QStringLiteral(" of ") +
+               groupedNumber(total);
+    };
+    run = movedFilesRemoval(std::move(run));
+    run.done = [this](const CleanupResult& result, const CleanupRemoval& removal,
+                      const std::optional<ScanCollections>& pruned) {
+        PublishBatch batch(*this);
+        applyCollections(*pruned);
+        removeFromSelection(removal.ids, {});
+        finishCleanupProgress();
+        discardDuplicateResults();
+        showReceipt(result);
+        // Items of a batch that stayed are counted; their reasons are not shown.
+        setStatus(batchFinishedText(result.failedCount));
+    };
+    runCleanupInBackground(std::move(run));
 }

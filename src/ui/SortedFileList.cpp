@@ -4,6 +4,7 @@
 #include "model/ByteCountFormat.h"
 #include "state/ScanModel.h"
 #include "platform/BackgroundTask.h"
+#include "model/FileSearch.h"
 
 #include <QQmlEngine>
 

@@ -1,6 +1,7 @@
 #include "state/ScanModel.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
+#include "cleanup/ImpactReport.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -28,7 +29,7 @@ qint64 reportFromBackground(qint64 bytes, const PlatformServices& services)
     timer.start();
     std::atomic<bool> done = false;
     std::thread worker([&] {
-        ScanModel::reportAnonymousCleanup(bytes, services);
+        reportAnonymousCleanup(bytes, services);
         done = true;
     });
     testsupport::waitUntil([&] { return done.load(); }, 30000);

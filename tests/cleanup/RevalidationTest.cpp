@@ -1,4 +1,4 @@
-#include "cleanup/Revalidation.h"
+#include "cleanup/FileRevalidation.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

@@ -2,6 +2,7 @@
 #include "state/ScanModel.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
+#include "scan/AllocatedSize.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,20 +139,20 @@ private Q_SLOTS:
         QCOMPARE(targets[0].path, derived);
         QCOMPARE(targets[0].title, QStringLiteral("Xcode DerivedData"));
         QCOMPARE(targets[0].kind, DeveloperCleanupKind::DerivedData);
-        QCOMPARE(targets[0].bytes, ScanModel::allocatedSize(derived));
+        QCOMPARE(targets[0].bytes, ::allocatedSize(derived));
         QVERIFY(targets[0].bytes >= 53000); // hidden files count on disk
         QCOMPARE(targets[1].path, homebrew);
         QCOMPARE(targets[1].title, QStringLiteral("Homebrew cache"));
         QCOMPARE(targets[1].detail,
                  QStringLiteral("Downloaded formula and cask files. Homebrew can download them again."));
-        QCOMPARE(targets[1].bytes, ScanModel::allocatedSize(homebrew));
+        QCOMPARE(targets[1].bytes, ::allocatedSize(homebrew));
     }
 
     void fixedFolderPrecedesNodeModulesOfEqualSize()
     {
         TestHome home;
         writeFile(home.file(".gradle/caches/modules-2/x.jar"), 10000);
-        const qint64 gradle = ScanModel::allocatedSize(home.file(".gradle/caches"));
+        const qint64 gradle = ::allocatedSize(home.file(".gradle/caches"));
         const FileList files = scannedFiles({{home.file("web/node_modules/a.js"), gradle},
                                              {home.file("big/node_modules/a.js"), gradle + 1},
                                              {home.file(".gradle/caches/node_modules/a.js"), 1}});

@@ -1,4 +1,5 @@
 #include "platform/FileWalker.h"
+#include "scan/AllocatedSize.h"
 
 #include "state/ScanModel.h"
 #include "support/DeepTree.h"
@@ -242,7 +243,7 @@ private Q_SLOTS:
             ::close(folder);
             oneFile = qint64(st.st_blocks) * 512;
         }
-        QCOMPARE(ScanModel::allocatedSize(root), 10 * oneFile);
+        QCOMPARE(::allocatedSize(root), 10 * oneFile);
 
         // A stop deep in the chain leaves every folder it entered, and nothing leaks.
         const int descriptorsBefore = openDescriptors();

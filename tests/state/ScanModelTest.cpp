@@ -1,6 +1,8 @@
 #include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "support/TestSupport.h"
+#include "scan/AllocatedSize.h"
+#include "model/Pruning.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -397,11 +399,11 @@ private Q_SLOTS:
         QCOMPARE(model.cleanupReceipt()->movedBytes, kMax);
         QCOMPARE(model.totalBytes(), 0);
         // Removing a file from a saturated total leaves the sum of what is left, not less.
-        ScanCollections pruned = ScanModel::pruning(snapshot, {}, {mount + "/small.txt"});
+        ScanCollections pruned = pruning(snapshot, {}, {mount + "/small.txt"});
         QCOMPARE(pruned.files.size(), 2);
         QCOMPARE(pruned.totalBytes, kMax);
         QCOMPARE(pruned.categoryBytes.value(Category::Videos), kMax);
-        pruned = ScanModel::pruning(snapshot, {}, {mount + "/a.mov"});
+        pruned = pruning(snapshot, {}, {mount + "/a.mov"});
         QCOMPARE(pruned.totalBytes, sixEiB + 10);
         QCOMPARE(pruned.categoryBytes.value(Category::Videos), sixEiB);
     }
@@ -445,15 +447,15 @@ private Q_SLOTS:
     void allocatedSize()
     {
         TestHome home;
-        QCOMPARE(ScanModel::allocatedSize(home.file("missing")), 0);
+        QCOMPARE(::allocatedSize(home.file("missing")), 0);
         writeFile(home.file("one/a"), 1);
         struct stat st;
         QCOMPARE(::stat(home.file("one/a").constData(), &st), 0);
         const qint64 oneFile = qint64(st.st_blocks) * 512;
         QVERIFY(oneFile > 1);
-        QCOMPARE(ScanModel::allocatedSize(home.file("one")), oneFile);
+        QCOMPARE(::allocatedSize(home.file("one")), oneFile);
         writeFile(home.file("one/.hidden"), 1);
-        QCOMPARE(ScanModel::allocatedSize(home.file("one")), 2 * oneFile);
+        QCOMPARE(::allocatedSize(home.file("one")), 2 * oneFile);
     }
 };
 

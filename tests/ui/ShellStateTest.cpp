@@ -13,6 +13,7 @@
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
+#include "model/Pruning.h"
 
 #include <QFile>
 #include <QLocale>
@@ -415,7 +416,7 @@ void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
     QSignalSpy sorted(&list, &SortedFileList::sorted);
 
     // A change of the items alone: the count follows, the snapshot stays.
-    model.applyCollections(ScanModel::pruning(model.collectionsSnapshot(), {model.files().first().id()}, {}));
+    model.applyCollections(pruning(model.collectionsSnapshot(), {model.files().first().id()}, {}));
     QCOMPARE(list.itemCount(), 1);
     QCOMPARE(list.sortedCount(), 2);
     QVERIFY(!list.sorting());
@@ -565,7 +566,7 @@ void ShellStateTest::overviewReadsTheTotalsOfACleanup()
     QList<qint64> photoBytesAtSignal;
     for (auto changed : {&ScanModel::filesChanged, &ScanModel::totalBytesChanged, &ScanModel::largestFilesChanged})
         connect(&model, changed, this, [&] { photoBytesAtSignal.append(model.categoryBytes().value(Category::Photos)); });
-    model.select(model.filesOfCategory(Category::Photos));
+    model.select(model.categoryIndex().value(Category::Photos));
     model.trashSelected();
     QVERIFY(waitUntil([&] { return model.cleanupReceipt().has_value(); }));
     QCOMPARE(model.cleanupReceipt()->movedCount, 3);

@@ -1,4 +1,4 @@
-#include "state/ScanModel.h"
+#include "model/Pruning.h"
 
 #include "model/ByteSum.h"
 
@@ -38,7 +38,7 @@ FileList without(const FileList& list, const RemovalTest& removed)
 }
 } // namespace
 
-ScanCollections ScanModel::pruning(const ScanCollections& snapshot, const QSet<QUuid>& ids,
+ScanCollections pruning(const ScanCollections& snapshot, const QSet<QUuid>& ids,
                                    const QByteArrayList& pathPrefixes)
 {
     const RemovalTest removed(ids, pathPrefixes);

@@ -1,12 +1,9 @@
-#include "cleanup/Revalidation.h"
+#include "cleanup/FileRevalidation.h"
 
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
-#include "platform/Trash.h"
 
-#include <QCoreApplication>
-#include <QFile>
 
 #include <algorithm>
 
@@ -62,14 +59,6 @@ std::optional<QString> placeFailure(const QByteArray& resolvedPath, const HomePa
     return std::nullopt;
 }
 
-QString couldNotMove(const FileItem& item, const QString& description)
-{
-    return QStringLiteral("Could not move ") + QFile::decodeName(paths::lastComponent(item.path()).toByteArray()) +
-           QStringLiteral(" to Trash: ") + description;
-}
-
-} // namespace
-
 // The rules judge a file by its folder. A folder moved whole is judged by itself too, and
 // one that holds the home's Library (the home folder, or a folder above it) is refused.
 std::optional<QString> folderRestriction(const QByteArray& resolvedFolder, const HomePaths& home)
@@ -95,6 +84,8 @@ std::optional<QString> restrictionFailure(const QByteArray& resolved, const File
     return std::nullopt;
 }
 
+} // namespace
+
 Revalidation revalidate(const FileItem& item, const HomePaths& home)
 {
     const QByteArray path = item.path();
@@ -118,17 +109,4 @@ Revalidation revalidate(const FileItem& item, const HomePaths& home)
 std::optional<QString> revalidationFailure(const FileItem& item, const HomePaths& home)
 {
     return revalidate(item, home).failure;
-}
-
-MoveOutcome revalidateAndMove(const FileItem& item, const HomePaths& home, TrashService* trash)
-{
-    const Revalidation checked = revalidate(item, home);
-    if (checked.failure)
-        return {false, *checked.failure};
-    if (!trash)
-        return {false, couldNotMove(item, QCoreApplication::translate("Revalidation", "No Trash is available."))};
-    const TrashOutcome outcome = trash->moveToTrash(checked.path);
-    if (!outcome.moved)
-        return {false, couldNotMove(item, outcome.error)};
-    return {true, {}};
 }

@@ -1,0 +1,28 @@
+#include "model/FileSearch.h"
+
+#include <QFile>
+#include <QHash>
+
+FileList filterFiles(const FileList& files, const QString& searchText)
+{
+    if (searchText.isEmpty())
+        return files;
+    FileList out;
+    // Every file of a folder whose path contains the text matches; test each folder once.
+    QHash<const FolderNode*, bool> folderMatches;
+    for (const FileItem& item : files) {
+        if (QFile::decodeName(item.name().toByteArray()).contains(searchText, Qt::CaseInsensitive)) {
+            out.append(item);
+            continue;
+        }
+        const FolderNode* folder = item.folder();
+        auto it = folderMatches.constFind(folder);
+        if (it == folderMatches.cend()) {
+            const QString folderPath = QFile::decodeName(folder->path + '/');
+            it = folderMatches.insert(folder, folderPath.contains(searchText, Qt::CaseInsensitive));
+        }
+        if (*it || QFile::decodeName(item.path()).contains(searchText, Qt::CaseInsensitive))
+            out.append(item);
+    }
+    return out;
+}

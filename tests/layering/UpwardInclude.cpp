@@ -1,0 +1,4 @@
+// Compiled as part of the model layer by the layering test: it must not find the header of
+// the state object above it.
+#include "model/FileItem.h"
+#include "state/ScanModel.h"
