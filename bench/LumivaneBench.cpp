@@ -162,6 +162,8 @@ int run(const QByteArrayList& arguments)
     if (arguments.size() < 2)
         return usage();
     const QByteArray& command = arguments[0];
+    if (command != "stalls" && command != "verification" && command != "trash")
+        return usage();
     const bool afterScan = arguments.size() == 3 && arguments[2] == "--after-scan";
     if (arguments.size() > (command == "verification" ? 3 : 2) || (arguments.size() == 3 && !afterScan))
         return usage();
@@ -174,9 +176,7 @@ int run(const QByteArrayList& arguments)
         return measureStalls(folder);
     if (command == "verification")
         return measureVerification(folder, afterScan);
-    if (command == "trash")
-        return measureTrash(folder);
-    return usage();
+    return measureTrash(folder);
 }
 
 } // namespace
