@@ -11,7 +11,7 @@
 
 #include "LumivaneApp.h"
 #include "QuickFind.h"
-#include "cli/StallMonitor.h"
+#include "StallMonitor.h"
 #include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 

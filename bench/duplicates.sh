@@ -16,6 +16,7 @@
 #                       its groups are still compared)
 #   SEED=1              seed of the tree and the fixture
 #   LUMIVANE_CLI=path   the lumivane-cli to measure (default: build bench's own Release build)
+#   LUMIVANE_BENCH=path the lumivane-bench that measures the verification (default: built beside it)
 #   OUT=dir             where the raw results go (default: a new folder beside ROOT)
 set -euo pipefail
 
@@ -51,6 +52,12 @@ build_tools() {
     else
         build_release lumivane-cli "$OUT/build.log"
         CLI=$BUILD/lumivane-cli
+    fi
+    if [ -n "${LUMIVANE_BENCH:-}" ]; then
+        BENCH=$LUMIVANE_BENCH
+    else
+        build_release lumivane-bench "$OUT/build-bench.log"
+        BENCH=$BUILD/bench/lumivane-bench
     fi
     LIMIT=$OUT/sha256_limit
     g++ -O2 -std=c++20 -o "$LIMIT" "$HERE/sha256_limit.cpp" -lcrypto
@@ -101,11 +108,11 @@ note "Measuring verification throughput and the SHA-256 limit…"
 # kept too (verification-overlapped.txt).
 verification_runs() {
     for ((i = 1; i <= RUNS; i++)); do
-        "$CLI" scan "$ROOT" --duplicates --report-verification "$@" 2>&1 >/dev/null |
+        "$BENCH" verification "$ROOT" "$@" |
             sed -n 's/^verification: \([0-9]*\) bytes read in \([0-9.]*\) ms$/\1 \2/p'
     done
 }
-verification_runs --verify-after-scan >"$OUT/verification.txt"
+verification_runs --after-scan >"$OUT/verification.txt"
 verification_runs >"$OUT/verification-overlapped.txt"
 BYTES_READ=$(head -n1 "$OUT/verification.txt" | cut -d' ' -f1)
 VERIFY_MS=$(cut -d' ' -f2 "$OUT/verification.txt" | median)

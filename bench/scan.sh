@@ -8,6 +8,7 @@
 # 500,000) once; a 50,000-file tree beside it (tree-50k) gives the memory slope. Environment:
 #   RUNS=5              timed runs per command (after one warm-up run each)
 #   LUMIVANE_CLI=path   the lumivane-cli to measure (default: build bench's own Release build)
+#   LUMIVANE_BENCH=path the lumivane-bench that measures the stalls (default: built beside it)
 #   OUT=dir             where the raw results go (default: a new folder beside ROOT)
 set -euo pipefail
 
@@ -36,13 +37,19 @@ install_missing() {
     install_packages scan.sh ${missing[@]+"${missing[@]}"}
 }
 
-build_cli() {
+build_tools() {
     if [ -n "${LUMIVANE_CLI:-}" ]; then
         CLI=$LUMIVANE_CLI
-        return
+    else
+        build_release lumivane-cli "$OUT/build.log"
+        CLI=$BUILD/lumivane-cli
     fi
-    build_release lumivane-cli "$OUT/build.log"
-    CLI=$BUILD/lumivane-cli
+    if [ -n "${LUMIVANE_BENCH:-}" ]; then
+        BENCH=$LUMIVANE_BENCH
+    else
+        build_release lumivane-bench "$OUT/build-bench.log"
+        BENCH=$BUILD/bench/lumivane-bench
+    fi
 }
 
 # Prints `text` when the installed `tool` knows `flag`; otherwise notes that it is left out.
@@ -84,7 +91,7 @@ peak_rss() {
 stalls() {
     local i
     for ((i = 1; i <= RUNS; i++)); do
-        "$CLI" scan "$ROOT" --report-stalls >/dev/null 2>"$OUT/stall-$i.txt"
+        "$BENCH" stalls "$ROOT" >"$OUT/stall-$i.txt"
         sed -n 's/^longest main-thread stall: \([0-9]*\) ms$/\1/p' "$OUT/stall-$i.txt"
     done
 }
@@ -93,7 +100,7 @@ stalls() {
 
 mkdir -p "$OUT"
 install_missing
-build_cli
+build_tools
 if [ "$(realpath -m "$ROOT")" = "$(realpath -m "$SMALL_ROOT")" ]; then
     note "scan.sh: $SMALL_ROOT holds the 50,000-file tree; choose another ROOT"
     exit 1
@@ -186,7 +193,7 @@ if stalls:
     print("Median %d ms, worst %d ms (target < %s ms: %s)"
           % (statistics.median(stalls), worst, target_stall, "met" if worst < int(target_stall) else "NOT met"))
 else:
-    print("No stall figure: this lumivane-cli does not know --report-stalls")
+    print("No stall figure: lumivane-bench stalls printed none (see %s/stall-*.txt)" % out)
 print()
 print("Raw results: %s" % out)
 PY

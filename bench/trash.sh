@@ -8,7 +8,7 @@
 # Every run uses a throwaway home, data home and settings folder under WORK (default
 # /tmp/lumivane-bench/trash), so the user's own Trash is never touched. Environment:
 #   RUNS=5                     runs (each on a freshly generated folder)
-#   LUMIVANE_TRASH_BENCH=path  the benchmark program (default: build bench's own Release build)
+#   LUMIVANE_BENCH=path        the lumivane-bench to run (default: build bench's own Release build)
 #   REALTIME=1                 run the program under `chrt -f 10` (root): it then goes first,
 #                              as on an otherwise idle machine
 # The moves run at utility priority (nice 10): on a machine busy with other work the batch
@@ -24,12 +24,12 @@ TARGET_GAP_MS=50
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$HERE/common.sh"
 
-if [ -n "${LUMIVANE_TRASH_BENCH:-}" ]; then
-    BENCH=$LUMIVANE_TRASH_BENCH
+if [ -n "${LUMIVANE_BENCH:-}" ]; then
+    BENCH=$LUMIVANE_BENCH
 else
     mkdir -p "$WORK"
-    build_release lumivane-trash-bench "$WORK/build.log"
-    BENCH=$BUILD/bench/lumivane-trash-bench
+    build_release lumivane-bench "$WORK/build.log"
+    BENCH=$BUILD/bench/lumivane-bench
 fi
 
 # FILES files of 1-4 KB in 100 folders below HOME/Documents/bench.
@@ -56,7 +56,7 @@ for ((run = 1; run <= RUNS; run++)); do
     generate "$home/Documents/bench"
     sync
     out=$(env HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
-        ${PREFIX[@]+"${PREFIX[@]}"} "$BENCH" "$home/Documents/bench") || { printf '%s\n' "$out" >&2; exit 1; }
+        ${PREFIX[@]+"${PREFIX[@]}"} "$BENCH" trash "$home/Documents/bench") || { printf '%s\n' "$out" >&2; exit 1; }
     moved=$(sed -n 's/^moved: //p' <<<"$out")
     seconds=$(sed -n 's/^batch seconds: //p' <<<"$out")
     cpu=$(sed -n 's/^batch cpu seconds: //p' <<<"$out")

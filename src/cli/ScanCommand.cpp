@@ -1,7 +1,6 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
 #include "cli/ScanReport.h"
-#include "cli/StallMonitor.h"
 
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/DuplicateSearch.h"
@@ -22,9 +21,6 @@ struct ScanOptions {
     QByteArray folder;
     bool json = false;
     bool duplicates = false;
-    bool reportVerification = false; // for the benchmarks; not in the usage text
-    bool verifyAfterScan = false;    // for the benchmarks: no reading before the scan ends
-    bool reportStalls = false; // for the benchmarks; not in the usage text
 };
 
 const QString kUsage = QStringLiteral("Usage: lumivane-cli scan FOLDER [--duplicates] [--json]");
@@ -35,14 +31,8 @@ std::optional<ScanOptions> parseScanOptions(const QByteArrayList& arguments)
     for (const QByteArray& argument : arguments) {
         if (argument == "--json")
             options.json = true;
-        else if (argument == "--report-stalls")
-            options.reportStalls = true;
         else if (argument == "--duplicates")
             options.duplicates = true;
-        else if (argument == "--report-verification")
-            options.reportVerification = true;
-        else if (argument == "--verify-after-scan")
-            options.verifyAfterScan = true;
         else if (argument.startsWith("--") || !options.folder.isEmpty())
             return std::nullopt;
         else
@@ -121,7 +111,7 @@ ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
     // the walk still runs: the walk waits on metadata, the verification on file contents.
     std::shared_ptr<DuplicateSearch> search;
     if (options.duplicates)
-        search = options.verifyAfterScan ? std::make_shared<DuplicateSearch>() : searchFedByScan(model);
+        search = searchFedByScan(model);
     model.scan(options.folder);
     if (model.scanning())
         loop.exec();
@@ -130,10 +120,6 @@ ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
         model.analyzeDuplicatesWithProgress(verificationProgress(model), search);
         if (model.duplicateScanning())
             loop.exec();
-        if (options.reportVerification)
-            cli::printError(QStringLiteral("verification: %1 bytes read in %2 ms")
-                                .arg(search->bytesRead())
-                                .arg(double(search->busyTime().count()) / 1e6, 0, 'f', 1));
     }
     report.interrupted = stopped;
     cli::endProgress();
@@ -152,15 +138,7 @@ int runScanCommand(const QByteArrayList& arguments)
         return kExitUsage;
     }
     ScanModel model;
-    StallMonitor stalls;
-    if (options->reportStalls)
-        stalls.start();
     const ScanRunOutcome report = runScan(model, *options);
-    if (options->reportStalls) {
-        stalls.stop();
-        const auto longest = std::chrono::duration_cast<std::chrono::milliseconds>(stalls.longestStall());
-        cli::printError(QStringLiteral("longest main-thread stall: %1 ms").arg(longest.count()));
-    }
     if (options->json)
         cli::printJson(scanReportJson(model, report));
     else

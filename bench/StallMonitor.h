@@ -4,12 +4,13 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 // Measures how long the thread it lives on goes without returning to its event loop.
 // A short timer ticks on that thread; every gap between two ticks beyond the interval is
 // time in which a window could neither repaint nor react to input. The benchmarks read the
-// longest such gap of a whole scan.
+// longest such gap of a whole scan, or of a whole batch move.
 class StallMonitor : public QObject {
 public:
     explicit StallMonitor(std::chrono::milliseconds interval = std::chrono::milliseconds(5),
@@ -18,13 +19,16 @@ public:
     void start();
     // Also counts the time since the last tick, so a long step that ends the run is seen.
     void stop();
-    std::chrono::nanoseconds longestStall() const { return m_longest; }
+    // The longest gap beyond the interval.
+    std::chrono::nanoseconds longestStall() const { return std::max(m_longestGap - m_interval, std::chrono::nanoseconds(0)); }
+    // The longest time between two ticks, the interval included.
+    std::chrono::nanoseconds longestGap() const { return m_longestGap; }
 
 private:
     void measureGap();
 
     std::chrono::nanoseconds m_interval;
-    std::chrono::nanoseconds m_longest{0};
+    std::chrono::nanoseconds m_longestGap{0};
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
 };

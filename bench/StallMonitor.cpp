@@ -1,6 +1,4 @@
-#include "cli/StallMonitor.h"
-
-#include <algorithm>
+#include "StallMonitor.h"
 
 StallMonitor::StallMonitor(std::chrono::milliseconds interval, QObject* parent)
     : QObject(parent), m_interval(interval)
@@ -12,7 +10,7 @@ StallMonitor::StallMonitor(std::chrono::milliseconds interval, QObject* parent)
 
 void StallMonitor::start()
 {
-    m_longest = std::chrono::nanoseconds(0);
+    m_longestGap = std::chrono::nanoseconds(0);
     m_sinceTick.start();
     m_timer.start();
 }
@@ -29,5 +27,5 @@ void StallMonitor::measureGap()
 {
     const std::chrono::nanoseconds gap(m_sinceTick.nsecsElapsed());
     m_sinceTick.start();
-    m_longest = std::max(m_longest, gap - m_interval);
+    m_longestGap = std::max(m_longestGap, gap);
 }

@@ -1,0 +1,196 @@
+// Headless measurements of the state object that the window and lumivane-cli drive, run by
+// the scripts in this folder:
+//
+//   lumivane-bench stalls FOLDER                      (scan.sh)
+//       scans FOLDER and prints the longest time the main thread went without returning to
+//       its event loop: "longest main-thread stall: N ms"
+//   lumivane-bench verification FOLDER [--after-scan] (duplicates.sh)
+//       scans FOLDER and verifies its exact duplicates, as `lumivane-cli scan --duplicates`
+//       does, and prints what the verifying thread read and how long it was busy:
+//       "verification: N bytes read in M ms". By default the verification reads while the
+//       walk still runs; --after-scan holds it back until the scan has ended, so it has the
+//       machine to itself.
+//   lumivane-bench trash FOLDER                       (trash.sh)
+//       moves every file of FOLDER to the Trash through the model, as the window does after
+//       "Clean This Up", and reports how long the batch took and the longest main-thread gap.
+//       Uses the current user's services: run it with HOME / XDG_DATA_HOME / XDG_CONFIG_HOME
+//       pointing at throwaway folders (trash.sh does).
+//
+// Figures go to standard output, one "name: value" line each.
+
+#include "StallMonitor.h"
+
+#include "duplicates/DuplicateSearch.h"
+#include "platform/BackgroundTask.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "state/ScanModel.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+int usage()
+{
+    std::fprintf(stderr, "Usage: lumivane-bench stalls FOLDER\n"
+                         "       lumivane-bench verification FOLDER [--after-scan]\n"
+                         "       lumivane-bench trash FOLDER\n");
+    return kExitUsage;
+}
+
+// A duplicate search that takes in the candidates of every batch the scan publishes, as the
+// command line's `scan --duplicates` feeds its own.
+std::shared_ptr<DuplicateSearch> searchFedByScan(ScanModel& model)
+{
+    auto search = std::make_shared<DuplicateSearch>();
+    auto fed = std::make_shared<qsizetype>(0);
+    QObject::connect(&model, &ScanModel::filesChanged, &model, [&model, search, fed] {
+        const FileList& files = model.files();
+        if (!model.scanning() || files.size() <= *fed)
+            return;
+        search->add(files.sliced(*fed));
+        *fed = files.size();
+    });
+    return search;
+}
+
+// Runs the scan, and then the verification of `search` when there is one, to their ends on
+// this thread's event loop, as the command line does.
+void runScan(ScanModel& model, const QByteArray& folder, const std::shared_ptr<DuplicateSearch>& search)
+{
+    QEventLoop loop;
+    QObject::connect(&model, &ScanModel::scanningChanged, &loop, [&] {
+        if (!model.scanning())
+            loop.quit();
+    });
+    QObject::connect(&model, &ScanModel::duplicateScanningChanged, &loop, [&] {
+        if (!model.duplicateScanning())
+            loop.quit();
+    });
+    model.scan(folder);
+    if (model.scanning())
+        loop.exec();
+    if (!search)
+        return;
+    model.analyzeDuplicatesWithProgress({}, search);
+    if (model.duplicateScanning())
+        loop.exec();
+}
+
+int measureStalls(const QByteArray& folder)
+{
+    ScanModel model;
+    StallMonitor stalls;
+    stalls.start();
+    runScan(model, folder, nullptr);
+    stalls.stop();
+    const auto longest = std::chrono::duration_cast<std::chrono::milliseconds>(stalls.longestStall());
+    std::printf("files: %lld\n", (long long)model.files().size());
+    std::printf("longest main-thread stall: %lld ms\n", (long long)longest.count());
+    return 0;
+}
+
+int measureVerification(const QByteArray& folder, bool afterScan)
+{
+    ScanModel model;
+    // Asked for before the scan starts, so reading candidates can begin while the walk runs.
+    const std::shared_ptr<DuplicateSearch> search =
+        afterScan ? std::make_shared<DuplicateSearch>() : searchFedByScan(model);
+    runScan(model, folder, search);
+    std::printf("files: %lld\n", (long long)model.files().size());
+    std::printf("verification: %lld bytes read in %.1f ms\n", (long long)search->bytesRead(),
+                double(search->busyTime().count()) / 1e6);
+    return 0;
+}
+
+// Polls `done` every millisecond on this thread's event loop until it holds.
+void runUntil(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+}
+
+int measureTrash(const QByteArray& folder)
+{
+    ScanModel model;
+    model.scan(folder);
+    runUntil([&] { return !model.scanning(); });
+    model.select(model.files());
+    const qsizetype selected = model.selectedIDs().size();
+
+    StallMonitor gaps;
+    QElapsedTimer clock;
+    gaps.start();
+    clock.start();
+    const std::clock_t cpuBefore = std::clock();
+    model.trashSelected();
+    runUntil([&] { return !model.cleanupBusy(); });
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const double cpuSeconds = double(std::clock() - cpuBefore) / CLOCKS_PER_SEC; // all threads
+    gaps.stop();
+
+    const std::optional<CleanupReceipt>& receipt = model.cleanupReceipt();
+    std::printf("selected: %lld\n", (long long)selected);
+    std::printf("moved: %d\n", receipt ? receipt->movedCount : 0);
+    std::printf("failed: %d\n", receipt ? receipt->failedCount : 0);
+    std::printf("remaining in results: %lld\n", (long long)model.files().size());
+    std::printf("status: %s\n", model.status().toUtf8().constData());
+    std::printf("batch seconds: %.3f\n", seconds);
+    std::printf("batch cpu seconds: %.3f\n", cpuSeconds);
+    std::printf("longest main-thread gap ms: %.1f\n", double(gaps.longestGap().count()) / 1e6);
+    return receipt && receipt->failedCount == 0 ? 0 : 1;
+}
+
+int run(const QByteArrayList& arguments)
+{
+    if (arguments.size() < 2)
+        return usage();
+    const QByteArray& command = arguments[0];
+    if (command != "stalls" && command != "verification" && command != "trash")
+        return usage();
+    const bool afterScan = arguments.size() == 3 && arguments[2] == "--after-scan";
+    if (arguments.size() > (command == "verification" ? 3 : 2) || (arguments.size() == 3 && !afterScan))
+        return usage();
+    const QByteArray folder = paths::absolute(arguments[1]);
+    if (!filesystem::isReadableFolder(folder)) {
+        std::fprintf(stderr, "lumivane-bench: cannot open folder %s\n", arguments[1].constData());
+        return kExitUsage;
+    }
+    if (command == "stalls")
+        return measureStalls(folder);
+    if (command == "verification")
+        return measureVerification(folder, afterScan);
+    return measureTrash(folder);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("lumivane"));
+    QCoreApplication::setApplicationName(QStringLiteral("lumivane"));
+    QByteArrayList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    const int status = run(arguments);
+    // The model is gone and has stopped its tasks; let one that is still ending finish.
+    waitForBackgroundTasks(2000);
+    return status;
+}
