@@ -77,9 +77,3 @@ QString categoryColor(Category category)
     }
     return QStringLiteral("gray");
 }
-
-QString categoryColor(const QString& name)
-{
-    const std::optional<Category> c = categoryFromName(name);
-    return c ? categoryColor(*c) : QStringLiteral("gray");
-}

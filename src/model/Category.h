@@ -20,7 +20,6 @@ std::optional<Category> categoryFromName(const QString& name);
 
 // Display colour token of a category: pink, purple, orange, teal, blue, indigo or gray.
 QString categoryColor(Category category);
-QString categoryColor(const QString& name); // gray for names outside the seven
 
 struct CategoryTotal {
     QString name;

@@ -29,7 +29,6 @@ struct FileRecord {
     quint32 seq;
     quint16 nameLength;
     quint8 category;
-    quint8 flags;
     const char* name() const { return reinterpret_cast<const char*>(this + 1); }
 };
 
@@ -257,7 +256,6 @@ FileItem FileItemFactory::make(FolderNode* folder, QByteArrayView name, qint64 b
     record->seq = m_next++;
     record->nameLength = quint16(nameLength);
     record->category = quint8(categoryOfName(name.first(qsizetype(nameLength))));
-    record->flags = 0;
     if (nameLength > 0) // an empty view may hold no pointer at all ("/" has no name)
         std::memcpy(const_cast<char*>(record->name()), name.data(), nameLength);
     m_slab->used += quint32(size);
