@@ -1,22 +1,16 @@
 #include "DuplicateGroupsModel.h"
 
 #include "ShellState.h"
+#include "duplicates/DuplicateFinder.h"
 #include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
 #include "state/ScanModel.h"
 
 const QString DuplicateGroupsModel::kKeeperBadge = QStringLiteral("KEEP");
 
-qint64 recoverableBytes(const FileList& group)
-{
-    if (group.isEmpty())
-        return 0;
-    return group.constFirst().bytes() * (group.size() - 1);
-}
-
 QString duplicateGroupHeader(const FileList& group)
 {
-    return formatByteCount(recoverableBytes(group)) + QStringLiteral(" recoverable \u00B7 SHA-256 match");
+    return formatByteCount(reclaimableBytes(group)) + QStringLiteral(" recoverable \u00B7 SHA-256 match");
 }
 
 // ---- DuplicateGroupsModel ---------------------------------------------------------------

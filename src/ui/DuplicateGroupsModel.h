@@ -12,10 +12,7 @@
 
 #include "state/ScanModel.h"
 
-// Bytes that moving every copy but one would free: the first member's size times
-// (members − 1); 0 for an empty group.
-qint64 recoverableBytes(const FileList& group);
-// The group card's header: "4 MB recoverable · SHA-256 match".
+// The group card's header, from the group's reclaimable bytes: "4 MB recoverable · SHA-256 match".
 QString duplicateGroupHeader(const FileList& group);
 
 // The verified duplicate groups as one flat list: one row per member, groups in the model's
