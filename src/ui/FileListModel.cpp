@@ -1,5 +1,6 @@
 #include "FileListModel.h"
 
+#include "model/ByteSum.h"
 #include "state/ScanModel.h"
 #include "platform/BackgroundTask.h"
 
@@ -23,6 +24,14 @@ bool worthReleasingInBackground(const FileList& items)
 {
     constexpr qsizetype kReleaseInBackgroundFrom = 10000;
     return items.size() >= kReleaseInBackgroundFrom && items.isDetached();
+}
+
+qint64 totalBytesOf(const FileList& items)
+{
+    qint64 total = 0;
+    for (const FileItem& item : items)
+        total = addBytes(total, item.bytes());
+    return total;
 }
 
 FileListModel::FileListModel(ScanModel* scan, QObject* parent) : QAbstractListModel(parent)

@@ -15,6 +15,9 @@
 // thread for every short one would cost more than it saves.
 bool worthReleasingInBackground(const FileList& items);
 
+// Sum of `bytes` over the items (0 for none).
+qint64 totalBytesOf(const FileList& items);
+
 // The rows of a file list: the first `limit` items of a snapshot. Each row gives the
 // FileEntry of its item ("item") and whether the item is selected ("selected"), both
 // computed when a delegate asks, so a row costs the same in a list of 500 or 500,000.
