@@ -146,19 +146,6 @@ QByteArrayList components(QByteArrayView path)
     return out;
 }
 
-QByteArray join(const QByteArrayList& parts)
-{
-    QByteArray out;
-    for (const QByteArray& part : parts) {
-        if (part == "/") {
-            out = "/";
-            continue;
-        }
-        out = out.isEmpty() ? part : append(out, part);
-    }
-    return out;
-}
-
 QByteArray append(QByteArrayView folder, QByteArrayView child)
 {
     QByteArray out;
