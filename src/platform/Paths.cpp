@@ -21,7 +21,7 @@ QByteArray standardize(QByteArrayView path)
             end = path.size();
         const QByteArrayView part = path.sliced(start, end - start);
         if (part.isEmpty() || part == ".") {
-            // skip
+            // names the folder itself
         } else if (part == "..") {
             if (!parts.isEmpty() && parts.back() != "..")
                 parts.pop_back();

@@ -108,7 +108,7 @@ QString DeveloperJunkState::batchTitle() const
 
 QString DeveloperJunkState::batchConfirmText() const
 {
-    // The word stays plural for one folder, as the button has always read.
+    // A fixed label with a count in it: "Folders" even for one.
     return QStringLiteral("Move ") + groupedNumber(m_targets->rowCount()) + QStringLiteral(" Folders to Trash");
 }
 
