@@ -2,6 +2,7 @@
 #include "platform/Workspace.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -99,6 +100,8 @@ private Q_SLOTS:
             QSKIP("no dbus-daemon to run a private session bus");
         // The fake file manager answers on this process's own connection, through the bus.
         QDBusConnection other = QDBusConnection::sessionBus();
+        if (other.interface()->activatableServiceNames().value().contains(QStringLiteral("org.freedesktop.FileManager1")))
+            QSKIP("a file manager is installed as an activatable service: the bus would start it");
         FakeFileManager fileManager;
         if (fileManagerRunning) {
             QVERIFY(other.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager,
