@@ -1,8 +1,7 @@
 #include "platform/FileWalker.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
-
-#include <QFile>
 
 #include <array>
 #include <atomic>
@@ -21,7 +20,6 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/syscall.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <unordered_set>
 #include <vector>
@@ -58,25 +56,12 @@ constexpr std::array kPseudoTypes = {"proc",  "sysfs",    "devtmpfs", "devpts", 
 std::unordered_set<dev_t> pseudoDevices()
 {
     std::unordered_set<dev_t> devices;
-    QFile mountinfo("/proc/self/mountinfo");
-    if (!mountinfo.open(QIODevice::ReadOnly))
-        return devices;
-    const QByteArrayList lines = mountinfo.readAll().split('\n');
-    for (const QByteArray& line : lines) {
-        // "id parent major:minor root mountpoint options ... - fstype source superoptions"
-        const QByteArrayList fields = line.split(' ');
-        const qsizetype dash = fields.indexOf("-");
-        if (fields.size() < 3 || dash < 0 || dash + 1 >= fields.size())
-            continue;
-        const QByteArray& type = fields[dash + 1];
+    for (const filesystem::Mount& mount : filesystem::mountTable()) {
         bool pseudo = false;
-        for (const char* t : kPseudoTypes)
-            pseudo = pseudo || type == t;
-        if (!pseudo)
-            continue;
-        const QByteArrayList majorMinor = fields[2].split(':');
-        if (majorMinor.size() == 2)
-            devices.insert(makedev(majorMinor[0].toUInt(), majorMinor[1].toUInt()));
+        for (const char* type : kPseudoTypes)
+            pseudo = pseudo || mount.type == type;
+        if (pseudo)
+            devices.insert(mount.device);
     }
     return devices;
 }
@@ -172,7 +157,6 @@ public:
         }
         helper.join();
         freeTasks(rootTask.children);
-        stats.unreadableFolders = m_unreadable.load();
         stats.stopped = !completed || m_sawStop.load();
         return stats;
     }
@@ -231,24 +215,18 @@ private:
         if (fd < 0) {
             fd = ::openat(task.parent->fd, task.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             task.parent.reset();
-            if (fd < 0) {
-                ++m_unreadable;
+            if (fd < 0)
                 return;
-            }
         }
         const auto self = std::make_shared<FolderHandle>(fd);
         struct stat st;
-        if (::fstat(fd, &st) != 0) {
-            ++m_unreadable;
+        if (::fstat(fd, &st) != 0)
             return;
-        }
         if (task.rootDescriptor < 0 && st.st_dev != task.parentDevice && isPseudo(fd, st.st_dev))
             return;
         task.entered = true;
         for (;;) {
             const long n = ::syscall(SYS_getdents64, fd, buffer, kChunk);
-            if (n < 0)
-                ++m_unreadable;
             if (n <= 0)
                 break;
             ListedChunk chunk;
@@ -506,7 +484,6 @@ private:
     bool m_rootIsSlash = false; // read-only once the walk runs
     QByteArray m_path;          // of the folder being handed on; the calling thread alone
 
-    std::atomic<qint64> m_unreadable{0};
     std::atomic<bool> m_sawStop{false};
 
     std::mutex m_mutex;

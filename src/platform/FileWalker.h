@@ -44,7 +44,6 @@ public:
 
 struct WalkStats {
     bool rootOpened = false;
-    qint64 unreadableFolders = 0; // folders that could not be opened or read; the walk went on
     bool stopped = false;          // the stop token ended the walk early
 };
 

@@ -21,7 +21,7 @@ QByteArray standardize(QByteArrayView path)
             end = path.size();
         const QByteArrayView part = path.sliced(start, end - start);
         if (part.isEmpty() || part == ".") {
-            // skip
+            // names the folder itself
         } else if (part == "..") {
             if (!parts.isEmpty() && parts.back() != "..")
                 parts.pop_back();
@@ -142,19 +142,6 @@ QByteArrayList components(QByteArrayView path)
     for (const QByteArrayView part : QByteArray::fromRawData(path.data(), path.size()).split('/')) {
         if (!part.isEmpty())
             out.append(part.toByteArray());
-    }
-    return out;
-}
-
-QByteArray join(const QByteArrayList& parts)
-{
-    QByteArray out;
-    for (const QByteArray& part : parts) {
-        if (part == "/") {
-            out = "/";
-            continue;
-        }
-        out = out.isEmpty() ? part : append(out, part);
     }
     return out;
 }

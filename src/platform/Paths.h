@@ -33,7 +33,6 @@ QByteArray parent(QByteArrayView path);
 
 // Components of an absolute path: the first is "/", then each name.
 QByteArrayList components(QByteArrayView path);
-QByteArray join(const QByteArrayList& components);
 
 // `child` joined below `folder` with exactly one separator.
 QByteArray append(QByteArrayView folder, QByteArrayView child);

@@ -3,7 +3,6 @@
 #include "platform/Paths.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -53,15 +52,15 @@ void Workspace::openFolderOf(const QByteArray& path)
 
 void Workspace::reveal(const QByteArray& path)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString service = QStringLiteral("org.freedesktop.FileManager1");
-    const bool available = m_useFileManagerService && bus.isConnected() && bus.interface() &&
-                           (bus.interface()->isServiceRegistered(service).value() ||
-                            bus.interface()->activatableServiceNames().value().contains(service));
-    if (!available) {
+    if (!m_useFileManagerService || !QDBusConnection::sessionBus().isConnected()) {
         openFolderOf(path);
         return;
     }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // Nothing here waits on the bus: the bus starts the file manager when it is activatable,
+    // and answers with an error when it is neither running nor activatable, which opens the
+    // folder instead, as does a file manager that fails or does not answer in time.
+    const QString service = QStringLiteral("org.freedesktop.FileManager1");
     QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
                                                        service, QStringLiteral("ShowItems"));
     call << QStringList{fileUrl(path)} << QString();

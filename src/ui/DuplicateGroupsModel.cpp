@@ -1,25 +1,18 @@
 #include "DuplicateGroupsModel.h"
 
 #include "ShellState.h"
+#include "duplicates/DuplicateFinder.h"
 #include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
 #include "state/ScanModel.h"
 
 const QString DuplicateGroupsModel::kKeeperBadge = QStringLiteral("KEEP");
 
-qint64 recoverableBytes(const FileList& group)
-{
-    if (group.isEmpty())
-        return 0;
-    return group.constFirst().bytes() * (group.size() - 1);
-}
-
 QString duplicateGroupHeader(const FileList& group)
 {
-    return formatByteCount(recoverableBytes(group)) + QStringLiteral(" recoverable \u00B7 SHA-256 match");
+    return formatByteCount(reclaimableBytes(group)) + QStringLiteral(" recoverable \u00B7 SHA-256 match");
 }
 
-// ---- DuplicateGroupsModel ---------------------------------------------------------------
 
 void DuplicateGroupsModel::setScanModel(ScanModel* scan)
 {
@@ -99,67 +92,4 @@ void DuplicateGroupsModel::refreshAll(const QList<int>& roles)
     const int rows = rowCount();
     if (rows > 0)
         Q_EMIT dataChanged(index(0), index(rows - 1), roles);
-}
-
-// ---- DuplicatesState --------------------------------------------------------------------
-
-DuplicatesState::DuplicatesState(QObject* parent) : QObject(parent), m_groups(new DuplicateGroupsModel(this)) {}
-
-void DuplicatesState::setScanModel(ScanModel* scan)
-{
-    if (m_scan == scan)
-        return;
-    if (m_scan)
-        disconnect(m_scan, nullptr, this, nullptr);
-    m_scan = scan;
-    m_groups->setScanModel(scan);
-    if (!scan)
-        return;
-    connect(scan, &ScanModel::duplicateScanningChanged, this, &DuplicatesState::phaseChanged);
-    connect(scan, &ScanModel::duplicatesAnalyzedChanged, this, &DuplicatesState::phaseChanged);
-    connect(scan, &ScanModel::duplicateGroupsChanged, this, &DuplicatesState::refreshGroups);
-    if (m_complete)
-        refreshGroups();
-}
-
-void DuplicatesState::componentComplete()
-{
-    if (!m_scan)
-        setScanModel(ShellState::environmentModel(this));
-    m_complete = true;
-    refreshGroups();
-}
-
-void DuplicatesState::refreshGroups()
-{
-    if (!m_scan || !m_complete)
-        return;
-    m_groups->setGroups(m_scan->duplicateGroups());
-    Q_EMIT phaseChanged();
-}
-
-DuplicatesState::Phase DuplicatesState::phase() const
-{
-    if (!m_scan)
-        return NotVerified;
-    if (m_scan->duplicateScanning())
-        return Verifying;
-    return m_scan->duplicatesAnalyzed() ? Verified : NotVerified;
-}
-
-bool DuplicatesState::showsEmptyState() const
-{
-    return phase() == Verified && m_groups->groupCount() == 0;
-}
-
-void DuplicatesState::analyze()
-{
-    if (m_scan)
-        m_scan->analyzeDuplicates();
-}
-
-void DuplicatesState::selectCopies(int group)
-{
-    if (m_scan && group >= 0 && group < m_groups->groupCount())
-        m_scan->selectDuplicateCopies(m_groups->group(group));
 }

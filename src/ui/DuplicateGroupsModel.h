@@ -12,10 +12,7 @@
 
 #include "state/ScanModel.h"
 
-// Bytes that moving every copy but one would free: the first member's size times
-// (members − 1); 0 for an empty group.
-qint64 recoverableBytes(const FileList& group);
-// The group card's header: "4 MB recoverable · SHA-256 match".
+// The group card's header, from the group's reclaimable bytes: "4 MB recoverable · SHA-256 match".
 QString duplicateGroupHeader(const FileList& group);
 
 // The verified duplicate groups as one flat list: one row per member, groups in the model's
@@ -66,48 +63,4 @@ private:
     QList<FileList> m_ordered;
     QList<Row> m_rows;
     ScanCutoffs m_cutoffs;
-};
-
-// The Exact Duplicates screen: which of its three contents shows (start prompt, verifying,
-// verified groups), the groups, and its two actions. Main thread only.
-class DuplicatesState : public QObject, public QQmlParserStatus {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY phaseChanged)
-    Q_PROPERTY(DuplicateGroupsModel* groups READ groups CONSTANT)
-
-public:
-    enum Phase {
-        NotVerified, // the start prompt
-        Verifying,   // the progress content
-        Verified     // the group list, or its empty state
-    };
-    Q_ENUM(Phase)
-
-    explicit DuplicatesState(QObject* parent = nullptr);
-
-    void setScanModel(ScanModel* scan);
-    void classBegin() override {}
-    void componentComplete() override;
-
-    Phase phase() const;
-    bool showsEmptyState() const;
-    DuplicateGroupsModel* groups() const { return m_groups; }
-
-    // "Analyze Duplicates" (the model ignores it while a scan, cleanup or verification runs).
-    Q_INVOKABLE void analyze();
-    // "Select copies" of the group at `group`: every member but the keeper.
-    Q_INVOKABLE void selectCopies(int group);
-
-Q_SIGNALS:
-    void phaseChanged();
-
-private:
-    void refreshGroups();
-
-    QPointer<ScanModel> m_scan;
-    DuplicateGroupsModel* m_groups;
-    bool m_complete = false;
 };

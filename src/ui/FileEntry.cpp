@@ -53,7 +53,7 @@ QString FileEntry::reason() const
 
 QString FileEntry::automaticBadge() const
 {
-    return reason().isEmpty() ? QString() : QStringLiteral("SAFE");
+    return isMarkedSafe(m_safeReason, m_duplicateCopy) ? QStringLiteral("SAFE") : QString();
 }
 
 QString FileEntry::trashIcon() const
@@ -73,9 +73,8 @@ QString FileEntry::confirmTitle() const
 
 QString FileEntry::confirmMessage() const
 {
-    const QString why = reason();
-    if (!why.isEmpty())
-        return QStringLiteral("Safe to Delete: ") + why +
+    if (isMarkedSafe(m_safeReason, m_duplicateCopy))
+        return QStringLiteral("Safe to Delete: ") + reason() +
                QStringLiteral(" Lumivane will revalidate the file and move it to Trash.");
     return QStringLiteral("Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no "
                           "longer need it. It remains recoverable until Trash is emptied.");

@@ -45,7 +45,7 @@ public:
     QString restriction() const; // empty when the item may be moved
     // Why the item is safe to delete: its own reason, else the duplicate-copy reason; else empty.
     QString reason() const;
-    QString automaticBadge() const; // "SAFE" when there is a reason
+    QString automaticBadge() const; // "SAFE" when the item is marked safe
     QString trashIcon() const;      // symbol of the move-to-Trash button
     QString trashHelp() const;
     QString confirmTitle() const;

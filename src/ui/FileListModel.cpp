@@ -1,5 +1,6 @@
 #include "FileListModel.h"
 
+#include "model/ByteSum.h"
 #include "state/ScanModel.h"
 #include "platform/BackgroundTask.h"
 
@@ -19,12 +20,18 @@ bool extends(const FileList& longer, const FileList& shorter)
 }
 } // namespace
 
-void releaseInBackground(FileList items)
+bool worthReleasingInBackground(const FileList& items)
 {
     constexpr qsizetype kReleaseInBackgroundFrom = 10000;
-    if (items.size() < kReleaseInBackgroundFrom || !items.isDetached())
-        return;
-    startBackgroundTask(TaskPriority::Utility, [items = std::move(items)](std::stop_token) mutable { items = {}; });
+    return items.size() >= kReleaseInBackgroundFrom && items.isDetached();
+}
+
+qint64 totalBytesOf(const FileList& items)
+{
+    qint64 total = 0;
+    for (const FileItem& item : items)
+        total = addBytes(total, item.bytes());
+    return total;
 }
 
 FileListModel::FileListModel(ScanModel* scan, QObject* parent) : QAbstractListModel(parent)
@@ -85,7 +92,8 @@ void FileListModel::setItems(FileList items)
         Q_EMIT dataChanged(index(0), index(kept - 1));
     if (newRows != oldRows)
         Q_EMIT countChanged();
-    releaseInBackground(std::move(old));
+    if (worthReleasingInBackground(old))
+        releaseInBackground(std::move(old));
 }
 
 void FileListModel::setLimit(int limit)

@@ -10,8 +10,13 @@
 
 #include "state/ScanModel.h"
 
-// Frees a list off the main thread when it is long (dropping it releases every record).
-void releaseInBackground(FileList items);
+// Whether dropping `items` here would free enough records to be worth a background task:
+// a long list whose last reference this is. Lists are replaced once per scan batch, so a
+// thread for every short one would cost more than it saves.
+bool worthReleasingInBackground(const FileList& items);
+
+// Sum of `bytes` over the items (0 for none).
+qint64 totalBytesOf(const FileList& items);
 
 // The rows of a file list: the first `limit` items of a snapshot. Each row gives the
 // FileEntry of its item ("item") and whether the item is selected ("selected"), both

@@ -1,38 +1,13 @@
 #pragma once
 
+#include "CategoryListModel.h"
 #include "FileListModel.h"
-#include "model/Category.h"
 
-#include <QAbstractListModel>
 #include <QObject>
 #include <QPointer>
 #include <QtQmlIntegration>
 
 #include "state/ScanModel.h"
-
-// The storage categories of the overview, largest first: name, colour, formatted bytes and
-// the share of the analyzed bytes that sets the bar's length.
-class CategoryListModel : public QAbstractListModel {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the overview")
-public:
-    enum Role { NameRole = Qt::UserRole + 1, ColorRole, BytesTextRole, FractionRole };
-
-    explicit CategoryListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
-    // Shows `totals`; the bar fraction is bytes ÷ max(totalBytes, 1).
-    void setTotals(QList<CategoryTotal> totals, qint64 totalBytes);
-    const QList<CategoryTotal>& totals() const { return m_totals; }
-    double fraction(int row) const;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-private:
-    QList<CategoryTotal> m_totals;
-    qint64 m_totalBytes = 0;
-};
 
 // What the Overview screen shows: three metrics, the category rows and the five largest files.
 class OverviewState : public QObject {

@@ -20,7 +20,7 @@ constexpr qsizetype kSumSelectionOnTheSpot = 20000;
 
 struct SelectionSums {
     qint64 bytes = 0;
-    int unsafe = 0; // neither a safe reason nor a verified duplicate copy
+    int unsafe = 0; // not marked safe
 };
 
 // Pure; any thread.
@@ -30,7 +30,7 @@ SelectionSums sumSelection(const QHash<QUuid, FileItem>& selected, const HomePat
     SelectionSums sums;
     for (auto it = selected.cbegin(); it != selected.cend(); ++it) {
         sums.bytes = addBytes(sums.bytes, it.value().bytes());
-        if (safeReasonOf(it.value(), home, cutoffs) == SafeReason::None && !duplicateCopies.contains(it.key()))
+        if (!isMarkedSafe(it.value(), home, cutoffs, duplicateCopies))
             ++sums.unsafe;
     }
     return sums;

@@ -13,22 +13,11 @@ namespace {
 // the spot; beyond it the count runs in the background.
 constexpr qsizetype kCountOnTheSpot = 20000;
 
-// The files of `category`, in the order of `files`.
-FileList filesIn(const FileList& files, Category category)
-{
-    FileList out;
-    for (const FileItem& item : files) {
-        if (item.category() == category)
-            out.append(item);
-    }
-    return out;
-}
-
 FileList largeFilesOf(const FileList& largest)
 {
     FileList out;
     for (const FileItem& item : largest) {
-        if (item.bytes() >= SortedFileList::kLargeFileBytes)
+        if (item.bytes() >= kLargeFileThreshold)
             out.append(item);
     }
     return out;
@@ -42,7 +31,8 @@ SortedFileList::SortedFileList(QObject* parent) : QObject(parent), m_rows(new Fi
 
 SortedFileList::~SortedFileList()
 {
-    releaseInBackground(std::exchange(m_sorted, {}));
+    if (worthReleasingInBackground(m_sorted))
+        releaseInBackground(std::exchange(m_sorted, {}));
 }
 
 void SortedFileList::setScanModel(ScanModel* scan)
@@ -170,7 +160,7 @@ FileList SortedFileList::Narrowing::apply(const FileList& files) const
 {
     if (!search.isEmpty())
         return filterFiles(files, search);
-    return category ? filesIn(files, *category) : FileList();
+    return category ? categoryIndexOf(files).value(*category) : FileList();
 }
 
 QString SortedFileList::computeKey() const
@@ -215,7 +205,7 @@ void SortedFileList::startSort()
         inbox->post([self, serial, result] {
             if (self)
                 self->finishSort(serial, std::move(*result));
-            else
+            else if (worthReleasingInBackground(*result))
                 releaseInBackground(std::move(*result));
         });
     });
@@ -224,10 +214,13 @@ void SortedFileList::startSort()
 void SortedFileList::finishSort(quint64 serial, FileList result)
 {
     if (serial != m_sortSerial) {
-        releaseInBackground(std::move(result));
+        if (worthReleasingInBackground(result))
+            releaseInBackground(std::move(result));
         return;
     }
-    releaseInBackground(std::exchange(m_sorted, std::move(result)));
+    FileList old = std::exchange(m_sorted, std::move(result));
+    if (worthReleasingInBackground(old))
+        releaseInBackground(std::move(old));
     m_rows->setItems(m_sorted);
     m_sorting = false;
     Q_EMIT sortingChanged();
@@ -358,7 +351,7 @@ void SortedFileList::selectSafe()
     const QSet<QUuid>& copies = m_scan->duplicateCopyIDs();
     FileList safe;
     for (const FileItem& item : currentItems()) {
-        if (safeReasonOf(item, home, cutoffs) != SafeReason::None || copies.contains(item.id()))
+        if (isMarkedSafe(item, home, cutoffs, copies))
             safe.append(item);
     }
     m_scan->select(safe);

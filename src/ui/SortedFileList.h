@@ -3,6 +3,8 @@
 #include "FileListModel.h"
 #include "model/Category.h"
 #include "model/FileSortOption.h"
+#include "model/ResultLists.h"
+#include "model/ScanCollections.h"
 
 #include <QObject>
 #include <QPointer>
@@ -54,7 +56,6 @@ public:
     Q_ENUM(Source)
 
     static constexpr int kPageSize = 500;
-    static constexpr qint64 kLargeFileBytes = 100'000'000;
 
     explicit SortedFileList(QObject* parent = nullptr);
     ~SortedFileList() override;

@@ -213,7 +213,6 @@ private Q_SLOTS:
         const qint64 peak = residentBytes("VmHWM:");
         QVERIFY(stats.rootOpened);
         QVERIFY(!stats.stopped);
-        QCOMPARE(stats.unreadableFolders, 0);
         QCOMPARE(sink.faults(), QByteArrayList{});
         QCOMPARE(sink.files, kLevels / 10'000);
         QByteArray expectedLast = root;

@@ -38,7 +38,6 @@ private Q_SLOTS:
         QCOMPARE(paths::parent("/a/b"), QByteArray("/a"));
         QCOMPARE(paths::parent("/a"), QByteArray("/"));
         QCOMPARE(paths::components("/Users/ann/web"), (QByteArrayList{"/", "Users", "ann", "web"}));
-        QCOMPARE(paths::join({"/", "Users", "ann", "node_modules"}), QByteArray("/Users/ann/node_modules"));
         QVERIFY(paths::isInside("/a/b/c", "/a/b"));
         QVERIFY(!paths::isInside("/a/bc", "/a/b"));
     }

@@ -1,9 +1,28 @@
 #include "platform/Preferences.h"
 #include "platform/Workspace.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+// A file manager on the bus that records what it was asked to show.
+class FakeFileManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+public:
+    QStringList shown;
+public Q_SLOTS:
+    void ShowItems(const QStringList& uris, const QString& startupId)
+    {
+        Q_UNUSED(startupId);
+        shown += uris;
+    }
+};
+} // namespace
 
 class PreferencesAndWorkspaceTest : public QObject {
     Q_OBJECT
@@ -65,6 +84,78 @@ private Q_SLOTS:
             workspace.openTrash("/home/u/.local/share/Trash/files");
         QCOMPARE(launched, expected);
     }
+
+    // On a private session bus where no file manager is activatable: the file manager shows the item when
+    // it is there; otherwise the bus's error opens the folder. reveal() itself never waits.
+    void revealAsksTheFileManagerOverTheBus_data()
+    {
+        QTest::addColumn<bool>("fileManagerRunning");
+        QTest::newRow("file manager running") << true;
+        QTest::newRow("no file manager") << false;
+    }
+    void revealAsksTheFileManagerOverTheBus()
+    {
+        QFETCH(bool, fileManagerRunning);
+        if (!startPrivateBus())
+            QSKIP("no dbus-daemon to run a private session bus");
+        // The fake file manager answers on this process's own connection, through the bus.
+        QDBusConnection other = QDBusConnection::sessionBus();
+        if (other.interface()->activatableServiceNames().value().contains(QStringLiteral("org.freedesktop.FileManager1")))
+            QSKIP("a file manager is installed as an activatable service: the bus would start it");
+        FakeFileManager fileManager;
+        if (fileManagerRunning) {
+            QVERIFY(other.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager,
+                                         QDBusConnection::ExportAllSlots));
+            QVERIFY(other.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+        }
+
+        Workspace workspace;
+        QStringList launched;
+        workspace.setLauncher([&](const QString& program, const QStringList& args, std::function<void(bool)> done) {
+            launched << (QStringList{program} + args).join(' ');
+            done(true);
+        });
+        workspace.reveal("/data/a b/file.txt");
+        QCOMPARE(launched, QStringList{}); // an absent file manager is known only from the bus's answer
+        if (fileManagerRunning) {
+            QTRY_COMPARE(fileManager.shown, QStringList{"file:///data/a%20b/file.txt"});
+            QTest::qWait(50);
+            QCOMPARE(launched, QStringList{});
+        } else {
+            QTRY_COMPARE(launched, QStringList{"xdg-open file:///data/a%20b"});
+        }
+        other.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
+        other.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_bus.state() != QProcess::NotRunning) {
+            m_bus.kill();
+            m_bus.waitForFinished();
+        }
+    }
+
+private:
+    // Starts, once, a session bus of this test's own and makes it
+    // the process's session bus. False when dbus-daemon cannot run.
+    bool startPrivateBus()
+    {
+        if (!m_busAddress.isEmpty())
+            return true;
+        // The standard session configuration: no file manager is installed as an activatable service.
+        m_bus.start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(5000))
+            return false;
+        m_busAddress = QString::fromUtf8(m_bus.readLine().trimmed());
+        // Read when the process first asks for its session bus, which this test is first to do.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress.toUtf8());
+        return !m_busAddress.isEmpty() && QDBusConnection::sessionBus().isConnected();
+    }
+
+    QProcess m_bus;
+    QString m_busAddress;
 };
 
 QTEST_GUILESS_MAIN(PreferencesAndWorkspaceTest)

@@ -1,6 +1,10 @@
+#include "CleanupPlan.h"
+#include "DeveloperJunkState.h"
 #include "DeveloperTargetsModel.h"
 #include "DuplicateGroupsModel.h"
-#include "RecommendationState.h"
+#include "DuplicatesState.h"
+#include "RecommendationList.h"
+#include "duplicates/DuplicateFinder.h"
 #include "model/ByteCountFormat.h"
 #include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
@@ -307,7 +311,7 @@ void ReviewStateTest::duplicateGroupsShowKeeperFirstWithHeader()
     QCOMPARE(row(3, DuplicateGroupsModel::BadgeRole).toString(), QStringLiteral("KEEP"));
     QCOMPARE(row(3, DuplicateGroupsModel::ItemRole).value<FileEntry>().automaticBadge(), QString());
 
-    QCOMPARE(recoverableBytes({}), 0);
+    QCOMPARE(reclaimableBytes({}), 0);
     QCOMPARE(duplicateGroupHeader({}), QStringLiteral("Zero KB recoverable \u00B7 SHA-256 match"));
 }
 

@@ -1,19 +1,8 @@
-#include "RecommendationState.h"
+#include "RecommendationList.h"
 
 #include "ShellState.h"
 #include "model/ByteCountFormat.h"
-#include "model/ByteSum.h"
 #include "state/ScanModel.h"
-
-qint64 totalBytesOf(const FileList& items)
-{
-    qint64 total = 0;
-    for (const FileItem& item : items)
-        total = addBytes(total, item.bytes());
-    return total;
-}
-
-// ---- RecommendationList -----------------------------------------------------------------
 
 RecommendationList::RecommendationList(QObject* parent) : QObject(parent) {}
 
@@ -130,81 +119,4 @@ void RecommendationList::selectAll()
 {
     if (canSelectAll())
         m_scan->select(m_items);
-}
-
-// ---- CleanupBucketState -----------------------------------------------------------------
-
-void CleanupBucketState::setItems(FileList items, ScanModel* scan)
-{
-    m_scan = scan;
-    m_items = std::move(items);
-    m_bytes = totalBytesOf(m_items);
-    Q_EMIT changed();
-}
-
-QString CleanupBucketState::summaryText() const
-{
-    return groupedNumber(count()) + QStringLiteral(" candidates \u00B7 ") + formatByteCount(m_bytes);
-}
-
-bool CleanupBucketState::canSelect() const
-{
-    return m_scan && !m_items.isEmpty() && !m_scan->scanning();
-}
-
-void CleanupBucketState::selectForReview()
-{
-    if (canSelect())
-        m_scan->select(m_items);
-}
-
-// ---- CleanupPlan ------------------------------------------------------------------------
-
-CleanupPlan::CleanupPlan(QObject* parent)
-    : QObject(parent), m_quickWins(new CleanupBucketState(this)), m_largeFiles(new CleanupBucketState(this)),
-      m_oldFiles(new CleanupBucketState(this))
-{
-}
-
-void CleanupPlan::setScanModel(ScanModel* scan)
-{
-    if (m_scan == scan)
-        return;
-    if (m_scan)
-        disconnect(m_scan, nullptr, this, nullptr);
-    m_scan = scan;
-    if (!scan)
-        return;
-    for (auto listChanged : {&ScanModel::planQuickWinsChanged, &ScanModel::planLargeFilesChanged,
-                             &ScanModel::planOldFilesChanged, &ScanModel::scanningChanged})
-        connect(scan, listChanged, this, &CleanupPlan::refresh);
-    if (m_complete)
-        refresh();
-}
-
-void CleanupPlan::componentComplete()
-{
-    if (!m_scan)
-        setScanModel(ShellState::environmentModel(this));
-    m_complete = true;
-    refresh();
-}
-
-void CleanupPlan::refresh()
-{
-    if (!m_scan || !m_complete)
-        return;
-    m_quickWins->setItems(m_scan->planQuickWins(), m_scan);
-    m_largeFiles->setItems(m_scan->planLargeFiles(), m_scan);
-    m_oldFiles->setItems(m_scan->planOldFiles(), m_scan);
-    // A file in two buckets is counted once.
-    const FileList candidates = m_scan->cleanupCandidates();
-    m_candidateCount = candidates.size();
-    m_totalBytes = totalBytesOf(candidates);
-    Q_EMIT changed();
-}
-
-QString CleanupPlan::totalText() const
-{
-    return formatByteCount(m_totalBytes);
 }

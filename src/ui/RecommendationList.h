@@ -11,9 +11,6 @@
 
 #include "state/ScanModel.h"
 
-// Sum of `bytes` over the items (0 for none).
-qint64 totalBytesOf(const FileList& items);
-
 // A review queue of the recommendation screens: the safe list (the conservative safe files
 // plus verified duplicate copies) or the quick wins, in the chosen order, with the header
 // card's total and the enabled state of its bulk selection. Follows the model's lists as they
@@ -84,78 +81,4 @@ private:
     FileSortOption m_sort = FileSortOption::Largest;
     FileList m_items;
     qint64 m_totalBytes = 0;
-};
-
-// One bucket of the cleanup plan: its files, their count and size, and its bulk selection.
-// Made and refreshed by CleanupPlan; main thread only.
-class CleanupBucketState : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by CleanupPlan")
-    Q_PROPERTY(int count READ count NOTIFY changed)
-    Q_PROPERTY(QString summaryText READ summaryText NOTIFY changed)
-    Q_PROPERTY(bool canSelect READ canSelect NOTIFY changed)
-
-public:
-    explicit CleanupBucketState(QObject* parent = nullptr) : QObject(parent) {}
-
-    void setItems(FileList items, ScanModel* scan);
-    const FileList& items() const { return m_items; }
-    int count() const { return int(m_items.size()); }
-    qint64 bytes() const { return m_bytes; }
-    // "3 candidates · 1.2 GB"
-    QString summaryText() const;
-    bool canSelect() const;
-
-    // "Select for review": every file of the bucket (restricted ones are skipped by the model).
-    Q_INVOKABLE void selectForReview();
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    QPointer<ScanModel> m_scan;
-    FileList m_items;
-    qint64 m_bytes = 0;
-};
-
-// The Cleanup Plan screen: the plan total over the distinct candidates, the three buckets
-// and whether the plan is empty. Main thread only.
-class CleanupPlan : public QObject, public QQmlParserStatus {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
-    Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY changed)
-    Q_PROPERTY(CleanupBucketState* quickWins READ quickWins CONSTANT)
-    Q_PROPERTY(CleanupBucketState* largeFiles READ largeFiles CONSTANT)
-    Q_PROPERTY(CleanupBucketState* oldFiles READ oldFiles CONSTANT)
-
-public:
-    explicit CleanupPlan(QObject* parent = nullptr);
-
-    void setScanModel(ScanModel* scan);
-    void classBegin() override {}
-    void componentComplete() override;
-
-    qint64 totalBytes() const { return m_totalBytes; }
-    QString totalText() const;
-    bool showsEmptyState() const { return m_candidateCount == 0; }
-    CleanupBucketState* quickWins() const { return m_quickWins; }
-    CleanupBucketState* largeFiles() const { return m_largeFiles; }
-    CleanupBucketState* oldFiles() const { return m_oldFiles; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    void refresh();
-
-    QPointer<ScanModel> m_scan;
-    bool m_complete = false;
-    CleanupBucketState* m_quickWins;
-    CleanupBucketState* m_largeFiles;
-    CleanupBucketState* m_oldFiles;
-    qint64 m_totalBytes = 0;
-    qsizetype m_candidateCount = 0;
 };

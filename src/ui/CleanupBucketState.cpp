@@ -1,0 +1,30 @@
+#include "CleanupBucketState.h"
+
+#include "FileListModel.h"
+#include "ShellState.h"
+#include "model/ByteCountFormat.h"
+#include "state/ScanModel.h"
+
+void CleanupBucketState::setItems(FileList items, ScanModel* scan)
+{
+    m_scan = scan;
+    m_items = std::move(items);
+    m_bytes = totalBytesOf(m_items);
+    Q_EMIT changed();
+}
+
+QString CleanupBucketState::summaryText() const
+{
+    return groupedNumber(count()) + QStringLiteral(" candidates \u00B7 ") + formatByteCount(m_bytes);
+}
+
+bool CleanupBucketState::canSelect() const
+{
+    return m_scan && !m_items.isEmpty() && !m_scan->scanning();
+}
+
+void CleanupBucketState::selectForReview()
+{
+    if (canSelect())
+        m_scan->select(m_items);
+}
