@@ -1,3 +1,4 @@
+#include "support/CliRunner.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -9,21 +10,14 @@
 using namespace testsupport;
 
 namespace {
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 CliRun runCli(const QStringList& arguments, const QByteArray& home)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), QFile::decodeName(home));
-    process.setProcessEnvironment(env);
-    process.start(qEnvironmentVariable("LUMIVANE_CLI"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    CliRunner runner;
+    runner.setVariable(QStringLiteral("HOME"), home);
+    QByteArrayList encoded;
+    for (const QString& a : arguments)
+        encoded << QFile::encodeName(a);
+    return runner.run(encoded);
 }
 
 // The exact bytes of the paths in `member`, a path or a list of paths: where

@@ -1,39 +1,20 @@
+#include "support/CliRunner.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryFile>
 #include <QTest>
 
 using namespace testsupport;
 
 namespace {
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun runCli(const QList<QByteArray>& arguments, const QByteArray& home)
+CliRun runCli(const QByteArrayList& arguments, const QByteArray& home)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), QFile::decodeName(home));
-    process.setProcessEnvironment(env);
-    // QProcess passes arguments as text; bash hands the exact bytes over from a file.
-    QTemporaryFile list;
-    if (!list.open())
-        return {};
-    for (const QByteArray& a : arguments)
-        list.write(a + '\0');
-    list.flush();
-    process.start(QStringLiteral("bash"),
-                  {QStringLiteral("-c"), QStringLiteral("mapfile -d '' args < \"$1\"; exec \"$0\" \"${args[@]}\""),
-                   qEnvironmentVariable("LUMIVANE_CLI"), list.fileName()});
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    CliRunner runner;
+    runner.setVariable(QStringLiteral("HOME"), home);
+    return runner.run(arguments);
 }
 
 // The exact bytes of the paths in `member`, a path or a list of paths: where

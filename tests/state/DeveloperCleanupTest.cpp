@@ -2,12 +2,12 @@
 #include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "support/ImmutableFolder.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,12 +30,6 @@ const QString kNotDeletable = QStringLiteral(
     "macOS did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
 const QString kSimulatorError = QStringLiteral("Xcode could not remove unavailable simulators. ");
 
-bool existsNoFollow(const QByteArray& path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0;
-}
-
 // Every value `status` and `cleanupCompleted` take, in order.
 class Recorder {
 public:
@@ -52,27 +46,6 @@ public:
     QStringList texts;
     QList<int> completed;
     int busyStarts = 0;
-};
-
-// Makes a folder immutable for the life of the guard (root may otherwise delete anything).
-class Immutable {
-public:
-    explicit Immutable(const QByteArray& folder) : m_folder(QFile::decodeName(folder))
-    {
-        m_active = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_folder}) == 0;
-    }
-    ~Immutable()
-    {
-        if (m_active)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_folder});
-    }
-    Immutable(const Immutable&) = delete;
-    Immutable& operator=(const Immutable&) = delete;
-    bool active() const { return m_active; }
-
-private:
-    QString m_folder;
-    bool m_active = false;
 };
 
 // A home with developer folders, a real Trash in its data folder, a metrics server, and a
@@ -451,9 +424,9 @@ private Q_SLOTS:
         const FileList filesBefore = model.files();
         ScanModelTestAccess::duplicateGroups(model) = {model.files()};
 
-        std::unique_ptr<Immutable> immutable;
+        std::optional<ImmutableFolder> immutable;
         if (situation == QStringLiteral("immutable")) {
-            immutable = std::make_unique<Immutable>(fx.file("web"));
+            immutable.emplace(fx.file("web"));
             if (!immutable->active())
                 QSKIP("chattr +i is not available here");
         } else {
@@ -519,7 +492,7 @@ private Q_SLOTS:
                                              QStringLiteral("d"), 1, DeveloperCleanupKind::NodeModules};
         writeFile(outside.path + "/a.js", 1);
 
-        Immutable immutable(fx.file("api"));
+        ImmutableFolder immutable(fx.file("api"));
         if (!immutable.active())
             QSKIP("chattr +i is not available here");
         Recorder recorder(model);

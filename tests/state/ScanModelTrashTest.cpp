@@ -1,12 +1,12 @@
 #include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "support/TestHttpServer.h"
+#include "support/ImmutableFolder.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -25,12 +25,6 @@ const QString kLibraryRestriction =
                    "Lumivane can reveal it, but will not remove it directly.");
 const QString kMovedOne = QStringLiteral(
     "Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
-
-bool existsNoFollow(const QByteArray& path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0;
-}
 
 // A scanned model whose Trash is a real one in a temporary data home.
 class TrashModelFixture {
@@ -209,12 +203,12 @@ void ScanModelTrashTest::singleMoveLeftInPlace()
     fx.fakeDuplicateResults();
     const FileList filesBefore = model.files();
 
-    bool immutable = false;
+    std::optional<ImmutableFolder> immutable;
     if (situation == "vanished") {
         QVERIFY(::unlink(item.path().constData()) == 0);
     } else if (situation == "immutable") {
-        immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), QFile::decodeName(folder)}) == 0;
-        if (!immutable)
+        immutable.emplace(folder);
+        if (!immutable->active())
             QSKIP("chattr +i is not available here");
     } else if (situation == "broken trash") {
         writeFile(fx.dataHome(), 1); // a file where the data-home folder should be
@@ -222,8 +216,7 @@ void ScanModelTrashTest::singleMoveLeftInPlace()
     StatusRecorder recorder(model);
     model.trash(item);
     const bool ended = fx.waitForCleanup();
-    if (immutable)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), QFile::decodeName(folder)});
+    immutable.reset();
     QVERIFY(ended);
 
     QVERIFY(model.error().has_value());

@@ -88,6 +88,12 @@ void removeTree(const QByteArray& path)
         FTW_DEPTH | FTW_PHYS);
 }
 
+bool existsNoFollow(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0;
+}
+
 bool swapFolderForLink(const QByteArray& folder, const QByteArray& target)
 {
     return ::rename(folder.constData(), (folder + ".moved").constData()) == 0 &&

@@ -29,6 +29,9 @@ bool swapFolderForLink(const QByteArray& folder, const QByteArray& target);
 // Removes a folder tree on raw bytes (QDir cannot remove names that are not UTF-8).
 void removeTree(const QByteArray& path);
 
+// True when something is at `path`, a dangling link included (the link itself is not followed).
+bool existsNoFollow(const QByteArray& path);
+
 // A temporary home folder with a preferences file and a fixed clock; the services a model
 // needs, pointing at it. The trash is left to the caller. Everything is removed at the end,
 // whatever the names.
