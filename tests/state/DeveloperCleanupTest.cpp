@@ -5,6 +5,7 @@
 #include "support/ImmutableFolder.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/TrashHome.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,33 +51,11 @@ public:
 
 // A home with developer folders, a real Trash in its data folder, a metrics server, and a
 // model over them.
-class DeveloperFixture {
+class DeveloperFixture : public TrashHome {
 public:
-    DeveloperFixture()
-    {
-        m_server.listen();
-        m_trash = std::make_shared<FreedesktopTrash>(dataHome());
-    }
+    DeveloperFixture() { m_server.listen(); }
 
-    const TestHome& home() const { return m_home; }
-    QByteArray file(const QByteArray& relative) const { return m_home.file(relative); }
-    QByteArray dataHome() const { return m_home.file(".local/share"); }
-    QByteArray trashFiles() const { return dataHome() + "/Trash/files"; }
     TestHttpServer& server() { return m_server; }
-    FreedesktopTrash& trash() { return *m_trash; }
-    void optIn() { m_home.preferences()->setBool(Preferences::kShareAnonymousImpact, true); }
-
-    ScanModel& model()
-    {
-        if (!m_model) {
-            PlatformServices services = m_home.services();
-            services.trash = m_trash;
-            services.metricsEndpoint = m_server.url(QStringLiteral("/api/metrics/cleanup"));
-            services.simulatorTool = m_simulatorTool;
-            m_model = std::make_unique<ScanModel>(services);
-        }
-        return *m_model;
-    }
 
     // Writes the stand-in for the developer tools' command line.
     void setSimulatorTool(const QByteArray& script)
@@ -103,31 +82,21 @@ public:
         writeFile(file("cli/node_modules/yargs/index.js"), 1000);
     }
 
-    bool scanHome() { return scanAndWait(model(), m_home.path()); }
-
     bool measure()
     {
         model().analyzeDeveloperStorage();
-        return waitUntil([this] { return m_model->developerAnalyzed(); });
+        return waitUntil([this] { return model().developerAnalyzed(); });
     }
 
     DeveloperCleanupTarget target(const QByteArray& relative) const
     {
         const QByteArray path = file(relative);
-        for (const DeveloperCleanupTarget& t : m_model->developerTargets()) {
+        for (const DeveloperCleanupTarget& t : model().developerTargets()) {
             if (t.path == path)
                 return t;
         }
         return {path, QStringLiteral("node_modules · ") + QFile::decodeName(paths::lastComponent(paths::parent(path)).toByteArray()),
                 QStringLiteral("d"), 5, DeveloperCleanupKind::NodeModules};
-    }
-
-    // Waits for the running cleanup to end and lets its last updates arrive.
-    bool waitForCleanup()
-    {
-        const bool ended = waitUntil([this] { return !m_model->cleanupBusy(); }, 30000);
-        QCoreApplication::processEvents();
-        return ended;
     }
 
     QList<qint64> reportedBytes() const
@@ -141,17 +110,21 @@ public:
     QByteArrayList developerPaths() const
     {
         QByteArrayList out;
-        for (const DeveloperCleanupTarget& t : m_model->developerTargets())
+        for (const DeveloperCleanupTarget& t : model().developerTargets())
             out.append(t.path);
         return out;
     }
 
+protected:
+    void addServices(PlatformServices& services) const override
+    {
+        services.metricsEndpoint = m_server.url(QStringLiteral("/api/metrics/cleanup"));
+        services.simulatorTool = m_simulatorTool;
+    }
+
 private:
-    TestHome m_home;
     TestHttpServer m_server;
-    std::shared_ptr<FreedesktopTrash> m_trash;
     QString m_simulatorTool = QStringLiteral("/nonexistent/xcrun");
-    std::unique_ptr<ScanModel> m_model;
 };
 
 bool anyFileBelow(const FileList& files, const QByteArray& folder)

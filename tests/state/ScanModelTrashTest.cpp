@@ -3,6 +3,7 @@
 #include "support/TestHttpServer.h"
 #include "support/ImmutableFolder.h"
 #include "support/TestSupport.h"
+#include "support/TrashHome.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -27,60 +28,40 @@ const QString kMovedOne = QStringLiteral(
     "Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
 
 // A scanned model whose Trash is a real one in a temporary data home.
-class TrashModelFixture {
+class TrashModelFixture : public TrashHome {
 public:
-    TrashModelFixture() : m_trash(std::make_shared<FreedesktopTrash>(dataHome())) {}
+    TrashModelFixture() : TrashHome(DataFolder::BesideHome) {}
 
-    QByteArray dataHome() const { return QFile::encodeName(m_dataDir.path()) + "/data"; }
-    QByteArray trashFiles() const { return dataHome() + "/Trash/files"; }
-    const TestHome& home() const { return m_home; }
-
+    // `endpoint` counts on the call that makes the model.
     ScanModel& model(const QUrl& endpoint = {})
     {
-        if (!m_model) {
-            PlatformServices services = m_home.services();
-            services.trash = m_trash;
-            services.metricsEndpoint = endpoint;
-            m_model = std::make_unique<ScanModel>(services);
-        }
-        return *m_model;
+        m_endpoint = endpoint;
+        return TrashHome::model();
     }
 
-    bool scan(const QByteArray& folder) { return scanAndWait(model(), folder); }
-
-    FileItem fileNamed(const QByteArray& name) const
+    FileItem fileNamed(const QByteArray& name)
     {
-        for (const FileItem& item : m_model->files()) {
+        for (const FileItem& item : model().files()) {
             if (item.name() == name)
                 return item;
         }
         return {};
     }
 
-    FreedesktopTrash& trash() { return *m_trash; }
-    void optIn() { m_home.preferences()->setBool(Preferences::kShareAnonymousImpact, true); }
-
-    // Waits for the running cleanup to end and lets its last updates arrive.
-    bool waitForCleanup(int timeoutMs = 30000)
-    {
-        const bool ended = waitUntil([this] { return !m_model->cleanupBusy(); }, timeoutMs);
-        QCoreApplication::processEvents();
-        return ended;
-    }
-
     // Pretends a duplicate verification ran, so a move is seen to discard it.
     void fakeDuplicateResults()
     {
-        ScanModelTestAccess::duplicateGroups(*m_model) = {m_model->files()};
-        ScanModelTestAccess::duplicateCopyIDs(*m_model) = {m_model->files().front().id()};
-        ScanModelTestAccess::duplicatesAnalyzed(*m_model) = true;
+        ScanModel& m = model();
+        ScanModelTestAccess::duplicateGroups(m) = {m.files()};
+        ScanModelTestAccess::duplicateCopyIDs(m) = {m.files().front().id()};
+        ScanModelTestAccess::duplicatesAnalyzed(m) = true;
     }
 
+protected:
+    void addServices(PlatformServices& services) const override { services.metricsEndpoint = m_endpoint; }
+
 private:
-    TestHome m_home;
-    QTemporaryDir m_dataDir;
-    std::shared_ptr<FreedesktopTrash> m_trash;
-    std::unique_ptr<ScanModel> m_model;
+    QUrl m_endpoint;
 };
 
 // Every value `status` takes, in order.
