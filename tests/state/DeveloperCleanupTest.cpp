@@ -60,13 +60,8 @@ public:
     // Writes the stand-in for the developer tools' command line.
     void setSimulatorTool(const QByteArray& script)
     {
+        writeScript(file(".tools/xcrun"), script);
         m_simulatorTool = QFile::decodeName(file(".tools/xcrun"));
-        writeFile(file(".tools/xcrun"), 0);
-        QFile tool(m_simulatorTool);
-        QVERIFY(tool.open(QIODevice::WriteOnly));
-        tool.write("#!/bin/sh\n" + script);
-        tool.close();
-        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     void setSimulatorToolPath(const QString& path) { m_simulatorTool = path; }
 

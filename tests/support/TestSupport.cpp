@@ -24,6 +24,17 @@ void makeFolder(const QByteArray& path)
     }
 }
 
+void writeScript(const QByteArray& path, const QByteArray& body)
+{
+    writeFile(path, 0);
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", path.constData());
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 void setModified(const QByteArray& path, const QDateTime& modified)
 {
     const qint64 ms = modified.toMSecsSinceEpoch();

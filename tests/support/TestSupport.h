@@ -20,6 +20,8 @@ void writeFile(const QByteArray& path, qint64 size, std::optional<QDateTime> mod
 // A sparse file: `size` bytes that take (almost) no disk space.
 void writeSparse(const QByteArray& path, qint64 size, std::optional<QDateTime> modified = std::nullopt);
 void makeFolder(const QByteArray& path);
+// An executable shell script: `body` after a #!/bin/sh line (parents created).
+void writeScript(const QByteArray& path, const QByteArray& body);
 void setModified(const QByteArray& path, const QDateTime& modified);
 
 // Renames `folder` aside to `folder`.moved and puts a symbolic link to `target` in its place:
