@@ -1,3 +1,4 @@
+#include "support/CliRunner.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -13,21 +14,6 @@
 using namespace testsupport;
 
 namespace {
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-QProcessEnvironment environmentFor(const TestHome& home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), QFile::decodeName(home.path()));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QFile::decodeName(home.file(".config")));
-    env.remove(QStringLiteral("XDG_DATA_HOME"));
-    return env;
-}
-
 QStringList decoded(const QByteArrayList& arguments)
 {
     QStringList out;
@@ -38,12 +24,7 @@ QStringList decoded(const QByteArrayList& arguments)
 
 CliRun runCli(const QByteArrayList& arguments, const TestHome& home)
 {
-    QProcess process;
-    process.setProcessEnvironment(environmentFor(home));
-    process.start(qEnvironmentVariable("LUMIVANE_CLI"), decoded(arguments));
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return CliRunner::inHome(home).run(arguments);
 }
 
 // Runs the command on a pseudo-terminal (through script(1)) and types `answer`.
@@ -56,17 +37,11 @@ std::optional<CliRun> runOnTerminal(const QByteArrayList& arguments, const TestH
     for (const QString& argument : decoded(arguments))
         command << QStringLiteral("'") + argument + QStringLiteral("'");
     QProcess process;
-    process.setProcessEnvironment(environmentFor(home));
+    process.setProcessEnvironment(CliRunner::inHome(home).environment());
     process.start(script, {QStringLiteral("-qec"), command.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
     process.write(answer);
     process.waitForFinished(60000);
     return CliRun{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-bool exists(const QByteArray& path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0;
 }
 
 void writeDeveloperFolders(const TestHome& home)
@@ -144,12 +119,12 @@ private Q_SLOTS:
         for (const QJsonValue& target : json.value("developerTargets").toArray())
             listed += target.toObject().value("bytes").toInteger();
         QCOMPARE(receipt.value("movedBytes").toInteger(), listed);
-        QVERIFY(!exists(home.file(".gradle/caches")));
-        QVERIFY(!exists(home.file("code/web/node_modules")));
-        QVERIFY(exists(home.file("code/web")));
+        QVERIFY(!existsNoFollow(home.file(".gradle/caches")));
+        QVERIFY(!existsNoFollow(home.file("code/web/node_modules")));
+        QVERIFY(existsNoFollow(home.file("code/web")));
         const QByteArray trash = home.file(".local/share/Trash");
-        QVERIFY(exists(trash + "/files/caches/modules-2/lib.jar"));
-        QVERIFY(exists(trash + "/info/caches.trashinfo"));
+        QVERIFY(existsNoFollow(trash + "/files/caches/modules-2/lib.jar"));
+        QVERIFY(existsNoFollow(trash + "/info/caches.trashinfo"));
     }
 
     // ~/g leads into the Library (the stand-in for a system folder such as /usr/lib/node_modules/npm).
@@ -163,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(!run.out.contains("node_modules"), run.out.constData());
         run = runCli({"developer", home.file("g"), "--trash", "--yes", "--json"}, home);
-        QVERIFY(exists(home.file("Library/npm/node_modules/semver/index.js")));
+        QVERIFY(existsNoFollow(home.file("Library/npm/node_modules/semver/index.js")));
         QVERIFY2(!run.out.contains("node_modules"), run.out.constData());
     }
 
@@ -175,8 +150,8 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains("--yes"), run.err.constData());
-        QVERIFY(exists(home.file(".gradle/caches")));
-        QVERIFY(exists(home.file("code/web/node_modules")));
+        QVERIFY(existsNoFollow(home.file(".gradle/caches")));
+        QVERIFY(existsNoFollow(home.file("code/web/node_modules")));
     }
 
     void trashAsksOnTheTerminal_data()
@@ -199,7 +174,7 @@ private Q_SLOTS:
             QSKIP("script(1) is not installed");
         QCOMPARE(run->exitCode, 0);
         QVERIFY2(run->out.contains("Move 1 developer folder(s) (6 KB) to the Trash? [y/N]"), run->out.constData());
-        QCOMPARE(exists(home.file("code/web/node_modules")), !moves);
+        QCOMPARE(existsNoFollow(home.file("code/web/node_modules")), !moves);
         if (moves)
             QVERIFY(run->out.contains("Moved 1 folder(s) (6 KB) to Trash, 0 left in place."));
         else

@@ -1,3 +1,5 @@
+#include "support/CliRunner.h"
+#include "support/JsonPaths.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -9,40 +11,15 @@
 using namespace testsupport;
 
 namespace {
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 CliRun runCli(const QStringList& arguments, const QByteArray& home)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), QFile::decodeName(home));
-    process.setProcessEnvironment(env);
-    process.start(qEnvironmentVariable("LUMIVANE_CLI"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    CliRunner runner;
+    runner.setVariable(QStringLiteral("HOME"), home);
+    QByteArrayList encoded;
+    for (const QString& a : arguments)
+        encoded << QFile::encodeName(a);
+    return runner.run(encoded);
 }
-
-// The exact bytes of the paths in `member`, a path or a list of paths: where
-// `<member>Base64` is present it holds the bytes (null for an entry whose string is exact).
-QByteArrayList exactPaths(const QJsonObject& object, const QString& member)
-{
-    const QJsonValue value = object.value(member);
-    const QJsonValue base64 = object.value(member + QStringLiteral("Base64"));
-    const QJsonArray strings = value.isArray() ? value.toArray() : QJsonArray{value};
-    const QJsonArray exact = base64.isArray() ? base64.toArray() : QJsonArray{base64};
-    if (!base64.isUndefined() && exact.size() != strings.size())
-        return {"<" + member.toUtf8() + "Base64 does not match " + member.toUtf8() + ">"};
-    QByteArrayList out;
-    for (qsizetype i = 0; i < strings.size(); ++i)
-        out << (exact.at(i).isString() ? QByteArray::fromBase64(exact.at(i).toString().toLatin1())
-                                       : strings.at(i).toString().toUtf8());
-    return out;
-}
-
 
 // Three identical 3 MB files (the one with the long name loses the keeper score), two
 // identical 2 MB files (the Documents one keeps), an old disk image in Downloads (safe),

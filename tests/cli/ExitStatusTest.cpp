@@ -1,3 +1,4 @@
+#include "support/CliRunner.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -15,25 +16,6 @@
 using namespace testsupport;
 
 namespace {
-
-QProcessEnvironment environmentFor(const TestHome& home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), QFile::decodeName(home.path()));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QFile::decodeName(home.file(".config")));
-    env.remove(QStringLiteral("XDG_DATA_HOME"));
-    return env;
-}
-
-void startCli(QProcess& process, const QByteArrayList& arguments, const TestHome& home)
-{
-    QStringList args;
-    for (const QByteArray& a : arguments)
-        args << QFile::decodeName(a);
-    process.setProcessEnvironment(environmentFor(home));
-    process.start(qEnvironmentVariable("LUMIVANE_CLI"), args);
-    process.closeWriteChannel();
-}
 
 // True once the process holds a descriptor on something below `prefix` that `wanted`
 // accepts: the moment its walk or its reading is under way (and its Ctrl+C handler set).
@@ -98,8 +80,7 @@ private Q_SLOTS:
         watched.replace(QStringLiteral("%dup"), QFile::decodeName(pair));
 
         QProcess process;
-        startCli(process, arguments, home);
-        QVERIFY(process.waitForStarted());
+        QVERIFY(CliRunner::inHome(home).start(process, arguments));
         QVERIFY2(waitForOpenDescriptor(process, watched,
                                        [watchFiles](const QFileInfo& info) {
                                            return watchFiles ? info.isFile() : info.isDir();
@@ -140,7 +121,7 @@ private Q_SLOTS:
 
         QProcess process;
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
-        startCli(process, arguments, home);
+        QVERIFY(CliRunner::inHome(home).start(process, arguments));
         QVERIFY(process.waitForFinished(60000));
         const QByteArray err = process.readAllStandardError();
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -1,57 +1,23 @@
+#include "support/CliRunner.h"
+#include "support/JsonPaths.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryFile>
 #include <QTest>
 
 using namespace testsupport;
 
 namespace {
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun runCli(const QList<QByteArray>& arguments, const QByteArray& home)
+CliRun runCli(const QByteArrayList& arguments, const QByteArray& home)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), QFile::decodeName(home));
-    process.setProcessEnvironment(env);
-    // QProcess passes arguments as text; bash hands the exact bytes over from a file.
-    QTemporaryFile list;
-    if (!list.open())
-        return {};
-    for (const QByteArray& a : arguments)
-        list.write(a + '\0');
-    list.flush();
-    process.start(QStringLiteral("bash"),
-                  {QStringLiteral("-c"), QStringLiteral("mapfile -d '' args < \"$1\"; exec \"$0\" \"${args[@]}\""),
-                   qEnvironmentVariable("LUMIVANE_CLI"), list.fileName()});
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    CliRunner runner;
+    runner.setVariable(QStringLiteral("HOME"), home);
+    return runner.run(arguments);
 }
 
-// The exact bytes of the paths in `member`, a path or a list of paths: where
-// `<member>Base64` is present it holds the bytes (null for an entry whose string is exact).
-QByteArrayList exactPaths(const QJsonObject& object, const QString& member)
-{
-    const QJsonValue value = object.value(member);
-    const QJsonValue base64 = object.value(member + QStringLiteral("Base64"));
-    const QJsonArray strings = value.isArray() ? value.toArray() : QJsonArray{value};
-    const QJsonArray exact = base64.isArray() ? base64.toArray() : QJsonArray{base64};
-    if (!base64.isUndefined() && exact.size() != strings.size())
-        return {"<" + member.toUtf8() + "Base64 does not match " + member.toUtf8() + ">"};
-    QByteArrayList out;
-    for (qsizetype i = 0; i < strings.size(); ++i)
-        out << (exact.at(i).isString() ? QByteArray::fromBase64(exact.at(i).toString().toLatin1())
-                                       : strings.at(i).toString().toUtf8());
-    return out;
-}
 } // namespace
 
 class ScanCommandTest : public QObject {

@@ -1,3 +1,4 @@
+#include "support/CliRunner.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -14,18 +15,6 @@
 using namespace testsupport;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-bool existsNoFollow(const QByteArray& path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0;
-}
 
 // Every process below `pid` (its children, theirs, …).
 QByteArrayList childrenOf(const QByteArray& pid)
@@ -64,39 +53,18 @@ public:
     const TestHome& home() const { return m_home; }
 
     // `home`: $HOME as given (the temporary home unless set); `folder`: the working folder.
+    CliRunner runner(const QByteArray& home = {}, const QByteArray& folder = {}) const
+    {
+        CliRunner runner;
+        runner.setVariable(QStringLiteral("HOME"), home.isEmpty() ? m_home.path() : home);
+        runner.setWorkingFolder(folder);
+        runner.setVariable(QStringLiteral("XDG_DATA_HOME"), dataHome());
+        runner.setVariable(QStringLiteral("XDG_CONFIG_HOME"), QFile::encodeName(m_dir.path()) + "/config");
+        return runner;
+    }
     CliRun run(const QByteArrayList& arguments, const QByteArray& home = {}, const QByteArray& folder = {}) const
     {
-        QProcess process;
-        if (!start(process, arguments, {}, home, folder))
-            return {};
-        process.waitForFinished(60000);
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-    }
-
-    // Starts lumivane-cli with `arguments`, run by `wrapper` (a program and its arguments that
-    // take the command line after them) when one is given; `home` and `folder` as for run().
-    bool start(QProcess& process, const QByteArrayList& arguments, const QStringList& wrapper = {},
-               const QByteArray& home = {}, const QByteArray& folder = {}) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), QFile::decodeName(home.isEmpty() ? m_home.path() : home));
-        if (!folder.isEmpty())
-            process.setWorkingDirectory(QFile::decodeName(folder));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), QFile::decodeName(dataHome()));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
-        process.setProcessEnvironment(env);
-        // QProcess passes arguments as text; bash hands the exact bytes over from a file.
-        QFile list(m_dir.filePath(QStringLiteral("arguments")));
-        if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        for (const QByteArray& a : arguments)
-            list.write(a + '\0');
-        list.close();
-        const QStringList script = {QStringLiteral("-c"),
-                                    QStringLiteral("mapfile -d '' args < \"$1\"; shift; exec \"$@\" \"$0\" \"${args[@]}\""),
-                                    qEnvironmentVariable("LUMIVANE_CLI"), list.fileName()};
-        process.start(QStringLiteral("bash"), script + wrapper);
-        return process.waitForStarted(10000);
+        return runner(home, folder).run(arguments);
     }
 
 private:
@@ -215,7 +183,7 @@ private Q_SLOTS:
         writeFile(protectedFile, 20, std::nullopt, 'p');
 
         QProcess process;
-        QVERIFY(fx.start(process, {"trash", folder + "/important.db"},
+        QVERIFY(fx.runner().start(process, {"trash", folder + "/important.db"},
                          {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
                           QStringLiteral("-e"), QStringLiteral("trace=openat2,renameat2"), QStringLiteral("-e"),
                           QStringLiteral("inject=openat2,renameat2:delay_enter=1500000:when=1")}));

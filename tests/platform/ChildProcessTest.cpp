@@ -1,4 +1,5 @@
 #include "platform/ChildProcess.h"
+#include "support/TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,14 +13,9 @@ namespace {
 // Writes an executable shell script into `dir` and returns its path.
 QByteArray writeScript(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
 {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return QFile::encodeName(path);
+    const QByteArray path = QFile::encodeName(dir.filePath(name));
+    testsupport::writeScript(path, body);
+    return path;
 }
 } // namespace
 

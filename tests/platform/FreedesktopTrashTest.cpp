@@ -1,5 +1,6 @@
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "support/ImmutableFolder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using testsupport::existsNoFollow;
+using testsupport::ImmutableFolder;
 using testsupport::makeFolder;
 using testsupport::removeTree;
 using testsupport::swapFolderForLink;
@@ -82,12 +85,6 @@ QByteArrayList entriesOf(const QByteArray& folder)
     ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
-}
-
-bool existsNoFollow(const QByteArray& path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0;
 }
 
 // A temporary home and data-home folder with the trash pointing at them.
@@ -331,10 +328,11 @@ void FreedesktopTrashTest::protectedFolderLeavesItemInPlace()
     // Prepare the trash so that only the move itself is refused.
     writeFile(fx.home() + "/warmup.txt", 1);
     QVERIFY(fx.trash.moveToTrash(fx.home() + "/warmup.txt").moved);
-    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), QFile::decodeName(folder)}) != 0)
+    ImmutableFolder immutable(folder);
+    if (!immutable.active())
         QSKIP("chattr +i is not available here");
     const TrashOutcome outcome = fx.trash.moveToTrash(folder + "/keep.txt");
-    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), QFile::decodeName(folder)});
+    immutable.clear();
 
     QVERIFY(!outcome.moved);
     QVERIFY(!outcome.error.isEmpty());

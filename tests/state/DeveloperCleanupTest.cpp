@@ -2,12 +2,13 @@
 #include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "support/ImmutableFolder.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/TrashHome.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,12 +31,6 @@ const QString kNotDeletable = QStringLiteral(
     "macOS did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
 const QString kSimulatorError = QStringLiteral("Xcode could not remove unavailable simulators. ");
 
-bool existsNoFollow(const QByteArray& path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0;
-}
-
 // Every value `status` and `cleanupCompleted` take, in order.
 class Recorder {
 public:
@@ -54,67 +49,19 @@ public:
     int busyStarts = 0;
 };
 
-// Makes a folder immutable for the life of the guard (root may otherwise delete anything).
-class Immutable {
-public:
-    explicit Immutable(const QByteArray& folder) : m_folder(QFile::decodeName(folder))
-    {
-        m_active = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_folder}) == 0;
-    }
-    ~Immutable()
-    {
-        if (m_active)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_folder});
-    }
-    Immutable(const Immutable&) = delete;
-    Immutable& operator=(const Immutable&) = delete;
-    bool active() const { return m_active; }
-
-private:
-    QString m_folder;
-    bool m_active = false;
-};
-
 // A home with developer folders, a real Trash in its data folder, a metrics server, and a
 // model over them.
-class DeveloperFixture {
+class DeveloperFixture : public TrashHome {
 public:
-    DeveloperFixture()
-    {
-        m_server.listen();
-        m_trash = std::make_shared<FreedesktopTrash>(dataHome());
-    }
+    DeveloperFixture() { m_server.listen(); }
 
-    const TestHome& home() const { return m_home; }
-    QByteArray file(const QByteArray& relative) const { return m_home.file(relative); }
-    QByteArray dataHome() const { return m_home.file(".local/share"); }
-    QByteArray trashFiles() const { return dataHome() + "/Trash/files"; }
     TestHttpServer& server() { return m_server; }
-    FreedesktopTrash& trash() { return *m_trash; }
-    void optIn() { m_home.preferences()->setBool(Preferences::kShareAnonymousImpact, true); }
-
-    ScanModel& model()
-    {
-        if (!m_model) {
-            PlatformServices services = m_home.services();
-            services.trash = m_trash;
-            services.metricsEndpoint = m_server.url(QStringLiteral("/api/metrics/cleanup"));
-            services.simulatorTool = m_simulatorTool;
-            m_model = std::make_unique<ScanModel>(services);
-        }
-        return *m_model;
-    }
 
     // Writes the stand-in for the developer tools' command line.
     void setSimulatorTool(const QByteArray& script)
     {
+        writeScript(file(".tools/xcrun"), script);
         m_simulatorTool = QFile::decodeName(file(".tools/xcrun"));
-        writeFile(file(".tools/xcrun"), 0);
-        QFile tool(m_simulatorTool);
-        QVERIFY(tool.open(QIODevice::WriteOnly));
-        tool.write("#!/bin/sh\n" + script);
-        tool.close();
-        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     void setSimulatorToolPath(const QString& path) { m_simulatorTool = path; }
 
@@ -130,31 +77,21 @@ public:
         writeFile(file("cli/node_modules/yargs/index.js"), 1000);
     }
 
-    bool scanHome() { return scanAndWait(model(), m_home.path()); }
-
     bool measure()
     {
         model().analyzeDeveloperStorage();
-        return waitUntil([this] { return m_model->developerAnalyzed(); });
+        return waitUntil([this] { return model().developerAnalyzed(); });
     }
 
     DeveloperCleanupTarget target(const QByteArray& relative) const
     {
         const QByteArray path = file(relative);
-        for (const DeveloperCleanupTarget& t : m_model->developerTargets()) {
+        for (const DeveloperCleanupTarget& t : model().developerTargets()) {
             if (t.path == path)
                 return t;
         }
         return {path, QStringLiteral("node_modules · ") + QFile::decodeName(paths::lastComponent(paths::parent(path)).toByteArray()),
                 QStringLiteral("d"), 5, DeveloperCleanupKind::NodeModules};
-    }
-
-    // Waits for the running cleanup to end and lets its last updates arrive.
-    bool waitForCleanup()
-    {
-        const bool ended = waitUntil([this] { return !m_model->cleanupBusy(); }, 30000);
-        QCoreApplication::processEvents();
-        return ended;
     }
 
     QList<qint64> reportedBytes() const
@@ -168,17 +105,21 @@ public:
     QByteArrayList developerPaths() const
     {
         QByteArrayList out;
-        for (const DeveloperCleanupTarget& t : m_model->developerTargets())
+        for (const DeveloperCleanupTarget& t : model().developerTargets())
             out.append(t.path);
         return out;
     }
 
+protected:
+    void addServices(PlatformServices& services) const override
+    {
+        services.metricsEndpoint = m_server.url(QStringLiteral("/api/metrics/cleanup"));
+        services.simulatorTool = m_simulatorTool;
+    }
+
 private:
-    TestHome m_home;
     TestHttpServer m_server;
-    std::shared_ptr<FreedesktopTrash> m_trash;
     QString m_simulatorTool = QStringLiteral("/nonexistent/xcrun");
-    std::unique_ptr<ScanModel> m_model;
 };
 
 bool anyFileBelow(const FileList& files, const QByteArray& folder)
@@ -451,9 +392,9 @@ private Q_SLOTS:
         const FileList filesBefore = model.files();
         ScanModelTestAccess::duplicateGroups(model) = {model.files()};
 
-        std::unique_ptr<Immutable> immutable;
+        std::optional<ImmutableFolder> immutable;
         if (situation == QStringLiteral("immutable")) {
-            immutable = std::make_unique<Immutable>(fx.file("web"));
+            immutable.emplace(fx.file("web"));
             if (!immutable->active())
                 QSKIP("chattr +i is not available here");
         } else {
@@ -519,7 +460,7 @@ private Q_SLOTS:
                                              QStringLiteral("d"), 1, DeveloperCleanupKind::NodeModules};
         writeFile(outside.path + "/a.js", 1);
 
-        Immutable immutable(fx.file("api"));
+        ImmutableFolder immutable(fx.file("api"));
         if (!immutable.active())
             QSKIP("chattr +i is not available here");
         Recorder recorder(model);

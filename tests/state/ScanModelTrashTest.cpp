@@ -1,12 +1,13 @@
 #include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "support/TestHttpServer.h"
+#include "support/ImmutableFolder.h"
 #include "support/TestSupport.h"
+#include "support/TrashHome.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -26,67 +27,41 @@ const QString kLibraryRestriction =
 const QString kMovedOne = QStringLiteral(
     "Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
 
-bool existsNoFollow(const QByteArray& path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0;
-}
-
 // A scanned model whose Trash is a real one in a temporary data home.
-class TrashModelFixture {
+class TrashModelFixture : public TrashHome {
 public:
-    TrashModelFixture() : m_trash(std::make_shared<FreedesktopTrash>(dataHome())) {}
+    TrashModelFixture() : TrashHome(DataFolder::BesideHome) {}
 
-    QByteArray dataHome() const { return QFile::encodeName(m_dataDir.path()) + "/data"; }
-    QByteArray trashFiles() const { return dataHome() + "/Trash/files"; }
-    const TestHome& home() const { return m_home; }
-
+    // `endpoint` counts on the call that makes the model.
     ScanModel& model(const QUrl& endpoint = {})
     {
-        if (!m_model) {
-            PlatformServices services = m_home.services();
-            services.trash = m_trash;
-            services.metricsEndpoint = endpoint;
-            m_model = std::make_unique<ScanModel>(services);
-        }
-        return *m_model;
+        m_endpoint = endpoint;
+        return TrashHome::model();
     }
 
-    bool scan(const QByteArray& folder) { return scanAndWait(model(), folder); }
-
-    FileItem fileNamed(const QByteArray& name) const
+    FileItem fileNamed(const QByteArray& name)
     {
-        for (const FileItem& item : m_model->files()) {
+        for (const FileItem& item : model().files()) {
             if (item.name() == name)
                 return item;
         }
         return {};
     }
 
-    FreedesktopTrash& trash() { return *m_trash; }
-    void optIn() { m_home.preferences()->setBool(Preferences::kShareAnonymousImpact, true); }
-
-    // Waits for the running cleanup to end and lets its last updates arrive.
-    bool waitForCleanup(int timeoutMs = 30000)
-    {
-        const bool ended = waitUntil([this] { return !m_model->cleanupBusy(); }, timeoutMs);
-        QCoreApplication::processEvents();
-        return ended;
-    }
-
     // Pretends a duplicate verification ran, so a move is seen to discard it.
     void fakeDuplicateResults()
     {
-        ScanModelTestAccess::duplicateGroups(*m_model) = {m_model->files()};
-        ScanModelTestAccess::duplicateCopyIDs(*m_model) = {m_model->files().front().id()};
-        ScanModelTestAccess::duplicatesAnalyzed(*m_model) = true;
+        ScanModel& m = model();
+        ScanModelTestAccess::duplicateGroups(m) = {m.files()};
+        ScanModelTestAccess::duplicateCopyIDs(m) = {m.files().front().id()};
+        ScanModelTestAccess::duplicatesAnalyzed(m) = true;
     }
 
+protected:
+    void addServices(PlatformServices& services) const override { services.metricsEndpoint = m_endpoint; }
+
 private:
-    TestHome m_home;
-    QTemporaryDir m_dataDir;
-    std::shared_ptr<FreedesktopTrash> m_trash;
-    std::unique_ptr<ScanModel> m_model;
+    QUrl m_endpoint;
 };
 
 // Every value `status` takes, in order.
@@ -209,12 +184,12 @@ void ScanModelTrashTest::singleMoveLeftInPlace()
     fx.fakeDuplicateResults();
     const FileList filesBefore = model.files();
 
-    bool immutable = false;
+    std::optional<ImmutableFolder> immutable;
     if (situation == "vanished") {
         QVERIFY(::unlink(item.path().constData()) == 0);
     } else if (situation == "immutable") {
-        immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), QFile::decodeName(folder)}) == 0;
-        if (!immutable)
+        immutable.emplace(folder);
+        if (!immutable->active())
             QSKIP("chattr +i is not available here");
     } else if (situation == "broken trash") {
         writeFile(fx.dataHome(), 1); // a file where the data-home folder should be
@@ -222,8 +197,7 @@ void ScanModelTrashTest::singleMoveLeftInPlace()
     StatusRecorder recorder(model);
     model.trash(item);
     const bool ended = fx.waitForCleanup();
-    if (immutable)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), QFile::decodeName(folder)});
+    immutable.reset();
     QVERIFY(ended);
 
     QVERIFY(model.error().has_value());

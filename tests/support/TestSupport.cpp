@@ -24,6 +24,17 @@ void makeFolder(const QByteArray& path)
     }
 }
 
+void writeScript(const QByteArray& path, const QByteArray& body)
+{
+    writeFile(path, 0);
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", path.constData());
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 void setModified(const QByteArray& path, const QDateTime& modified)
 {
     const qint64 ms = modified.toMSecsSinceEpoch();
@@ -86,6 +97,12 @@ void removeTree(const QByteArray& path)
         path.constData(),
         [](const char* entry, const struct stat*, int, struct FTW*) { return ::remove(entry) == 0 ? 0 : 0; }, 64,
         FTW_DEPTH | FTW_PHYS);
+}
+
+bool existsNoFollow(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0;
 }
 
 bool swapFolderForLink(const QByteArray& folder, const QByteArray& target)

@@ -20,6 +20,8 @@ void writeFile(const QByteArray& path, qint64 size, std::optional<QDateTime> mod
 // A sparse file: `size` bytes that take (almost) no disk space.
 void writeSparse(const QByteArray& path, qint64 size, std::optional<QDateTime> modified = std::nullopt);
 void makeFolder(const QByteArray& path);
+// An executable shell script: `body` after a #!/bin/sh line (parents created).
+void writeScript(const QByteArray& path, const QByteArray& body);
 void setModified(const QByteArray& path, const QDateTime& modified);
 
 // Renames `folder` aside to `folder`.moved and puts a symbolic link to `target` in its place:
@@ -28,6 +30,9 @@ bool swapFolderForLink(const QByteArray& folder, const QByteArray& target);
 
 // Removes a folder tree on raw bytes (QDir cannot remove names that are not UTF-8).
 void removeTree(const QByteArray& path);
+
+// True when something is at `path`, a dangling link included (the link itself is not followed).
+bool existsNoFollow(const QByteArray& path);
 
 // A temporary home folder with a preferences file and a fixed clock; the services a model
 // needs, pointing at it. The trash is left to the caller. Everything is removed at the end,

@@ -5,6 +5,7 @@
 #include "platform/FreedesktopTrash.h"
 #include "platform/Workspace.h"
 #include "support/TestSupport.h"
+#include "support/TrashHome.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -21,11 +22,11 @@ constexpr qint64 MB = 1'000'000;
 // A home for the review screens: old installers in Downloads, verified-duplicate material
 // (a pair and a triple of real contents), npm and Gradle caches on disk and two projects
 // with node_modules; a real Trash in its data folder and a stand-in for the simulator tool.
-class ScreenFixture {
+class ScreenFixture : public TrashHome {
 public:
     ScreenFixture()
     {
-        const QDateTime now = m_home.now();
+        const QDateTime now = home().now();
         writeSparse(file("Downloads/Old Installer.dmg"), 300 * MB, now.addDays(-100));
         writeSparse(file("Downloads/Driver.pkg"), 2 * MB + 1, now.addDays(-40));
         writeSparse(file("Downloads/Photos 2019.zip"), 5 * MB + 3, now.addDays(-400));
@@ -39,10 +40,9 @@ public:
         writeSparse(file("Projects/api/node_modules/pg/lib/index.js"), 90'000, now.addDays(-3));
         writeFile(file(".npm/_cacache/index-v5/aa"), 200'000, now.addDays(-3));
         writeFile(file(".gradle/caches/modules-2/files.bin"), 120'000, now.addDays(-3));
-        writeTool(file(".tools/xcrun"), "#!/bin/sh\nexit 0\n");
+        writeScript(file(".tools/xcrun"), "exit 0\n");
 
-        PlatformServices services = m_home.services();
-        services.trash = std::make_shared<FreedesktopTrash>(file(".local/share"));
+        PlatformServices services = this->services();
         services.simulatorTool = QFile::decodeName(file(".tools/xcrun"));
         m_app = std::make_unique<LumivaneApp>(services);
         m_app->workspace().setUseFileManagerService(false);
@@ -53,8 +53,6 @@ public:
         });
     }
 
-    QByteArray file(const QByteArray& relative) const { return m_home.file(relative); }
-    QByteArray trashFiles() const { return file(".local/share/Trash/files"); }
     LumivaneApp& app() { return *m_app; }
     ScanModel& scan() { return m_app->scan(); }
     QQuickWindow* window() { return m_app->window(); }
@@ -63,7 +61,7 @@ public:
     {
         if (!m_app->start() || !QTest::qWaitForWindowExposed(window()))
             return false;
-        return scanAndWait(scan(), m_home.path());
+        return scanAndWait(scan(), home().path());
     }
 
     void showSection(const QString& section)
@@ -75,18 +73,6 @@ public:
     QStringList launched;
 
 private:
-    static void writeTool(const QByteArray& path, const QByteArray& script)
-    {
-        writeFile(path, 0);
-        QFile tool(QFile::decodeName(path));
-        if (!tool.open(QIODevice::WriteOnly))
-            qFatal("cannot write the tool");
-        tool.write(script);
-        tool.close();
-        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-
-    TestHome m_home;
     std::unique_ptr<LumivaneApp> m_app;
 };
 

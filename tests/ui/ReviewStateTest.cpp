@@ -9,6 +9,7 @@
 #include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "support/TestSupport.h"
+#include "support/TrashHome.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -26,11 +27,11 @@ constexpr qint64 MB = 1'000'000;
 // - Projects: an old archive outside the plan folders (a quick win that is not reviewable);
 // - two duplicate groups with real contents: a pair (Documents and Downloads) and a triple;
 // - a project with node_modules and an npm cache on disk.
-class ReviewFixture {
+class ReviewFixture : public TrashHome {
 public:
     ReviewFixture()
     {
-        const QDateTime now = m_home.now();
+        const QDateTime now = home().now();
         writeSparse(file("Downloads/Old Installer.dmg"), 300 * MB, now.addDays(-100));
         writeSparse(file("Downloads/Driver.pkg"), 2 * MB + 1, now.addDays(-40));
         writeSparse(file("Downloads/Fresh.dmg"), 10 * MB + 1, now.addDays(-5));
@@ -45,20 +46,6 @@ public:
         writeFile(file(".npm/_cacache/index-v5/aa"), 40'000, now.addDays(-3));
     }
 
-    QByteArray file(const QByteArray& relative) const { return m_home.file(relative); }
-
-    ScanModel& model()
-    {
-        if (!m_model) {
-            PlatformServices services = m_home.services();
-            services.trash = std::make_shared<FreedesktopTrash>(file(".local/share"));
-            m_model = std::make_unique<ScanModel>(services);
-        }
-        return *m_model;
-    }
-
-    bool scanHome() { return scanAndWait(model(), m_home.path()); }
-
     bool verifyDuplicates()
     {
         model().analyzeDuplicates();
@@ -70,10 +57,6 @@ public:
         model().analyzeDeveloperStorage();
         return waitUntil([this] { return model().developerAnalyzed(); });
     }
-
-private:
-    TestHome m_home;
-    std::unique_ptr<ScanModel> m_model;
 };
 
 // Creates the adaptor as QML would, on `model`.
