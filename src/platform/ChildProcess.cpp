@@ -1,5 +1,7 @@
 #include "platform/ChildProcess.h"
 
+#include "platform/Descriptor.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -22,25 +24,6 @@ QString describeErrno(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
-
-// Owns a file descriptor.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { reset(); }
-    int get() const { return m_fd; }
-    void reset()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 // Spawn attributes that give the child a clean signal state, whatever this thread blocked
 // or the process ignores.

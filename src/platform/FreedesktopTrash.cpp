@@ -1,5 +1,6 @@
 #include "platform/FreedesktopTrash.h"
 
+#include "platform/Descriptor.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -39,30 +40,6 @@ QString describeErrno(int error)
     // GNU strerror_r: returns the message, possibly not in `buffer`; localized by the C library.
     return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
 }
-
-// A descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    explicit operator bool() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
 
 std::optional<struct stat> lstatOf(const QByteArray& path)
 {

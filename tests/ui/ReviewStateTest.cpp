@@ -1,3 +1,4 @@
+#include "duplicates/KeeperOrder.h"
 #include "CleanupPlan.h"
 #include "DeveloperJunkState.h"
 #include "DeveloperTargetsModel.h"
@@ -319,7 +320,7 @@ void ReviewStateTest::duplicatePhasesFollowVerificationAndMoves()
     QVERIFY(phases.count() >= 2);
 
     // Any move to the Trash returns the screen to the start prompt.
-    model.trash(duplicates->groups()->ordered(1).at(1));
+    model.trash(keeperOrder(duplicates->groups()->group(1)).at(1));
     QVERIFY(waitUntil([&] { return !model.cleanupBusy(); }));
     QCOMPARE(duplicates->phase(), DuplicatesState::NotVerified);
     QCOMPARE(duplicates->groups()->rowCount(), 0);
@@ -350,7 +351,7 @@ void ReviewStateTest::selectCopiesSkipsKeeperAndRestrictedCopies()
     QCOMPARE(duplicates->groups()->groupCount(), 1);
 
     duplicates->selectCopies(0);
-    const FileList ordered = duplicates->groups()->ordered(0);
+    const FileList ordered = keeperOrder(duplicates->groups()->group(0));
     QCOMPARE(ordered.first().path(), home.file("Documents/song.flac"));
     // The Library copy is restricted and stays unselected; the keeper is never selected.
     QCOMPARE(pathsOf(model.selectedItemIndex().values()), QByteArrayList({home.file("Downloads/song.flac")}));
