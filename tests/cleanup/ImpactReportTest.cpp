@@ -71,6 +71,7 @@ class ImpactReportTest : public QObject {
 private Q_SLOTS:
     void sendsOneCompactReport();
     void installationIdIsCreatedOnceAndKept();
+    void silentServerEndsTheReportAtTheTimeLimit();
     void serverStatusIsIgnored_data();
     void serverStatusIsIgnored();
     void endpointsThatAreNotUsed_data();
@@ -134,6 +135,20 @@ void ImpactReportTest::installationIdIsCreatedOnceAndKept()
     reportFromBackground(5, services);
     QCOMPARE(QJsonDocument::fromJson(server.requests()[2].body).object().value("installationId").toString(),
              QStringLiteral("EXISTING-ID"));
+}
+
+void ImpactReportTest::silentServerEndsTheReportAtTheTimeLimit()
+{
+    TestHome home;
+    TestHttpServer server;
+    QVERIFY(server.listen());
+    server.setAnswering(false);
+    PlatformServices services = home.services();
+    services.metricsEndpoint = server.url(QStringLiteral("/api/metrics/cleanup"));
+    services.impactReportTimeLimit = std::chrono::milliseconds(600);
+    const qint64 elapsed = reportFromBackground(10, services);
+    QVERIFY2(elapsed >= 500 && elapsed < 4000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(server.requests().size(), 1);
 }
 
 void ImpactReportTest::serverStatusIsIgnored_data()

@@ -32,10 +32,11 @@ class TrashModelFixture : public TrashHome {
 public:
     TrashModelFixture() : TrashHome(DataFolder::BesideHome) {}
 
-    // `endpoint` counts on the call that makes the model.
-    ScanModel& model(const QUrl& endpoint = {})
+    // `endpoint` and `reportTimeLimit` count on the call that makes the model.
+    ScanModel& model(const QUrl& endpoint = {}, std::optional<std::chrono::milliseconds> reportTimeLimit = {})
     {
         m_endpoint = endpoint;
+        m_reportTimeLimit = reportTimeLimit;
         return TrashHome::model();
     }
 
@@ -58,10 +59,16 @@ public:
     }
 
 protected:
-    void addServices(PlatformServices& services) const override { services.metricsEndpoint = m_endpoint; }
+    void addServices(PlatformServices& services) const override
+    {
+        services.metricsEndpoint = m_endpoint;
+        if (m_reportTimeLimit)
+            services.impactReportTimeLimit = *m_reportTimeLimit;
+    }
 
 private:
     QUrl m_endpoint;
+    std::optional<std::chrono::milliseconds> m_reportTimeLimit;
 };
 
 // Every value `status` takes, in order.
@@ -493,7 +500,8 @@ void ScanModelTrashTest::silentEndpointDelaysTheEndOnly()
     TestHttpServer server;
     QVERIFY(server.listen());
     server.setAnswering(false);
-    ScanModel& model = fx.model(server.url(QStringLiteral("/api/metrics/cleanup")));
+    constexpr int kLimitMs = 1500;
+    ScanModel& model = fx.model(server.url(QStringLiteral("/api/metrics/cleanup")), std::chrono::milliseconds(kLimitMs));
     fx.optIn();
     writeFile(fx.home().file("Documents/a.txt"), 300);
     QVERIFY(fx.scan(fx.home().file("Documents")));
@@ -508,7 +516,7 @@ void ScanModelTrashTest::silentEndpointDelaysTheEndOnly()
     QCOMPARE(model.status(), QStringLiteral("Moving selected items to Trash… 1 of 1"));
     QVERIFY(fx.waitForCleanup(20000));
     const qint64 elapsed = timer.elapsed();
-    QVERIFY2(elapsed >= 7500 && elapsed < 12000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= kLimitMs - 100 && elapsed < kLimitMs + 4500, qPrintable(QString::number(elapsed)));
     QVERIFY(!model.error());
     QCOMPARE(model.status(), QStringLiteral("Cleanup complete. Items are recoverable from Trash."));
     QCOMPARE(model.cleanupReceipt()->movedCount, 1);
