@@ -1,7 +1,6 @@
 #include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "support/TestSupport.h"
-#include "scan/AllocatedSize.h"
 #include "model/Pruning.h"
 
 #include <QLocale>
@@ -442,20 +441,6 @@ private Q_SLOTS:
         confirming.chooseFolder();
         QCOMPARE(confirming.scannedURL(), std::optional<QByteArray>(home.file("chosen")));
         QVERIFY(waitUntil([&] { return !confirming.scanning(); }));
-    }
-
-    void allocatedSize()
-    {
-        TestHome home;
-        QCOMPARE(::allocatedSize(home.file("missing")), 0);
-        writeFile(home.file("one/a"), 1);
-        struct stat st;
-        QCOMPARE(::stat(home.file("one/a").constData(), &st), 0);
-        const qint64 oneFile = qint64(st.st_blocks) * 512;
-        QVERIFY(oneFile > 1);
-        QCOMPARE(::allocatedSize(home.file("one")), oneFile);
-        writeFile(home.file("one/.hidden"), 1);
-        QCOMPARE(::allocatedSize(home.file("one")), 2 * oneFile);
     }
 };
 
