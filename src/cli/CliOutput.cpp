@@ -79,6 +79,11 @@ QString displayPath(const QByteArray& path)
     return QString::fromUtf8(path); // invalid sequences become U+FFFD
 }
 
+QString oneLinePath(const QByteArray& path)
+{
+    return displayPath(path).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+}
+
 void putPath(QJsonObject& object, const QString& member, const QByteArray& path)
 {
     object.insert(member, displayPath(path));

@@ -19,6 +19,8 @@ void endProgress();                       // clears the progress line
 
 // A path for people: bytes that are not valid UTF-8 become replacement characters.
 QString displayPath(const QByteArray& path);
+// displayPath on one output line: a newline in a name would split it.
+QString oneLinePath(const QByteArray& path);
 
 // Paths in JSON. A member that holds a path, or a list of paths, is always a string or a list
 // of strings (as displayPath). Names need not be UTF-8, so when any of its paths is not,

@@ -42,12 +42,6 @@ std::optional<DeveloperOptions> parseDeveloperOptions(const QByteArrayList& argu
     return options;
 }
 
-// A path on one output line: a newline in a name would split it.
-QString oneLine(const QByteArray& path)
-{
-    return cli::displayPath(path).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-}
-
 // Runs the model's event loop until `done` holds; false when the user pressed Ctrl+C (the
 // model's work is then stopped). Moves to the Trash cannot be stopped and always run out.
 class ModelRunner {
@@ -110,7 +104,7 @@ void printTargets(const QList<DeveloperCleanupTarget>& targets, const QString& s
     cli::printLine(QStringLiteral("Developer storage: %1 folder(s), %2").arg(targets.size()).arg(formatByteCount(totalBytes(targets))));
     for (const DeveloperCleanupTarget& target : targets) {
         cli::printLine(QStringLiteral("  %1  %2").arg(formatByteCount(target.bytes), -10).arg(target.title));
-        cli::printLine(QStringLiteral("      %1").arg(oneLine(target.path)));
+        cli::printLine(QStringLiteral("      %1").arg(cli::oneLinePath(target.path)));
     }
 }
 
@@ -141,7 +135,7 @@ void printReceipt(const CleanupReceipt& receipt, const QList<DeveloperCleanupTar
                   const QString& status)
 {
     for (const DeveloperCleanupTarget& target : leftInPlace)
-        cli::printLine(QStringLiteral("Left in place: ") + oneLine(target.path));
+        cli::printLine(QStringLiteral("Left in place: ") + cli::oneLinePath(target.path));
     cli::printLine(QStringLiteral("Moved %1 folder(s) (%2) to Trash, %3 left in place.")
                        .arg(receipt.movedCount)
                        .arg(formatByteCount(receipt.movedBytes))

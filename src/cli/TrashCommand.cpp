@@ -39,12 +39,6 @@ std::optional<TrashOptions> parseTrashOptions(const QByteArrayList& arguments)
     return options;
 }
 
-// A path on one output line: a newline in a name would split it.
-QString oneLine(const QByteArray& path)
-{
-    return cli::displayPath(path).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-}
-
 // The item as a scan would have recorded it; folders are measured by what they hold on disk,
 // as the kernel finds them. An item the checks refuse is never measured ("/" would be a walk
 // of the whole computer).
@@ -97,9 +91,9 @@ int runTrashCommand(const QByteArrayList& arguments)
         runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
             const QByteArray& path = options->paths[index];
             if (outcome.moved())
-                cli::printLine(movedText + oneLine(path));
+                cli::printLine(movedText + cli::oneLinePath(path));
             else
-                cli::printLine(QStringLiteral("Left in place: ") + oneLine(path) + QStringLiteral(" — ") +
+                cli::printLine(QStringLiteral("Left in place: ") + cli::oneLinePath(path) + QStringLiteral(" — ") +
                                leftInPlaceText(outcome, items[index].path()));
         });
     const int moved = result.movedCount;
