@@ -12,7 +12,7 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-declarative-dev qt6-svg
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-dialogs
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qt-labs-folderlistmodel libssl-dev openssl fonts-dejavu-core
-  libgl1-mesa-dri xvfb xauth dbus trash-cli libglib2.0-bin python3 strace)
+  libgl1-mesa-dri xvfb xauth dbus trash-cli libglib2.0-bin python3 strace clang-format)
 
 missing=()
 for p in "${packages[@]}"; do
