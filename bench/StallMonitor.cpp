@@ -1,7 +1,6 @@
 #include "StallMonitor.h"
 
-StallMonitor::StallMonitor(std::chrono::milliseconds interval, QObject* parent)
-    : QObject(parent), m_interval(interval)
+StallMonitor::StallMonitor(std::chrono::milliseconds interval, QObject* parent) : QObject(parent), m_interval(interval)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(interval);

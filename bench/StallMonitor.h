@@ -13,14 +13,16 @@
 // longest such gap of a whole scan, or of a whole batch move.
 class StallMonitor : public QObject {
 public:
-    explicit StallMonitor(std::chrono::milliseconds interval = std::chrono::milliseconds(5),
-                          QObject* parent = nullptr);
+    explicit StallMonitor(std::chrono::milliseconds interval = std::chrono::milliseconds(5), QObject* parent = nullptr);
 
     void start();
     // Also counts the time since the last tick, so a long step that ends the run is seen.
     void stop();
     // The longest gap beyond the interval.
-    std::chrono::nanoseconds longestStall() const { return std::max(m_longestGap - m_interval, std::chrono::nanoseconds(0)); }
+    std::chrono::nanoseconds longestStall() const
+    {
+        return std::max(m_longestGap - m_interval, std::chrono::nanoseconds(0));
+    }
     // The longest time between two ticks, the interval included.
     std::chrono::nanoseconds longestGap() const { return m_longestGap; }
 

@@ -12,8 +12,8 @@
 #include "LumivaneApp.h"
 #include "QuickFind.h"
 #include "StallMonitor.h"
-#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
+#include "state/ScanModel.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -92,8 +92,8 @@ private:
             m_longestCpuNs = cpu - m_lastCpuNs;
         }
         if (tracing && gap > 15'000'000)
-            QTextStream(stderr) << "gap " << gap / 1'000'000 << " ms (main thread CPU " << (cpu - m_lastCpuNs) / 1'000'000
-                                << " ms) ending at " << now / 1'000'000 << " ms\n";
+            QTextStream(stderr) << "gap " << gap / 1'000'000 << " ms (main thread CPU "
+                                << (cpu - m_lastCpuNs) / 1'000'000 << " ms) ending at " << now / 1'000'000 << " ms\n";
         m_lastNs = now;
         m_lastCpuNs = cpu;
     }
@@ -109,13 +109,18 @@ private:
 void traceFrames(QQuickWindow* window)
 {
     auto frameStart = std::make_shared<qint64>(0);
-    QObject::connect(window, &QQuickWindow::beforeSynchronizing, window,
-                     [frameStart] { *frameStart = sinceStart.nsecsElapsed(); }, Qt::DirectConnection);
-    QObject::connect(window, &QQuickWindow::afterRendering, window, [frameStart] {
-        const qint64 took = sinceStart.nsecsElapsed() - *frameStart;
-        if (took > 10'000'000)
-            QTextStream(stderr) << "frame " << took / 1'000'000 << " ms ending at " << sinceStart.elapsed() << " ms\n";
-    }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window, [frameStart] { *frameStart = sinceStart.nsecsElapsed(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [frameStart] {
+            const qint64 took = sinceStart.nsecsElapsed() - *frameStart;
+            if (took > 10'000'000)
+                QTextStream(stderr) << "frame " << took / 1'000'000 << " ms ending at " << sinceStart.elapsed()
+                                    << " ms\n";
+        },
+        Qt::DirectConnection);
 }
 
 // Measures the main thread while `phase` runs; false when it could not finish.

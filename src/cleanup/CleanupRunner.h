@@ -17,8 +17,8 @@ class TrashService;
 struct ItemOutcome {
     enum class Kind {
         Moved,
-        Refused,       // the checks before the move kept it in place; `reason` is theirs
-        TrashRefused,  // the Trash could not take it; `reason` is the Trash's
+        Refused,      // the checks before the move kept it in place; `reason` is theirs
+        TrashRefused, // the Trash could not take it; `reason` is the Trash's
     };
     Kind kind = Kind::Refused;
     QString reason; // empty when moved

@@ -4,7 +4,6 @@
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
 
-
 #include <algorithm>
 
 namespace {
@@ -79,7 +78,8 @@ std::optional<QString> restrictionFailure(const QByteArray& resolved, const File
     const FileItem record = FileItem::make(resolved, item.bytes(), item.modifiedMs());
     if (std::optional<QString> restriction = cleanupRestriction(record, home))
         return restriction;
-    if (const std::optional<filesystem::ObjectFacts> facts = filesystem::objectFacts(resolved); facts && facts->isFolder)
+    if (const std::optional<filesystem::ObjectFacts> facts = filesystem::objectFacts(resolved);
+        facts && facts->isFolder)
         return folderRestriction(resolved, home);
     return std::nullopt;
 }

@@ -29,8 +29,7 @@ bool isAcceptableEndpoint(const QUrl& url)
     if (!url.isValid() || url.host().isEmpty())
         return false;
     const QString scheme = url.scheme().toLower();
-    return scheme == QStringLiteral("https") ||
-           (scheme == QStringLiteral("http") && http::isLoopbackHost(url.host()));
+    return scheme == QStringLiteral("https") || (scheme == QStringLiteral("http") && http::isLoopbackHost(url.host()));
 }
 
 } // namespace

@@ -54,12 +54,10 @@ qint64 Selection::bytes() const
     return total;
 }
 
-int Selection::unmarkedCount(const HomePaths& home, const ScanCutoffs& cutoffs,
-                             const QSet<QUuid>& verifiedCopies) const
+int Selection::unmarkedCount(const HomePaths& home, const ScanCutoffs& cutoffs, const QSet<QUuid>& verifiedCopies) const
 {
-    return int(std::count_if(m_items.cbegin(), m_items.cend(), [&](const FileItem& item) {
-        return !isMarkedSafe(item, home, cutoffs, verifiedCopies);
-    }));
+    return int(std::count_if(m_items.cbegin(), m_items.cend(),
+                             [&](const FileItem& item) { return !isMarkedSafe(item, home, cutoffs, verifiedCopies); }));
 }
 
 FileList Selection::movable(const HomePaths& home) const

@@ -34,5 +34,4 @@ public:
 private:
     QHash<QUuid, FileItem> m_items;
     QSet<QUuid> m_ids; // the keys of m_items, kept for readers that ask for the ids alone
-
 };

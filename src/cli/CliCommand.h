@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QByteArrayList>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -20,6 +20,6 @@ bool registerCliCommand(CliCommand command);
 
 // Exit statuses shared by the commands.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitPartly = 1; // the command ran, but not everything it was asked succeeded
-inline constexpr int kExitUsage = 2;  // bad arguments, or a folder that cannot be opened
+inline constexpr int kExitPartly = 1;        // the command ran, but not everything it was asked succeeded
+inline constexpr int kExitUsage = 2;         // bad arguments, or a folder that cannot be opened
 inline constexpr int kExitInterrupted = 130; // Ctrl+C; what was found so far is still reported

@@ -123,7 +123,8 @@ int finishOutput(int status)
     noteOutputFailure(std::fflush(stdout) != 0 || std::ferror(stdout));
     if (g_outputError == 0)
         return status;
-    printError(QStringLiteral("lumivane-cli: cannot write the report: %1").arg(QString::fromLocal8Bit(std::strerror(g_outputError))));
+    printError(QStringLiteral("lumivane-cli: cannot write the report: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(g_outputError))));
     return status == kExitOk ? kExitPartly : status;
 }
 

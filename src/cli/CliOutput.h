@@ -11,11 +11,11 @@
 // Small helpers every command prints with.
 namespace cli {
 
-void printLine(const QString& text);      // standard output
-void printError(const QString& text);     // standard error
-bool progressEnabled();                   // standard error is a terminal
-void printProgress(const QString& text);  // overwrites the progress line on a terminal; else nothing
-void endProgress();                       // clears the progress line
+void printLine(const QString& text);     // standard output
+void printError(const QString& text);    // standard error
+bool progressEnabled();                  // standard error is a terminal
+void printProgress(const QString& text); // overwrites the progress line on a terminal; else nothing
+void endProgress();                      // clears the progress line
 
 // A path for people: bytes that are not valid UTF-8 become replacement characters.
 QString displayPath(const QByteArray& path);

@@ -2,11 +2,11 @@
 #include "cli/CliOutput.h"
 
 #include "model/ByteCountFormat.h"
-#include "state/ScanModel.h"
+#include "model/ByteSum.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Terminal.h"
-#include "model/ByteSum.h"
+#include "state/ScanModel.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -101,7 +101,9 @@ void printTargets(const QList<DeveloperCleanupTarget>& targets, const QString& s
         cli::printLine(status);
         return;
     }
-    cli::printLine(QStringLiteral("Developer storage: %1 folder(s), %2").arg(targets.size()).arg(formatByteCount(totalBytes(targets))));
+    cli::printLine(QStringLiteral("Developer storage: %1 folder(s), %2")
+                       .arg(targets.size())
+                       .arg(formatByteCount(totalBytes(targets))));
     for (const DeveloperCleanupTarget& target : targets) {
         cli::printLine(QStringLiteral("  %1  %2").arg(formatByteCount(target.bytes), -10).arg(target.title));
         cli::printLine(QStringLiteral("      %1").arg(cli::oneLinePath(target.path)));

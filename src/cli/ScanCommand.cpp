@@ -5,10 +5,10 @@
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/DuplicateSearch.h"
 #include "model/ByteCountFormat.h"
-#include "state/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Terminal.h"
+#include "state/ScanModel.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -92,8 +92,7 @@ ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
     report.duplicatesRequested = options.duplicates;
     QEventLoop loop;
     bool stopped = false;
-    QObject::connect(&model, &ScanModel::statusChanged, &model,
-                     [&model] { cli::printProgress(model.status()); });
+    QObject::connect(&model, &ScanModel::statusChanged, &model, [&model] { cli::printProgress(model.status()); });
     terminal::onInterrupt(&model, [&] {
         stopped = true;
         model.cancelWork();

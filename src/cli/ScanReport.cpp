@@ -4,8 +4,8 @@
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
-#include "state/ScanModel.h"
 #include "model/ByteSum.h"
+#include "state/ScanModel.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -32,8 +32,8 @@ QJsonObject fileJson(const ScanModel& model, const FileItem& item)
     cli::putPath(object, QStringLiteral("path"), item.path());
     object.insert(QStringLiteral("bytes"), item.bytes());
     const std::optional<QDateTime> modified = item.modified();
-    object.insert(QStringLiteral("modified"), modified ? QJsonValue(modified->toUTC().toString(Qt::ISODateWithMs))
-                                                       : QJsonValue(QJsonValue::Null));
+    object.insert(QStringLiteral("modified"),
+                  modified ? QJsonValue(modified->toUTC().toString(Qt::ISODateWithMs)) : QJsonValue(QJsonValue::Null));
     object.insert(QStringLiteral("kind"), item.kind());
     object.insert(QStringLiteral("cleanupRestriction"), optionalText(model.cleanupRestriction(item)));
     object.insert(QStringLiteral("safeToDeleteReason"), optionalText(model.safeToDeleteReason(item)));
@@ -74,8 +74,9 @@ void printDuplicateGroups(const ScanModel& model)
                                 formatByteCount(group.front().bytes())));
         const FileList ordered = keeperOrder(group);
         for (qsizetype i = 0; i < ordered.size(); ++i)
-            cli::printLine(QStringLiteral("    %1 %2").arg(i == 0 ? QStringLiteral("keeper") : QStringLiteral("copy  "),
-                                                         cli::displayPath(ordered[i].path())));
+            cli::printLine(QStringLiteral("    %1 %2")
+                               .arg(i == 0 ? QStringLiteral("keeper") : QStringLiteral("copy  "),
+                                    cli::displayPath(ordered[i].path())));
     }
 }
 
@@ -84,8 +85,8 @@ void printSafeCleanupItems(const ScanModel& model)
     const FileList items = model.safeCleanupItems();
     cli::printLine(listLine(QStringLiteral("Safe to delete, with verified copies"), items).trimmed());
     for (const FileItem& item : items)
-        cli::printLine(QStringLiteral("  %1  %2").arg(formatByteCount(item.bytes()), 10)
-                           .arg(cli::displayPath(item.path())));
+        cli::printLine(
+            QStringLiteral("  %1  %2").arg(formatByteCount(item.bytes()), 10).arg(cli::displayPath(item.path())));
 }
 
 QJsonArray duplicateGroupsJson(const ScanModel& model)
@@ -118,7 +119,8 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
     cli::printLine(QStringLiteral("Largest files:"));
     const FileList& largest = model.largestFiles();
     for (qsizetype i = 0; i < std::min<qsizetype>(10, largest.size()); ++i)
-        cli::printLine(QStringLiteral("  %1  %2").arg(formatByteCount(largest[i].bytes()), 10)
+        cli::printLine(QStringLiteral("  %1  %2")
+                           .arg(formatByteCount(largest[i].bytes()), 10)
                            .arg(cli::displayPath(largest[i].path())));
     cli::printLine(QString());
     cli::printLine(QStringLiteral("Review lists:"));
@@ -145,7 +147,8 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
     root.insert(QStringLiteral("complete"), report.complete);
     QJsonArray categories;
     for (const CategoryTotal& category : model.categories())
-        categories.append(QJsonObject{{QStringLiteral("name"), category.name}, {QStringLiteral("bytes"), category.bytes}});
+        categories.append(QJsonObject{{QStringLiteral("name"), category.name},
+                                      {QStringLiteral("bytes"), category.bytes}});
     root.insert(QStringLiteral("categories"), categories);
     QJsonArray files;
     for (const FileItem& item : model.files())

@@ -5,8 +5,8 @@
 class ScanModel;
 
 struct ScanRunOutcome {
-    bool complete = true; // false when the scan was stopped
-    bool interrupted = false; // Ctrl+C stopped the scan or the duplicate verification
+    bool complete = true;             // false when the scan was stopped
+    bool interrupted = false;         // Ctrl+C stopped the scan or the duplicate verification
     bool duplicatesRequested = false; // duplicate verification was asked for after the scan
 };
 

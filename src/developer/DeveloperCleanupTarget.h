@@ -4,7 +4,6 @@
 #include <QMetaType>
 #include <QString>
 
-
 enum class DeveloperCleanupKind { DerivedData, NpmCache, GradleCache, HomebrewCache, NodeModules };
 
 // "derivedData", "npmCache", "gradleCache", "homebrewCache", "nodeModules".

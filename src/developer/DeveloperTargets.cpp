@@ -15,8 +15,8 @@
 namespace {
 
 const QString kSafetyFailedReason = QStringLiteral("Safety validation failed; the folder was left in place.");
-const QString kNotDeletableReason = QStringLiteral(
-    "macOS did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
+const QString kNotDeletableReason =
+    QStringLiteral("macOS did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
 const QString kNoLongerExistsReason =
     QStringLiteral("This folder no longer exists. Refresh developer storage to update the list.");
 
@@ -36,8 +36,8 @@ constexpr FixedLocation kFixedLocations[] = {
      DeveloperCleanupKind::NpmCache},
     {".gradle/caches", "Gradle cache", "Downloaded dependencies and build cache. Gradle recreates it when needed.",
      DeveloperCleanupKind::GradleCache},
-    {"Library/Caches/Homebrew", "Homebrew cache", "Downloaded formula and cask files. Homebrew can download them again.",
-     DeveloperCleanupKind::HomebrewCache},
+    {"Library/Caches/Homebrew", "Homebrew cache",
+     "Downloaded formula and cask files. Homebrew can download them again.", DeveloperCleanupKind::HomebrewCache},
 };
 
 constexpr QByteArrayView kNodeModules = "node_modules";
@@ -55,8 +55,7 @@ QList<DeveloperCleanupTarget> measureFixedFolders(const QByteArray& home, const 
     QList<DeveloperCleanupTarget> found;
     for (const FixedLocation& location : kFixedLocations) {
         const QByteArray folder = paths::append(home, location.relativePath);
-        if (!filesystem::exists(folder) ||
-            !allowedDeveloperTarget({folder, {}, {}, 0, location.kind}, home))
+        if (!filesystem::exists(folder) || !allowedDeveloperTarget({folder, {}, {}, 0, location.kind}, home))
             continue;
         const qint64 size = allocatedSize(folder, stop);
         if (size <= 0)
@@ -184,8 +183,7 @@ QByteArray standardizedHome(const QByteArray& home)
 
 } // namespace
 
-QList<DeveloperCleanupTarget> findDeveloperTargets(const FileList& files, const QByteArray& home,
-                                                   std::stop_token stop)
+QList<DeveloperCleanupTarget> findDeveloperTargets(const FileList& files, const QByteArray& home, std::stop_token stop)
 {
     QList<DeveloperCleanupTarget> targets = measureFixedFolders(home, stop);
     // A stopped measuring leaves partial folder sizes behind: they are never returned.
@@ -201,7 +199,9 @@ QList<DeveloperCleanupTarget> findDeveloperTargets(const FileList& files, const 
 
     targets.append(largestNodeModules(totals, home));
     std::stable_sort(targets.begin(), targets.end(),
-                     [](const DeveloperCleanupTarget& a, const DeveloperCleanupTarget& b) { return a.bytes > b.bytes; });
+                     [](const DeveloperCleanupTarget& a, const DeveloperCleanupTarget& b) {
+                         return a.bytes > b.bytes;
+                     });
     return targets;
 }
 
@@ -209,12 +209,11 @@ bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArr
 {
     const QByteArray homePath = standardizedHome(home);
     const QByteArray path = target.id();
-    const bool named = std::any_of(std::begin(kFixedLocations), std::end(kFixedLocations),
-                                   [&](const FixedLocation& location) {
-                                       return path == homePath + '/' + location.relativePath;
-                                   }) ||
-                       (target.kind == DeveloperCleanupKind::NodeModules && path.startsWith(homePath + '/') &&
-                        paths::lastComponent(target.path) == kNodeModules);
+    const bool named =
+        std::any_of(std::begin(kFixedLocations), std::end(kFixedLocations),
+                    [&](const FixedLocation& location) { return path == homePath + '/' + location.relativePath; }) ||
+        (target.kind == DeveloperCleanupKind::NodeModules && path.startsWith(homePath + '/') &&
+         paths::lastComponent(target.path) == kNodeModules);
     return named && leadsNowhereProtected(path, home);
 }
 
@@ -236,8 +235,7 @@ Revalidation revalidateDeveloperFolder(const DeveloperCleanupTarget& target, con
     return {*resolved, std::nullopt};
 }
 
-QList<DeveloperCleanupTarget> withoutTargets(const QList<DeveloperCleanupTarget>& targets,
-                                             const QSet<QByteArray>& ids)
+QList<DeveloperCleanupTarget> withoutTargets(const QList<DeveloperCleanupTarget>& targets, const QSet<QByteArray>& ids)
 {
     if (ids.isEmpty())
         return targets;

@@ -40,5 +40,4 @@ bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArr
 Revalidation revalidateDeveloperFolder(const DeveloperCleanupTarget& target, const QByteArray& home);
 
 // The targets whose id is not in `ids`, in their order. Pure.
-QList<DeveloperCleanupTarget> withoutTargets(const QList<DeveloperCleanupTarget>& targets,
-                                             const QSet<QByteArray>& ids);
+QList<DeveloperCleanupTarget> withoutTargets(const QList<DeveloperCleanupTarget>& targets, const QSet<QByteArray>& ids);

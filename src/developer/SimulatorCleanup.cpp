@@ -21,8 +21,8 @@ std::optional<QString> decodedOutput(const QByteArray& bytes)
 SimulatorRun runSimulatorCleanup(const QString& tool)
 {
     const ChildProcessResult run =
-        runChildProcess(QFile::encodeName(tool), {QByteArrayLiteral("simctl"), QByteArrayLiteral("delete"),
-                                                  QByteArrayLiteral("unavailable")});
+        runChildProcess(QFile::encodeName(tool),
+                        {QByteArrayLiteral("simctl"), QByteArrayLiteral("delete"), QByteArrayLiteral("unavailable")});
     if (run.launchError)
         return {false, run.launchError};
     if (run.succeeded())

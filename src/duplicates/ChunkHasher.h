@@ -16,9 +16,9 @@
 struct PartialHash {
     QByteArray path;
     Sha256 hash;
-    qint64 offset = 0;   // bytes hashed so far
-    bool ended = false;  // the end of the file was reached: `hash` covers all of it
-    bool failed = false; // the file could not be read, or is no longer the file first read
+    qint64 offset = 0;                              // bytes hashed so far
+    bool ended = false;                             // the end of the file was reached: `hash` covers all of it
+    bool failed = false;                            // the file could not be read, or is no longer the file first read
     std::optional<ReadableFile::Identity> identity; // of the file first read
 };
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -34,9 +34,9 @@ namespace {
 struct Candidate {
     FileItem item;
     std::optional<PartialHash> read; // present once reading started
-    QByteArray firstChunkKey;     // end flag + digest of the first chunk, once it is hashed
-    bool live = true;             // in the complete list (all are, until it arrives)
-    qsizetype position = -1;      // in the complete list
+    QByteArray firstChunkKey;        // end flag + digest of the first chunk, once it is hashed
+    bool live = true;                // in the complete list (all are, until it arrives)
+    qsizetype position = -1;         // in the complete list
 
     bool failed() const { return read && read->failed; }
     // Device and inode of the file first read: names of one file share them.
@@ -190,8 +190,9 @@ private:
         std::optional<FileList> complete;
         {
             std::unique_lock lock(m_mutex);
-            if (m_dirty.empty() &&
-                !m_changed.wait(lock, stop, [this] { return !m_incoming.isEmpty() || (m_finishing && !m_completeTaken); }))
+            if (m_dirty.empty() && !m_changed.wait(lock, stop, [this] {
+                    return !m_incoming.isEmpty() || (m_finishing && !m_completeTaken);
+                }))
                 return false;
             incoming = std::exchange(m_incoming, {});
             if (m_finishing && !m_completeTaken) {

@@ -42,8 +42,7 @@ FileList keeperOrder(const FileList& group)
     keys.reserve(size_t(group.size()));
     for (qsizetype i = 0; i < group.size(); ++i)
         keys.emplace_back(-keeperScore(group[i]), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     FileList out;
     out.reserve(group.size());
     for (const auto& key : keys)

@@ -6,8 +6,8 @@
 #include <QByteArrayView>
 
 #include <condition_variable>
-#include <functional>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -35,11 +35,11 @@ public:
     };
 
     struct Chunk {
-        qsizetype piece = 0;   // index in queueing order, from 0
-        QByteArrayView bytes;  // valid until the next call of next()
-        bool last = false;     // the piece ends with this chunk
-        bool endOfFile = false; // the file ended within these bytes
-        bool failed = false;   // the piece could not be opened or read; no bytes
+        qsizetype piece = 0;             // index in queueing order, from 0
+        QByteArrayView bytes;            // valid until the next call of next()
+        bool last = false;               // the piece ends with this chunk
+        bool endOfFile = false;          // the file ended within these bytes
+        bool failed = false;             // the piece could not be opened or read; no bytes
         ReadableFile::Identity identity; // of the file read
     };
 
@@ -71,13 +71,13 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
-    std::deque<Piece> m_pieces;     // queued, not yet taken by the reading thread
-    qsizetype m_nextToRead = 0;     // index of m_pieces.front()
+    std::deque<Piece> m_pieces; // queued, not yet taken by the reading thread
+    qsizetype m_nextToRead = 0; // index of m_pieces.front()
     qsizetype m_queued = 0;
-    std::deque<Ready> m_ready;      // read, not yet handed out
+    std::deque<Ready> m_ready; // read, not yet handed out
     std::vector<int> m_freeSlots;
-    int m_heldSlot = -1;            // the consumer's current chunk
-    qsizetype m_delivered = 0;      // pieces whose last chunk was handed out
+    int m_heldSlot = -1;       // the consumer's current chunk
+    qsizetype m_delivered = 0; // pieces whose last chunk was handed out
     bool m_stopped = false;
 
     std::stop_token m_stop;

@@ -17,7 +17,7 @@ QString formatByteCount(qint64 bytes)
         double size;
         int decimals;
     };
-    static constexpr Unit kUnits[] = {{"KB", 1e3, 0}, {"MB", 1e6, 1}, {"GB", 1e9, 2},
+    static constexpr Unit kUnits[] = {{"KB", 1e3, 0},  {"MB", 1e6, 1},  {"GB", 1e9, 2},
                                       {"TB", 1e12, 2}, {"PB", 1e15, 2}, {"EB", 1e18, 2}};
     const double value = double(magnitude);
     size_t unit = 0;

@@ -9,8 +9,8 @@
 // The seven storage categories, in the order in which their extension lists are tested.
 enum class Category : quint8 { Photos, Videos, Audio, Archives, Documents, Applications, Other };
 
-inline constexpr std::array kAllCategories = {Category::Photos,    Category::Videos,       Category::Audio,
-                                              Category::Archives,  Category::Documents,    Category::Applications,
+inline constexpr std::array kAllCategories = {Category::Photos,   Category::Videos,    Category::Audio,
+                                              Category::Archives, Category::Documents, Category::Applications,
                                               Category::Other};
 
 // The category of a file name, decided by its last extension, ASCII-lower-cased.

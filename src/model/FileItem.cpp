@@ -237,8 +237,7 @@ void FileItemFactory::releaseFolder(FolderNode* folder)
     ::releaseFolder(folder);
 }
 
-FileItem FileItemFactory::make(FolderNode* folder, QByteArrayView name, qint64 bytes,
-                               std::optional<qint64> modifiedMs)
+FileItem FileItemFactory::make(FolderNode* folder, QByteArrayView name, qint64 bytes, std::optional<qint64> modifiedMs)
 {
     const size_t nameLength = std::min<size_t>(size_t(name.size()), 0xFFFF);
     const size_t size = recordSize(nameLength);

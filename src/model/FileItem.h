@@ -20,7 +20,7 @@ struct HomePaths;
 // leaves the walking thread.
 struct FolderNode {
     QAtomicInt ref{0};
-    QByteArray path;          // no trailing slash ("/" for the root)
+    QByteArray path;           // no trailing slash ("/" for the root)
     bool standardized = false; // the path is already in standard form
     std::shared_ptr<const HomePaths> factsHome;
     FolderFacts facts;

@@ -12,7 +12,7 @@ enum class FileSortOption { Largest, Smallest, Name, Type, Newest, Oldest };
 
 QString rawValue(FileSortOption option);
 std::optional<FileSortOption> fileSortOptionFromRawValue(const QString& raw); // exact, case-sensitive
-QStringList allFileSortLabels();                                          // in picker order
+QStringList allFileSortLabels();                                              // in picker order
 
 // A new list of the same items in the chosen order; stable, pure, any thread.
 FileList apply(FileSortOption option, const FileList& items);

@@ -4,10 +4,9 @@
 
 namespace {
 // Tested in this order. The Linux system roots follow the Unix ones.
-constexpr const char* kSystemPrefixes[] = {"/System/", "/Library/", "/private/", "/usr/",  "/bin/",   "/sbin/",
-                                           "/etc/",    "/var/",     "/boot/",    "/proc/", "/sys/",    "/dev/",
-                                           "/run/",    "/lib/",     "/lib32/",   "/lib64/", "/libx32/", "/opt/",
-                                           "/snap/"};
+constexpr const char* kSystemPrefixes[] = {"/System/", "/Library/", "/private/", "/usr/", "/bin/", "/sbin/", "/etc/",
+                                           "/var/",    "/boot/",    "/proc/",    "/sys/", "/dev/", "/run/",  "/lib/",
+                                           "/lib32/",  "/lib64/",   "/libx32/",  "/opt/", "/snap/"};
 
 QByteArray withSlash(QByteArrayView folder)
 {
@@ -44,7 +43,7 @@ std::shared_ptr<const HomePaths> HomePaths::from(QByteArrayView homeFolder)
         home->home.clear();
     const auto under = [](const QByteArray& folder, const char* name) { return folder + '/' + name + '/'; };
     const auto plan = [&](const QByteArray& folder) {
-        return std::array<QByteArray, 6>{under(folder, "Desktop"), under(folder, "Documents"),
+        return std::array<QByteArray, 6>{under(folder, "Desktop"),   under(folder, "Documents"),
                                          under(folder, "Downloads"), under(folder, "Movies"),
                                          under(folder, "Music"),     under(folder, "Pictures")};
     };

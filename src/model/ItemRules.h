@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QSet>
-#include <QUuid>
 #include <QString>
+#include <QUuid>
 
 #include <array>
 #include <memory>
@@ -20,9 +20,9 @@
 // symbolic link has a second set for its resolved form: a path matches a prefix when it
 // matches either set.
 struct HomePaths {
-    QByteArray home;      // standardized, no trailing slash
-    QByteArray library;   // home + "/Library/"
-    QByteArray downloads; // home + "/Downloads/"
+    QByteArray home;                       // standardized, no trailing slash
+    QByteArray library;                    // home + "/Library/"
+    QByteArray downloads;                  // home + "/Downloads/"
     std::array<QByteArray, 6> planFolders; // Desktop, Documents, Downloads, Movies, Music, Pictures + "/"
 
     // The same with every link of the home resolved; all empty when that is `home` itself.

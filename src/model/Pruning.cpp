@@ -38,8 +38,7 @@ FileList without(const FileList& list, const RemovalTest& removed)
 }
 } // namespace
 
-ScanCollections pruning(const ScanCollections& snapshot, const QSet<QUuid>& ids,
-                                   const QByteArrayList& pathPrefixes)
+ScanCollections pruning(const ScanCollections& snapshot, const QSet<QUuid>& ids, const QByteArrayList& pathPrefixes)
 {
     const RemovalTest removed(ids, pathPrefixes);
     ScanCollections out;

@@ -63,8 +63,7 @@ struct SizeKey {
     quint32 position;
     bool operator<(const SizeKey& other) const
     {
-        return negativeBytes != other.negativeBytes ? negativeBytes < other.negativeBytes
-                                                    : position < other.position;
+        return negativeBytes != other.negativeBytes ? negativeBytes < other.negativeBytes : position < other.position;
     }
 };
 #pragma pack(pop)

@@ -151,8 +151,8 @@ ChildProcessResult runChildProcess(const QByteArray& executable, const QByteArra
         ::posix_spawn(&pid, program.constData(), setup.actions(), setup.attributes(), argv.data(), environ);
     writeEnd.reset(); // the child holds its own copy; end of file comes when it closes it
     if (spawnError != 0) {
-        result.launchError = QStringLiteral("Could not launch %1: %2")
-                                 .arg(QFile::decodeName(executable), describeErrno(spawnError));
+        result.launchError =
+            QStringLiteral("Could not launch %1: %2").arg(QFile::decodeName(executable), describeErrno(spawnError));
         return result;
     }
 

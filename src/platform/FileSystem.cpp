@@ -11,10 +11,10 @@
 #include <linux/fs.h>
 #include <linux/openat2.h>
 #include <pwd.h>
-#include <sys/sysmacros.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace filesystem {

@@ -7,19 +7,19 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <functional>
-#include <optional>
-#include <list>
-#include <mutex>
-#include <thread>
 #include <cstring>
-#include <memory>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_set>
 #include <vector>
@@ -34,23 +34,23 @@ struct LinuxDirent64 {
     char d_name[1];
 };
 
-constexpr std::array kBundleExtensions = {"app",   "bundle",    "framework", "plugin",    "kext",
+constexpr std::array kBundleExtensions = {"app",   "bundle",    "framework", "plugin",      "kext",
                                           "appex", "xpc",       "prefpane",  "qlgenerator", "mdimporter",
                                           "saver", "component", "wdgt"};
 
 // File systems that describe the kernel, not stored data.
 constexpr std::array<unsigned long, 18> kPseudoMagics = {
-    0x9fa0,     /* proc */ 0x62656572, /* sysfs */ 0x1cd1,    /* devpts */ 0x27e0eb, /* cgroup */
-    0x63677270, /* cgroup2 */ 0x64626720, /* debugfs */ 0x74726163, /* tracefs */
-    0x73636673, /* securityfs */ 0xcafe4a11, /* bpf */ 0x6165676C, /* pstore */
-    0x62656570, /* configfs */ 0x65735543, /* fusectl */ 0x19800202, /* mqueue */
-    0x42494e4d, /* binfmt_misc */ 0xde5e81e4, /* efivarfs */ 0xf97cff8c, /* selinuxfs */
+    0x9fa0,     /* proc */ 0x62656572,        /* sysfs */ 0x1cd1,        /* devpts */ 0x27e0eb, /* cgroup */
+    0x63677270, /* cgroup2 */ 0x64626720,     /* debugfs */ 0x74726163,                         /* tracefs */
+    0x73636673, /* securityfs */ 0xcafe4a11,  /* bpf */ 0x6165676C,                             /* pstore */
+    0x62656570, /* configfs */ 0x65735543,    /* fusectl */ 0x19800202,                         /* mqueue */
+    0x42494e4d, /* binfmt_misc */ 0xde5e81e4, /* efivarfs */ 0xf97cff8c,                        /* selinuxfs */
     0x6e736673, /* nsfs */ 0x958458f6 /* hugetlbfs */};
 
-constexpr std::array kPseudoTypes = {"proc",  "sysfs",    "devtmpfs", "devpts",  "cgroup",     "cgroup2",
-                                     "debugfs", "tracefs", "securityfs", "bpf",   "pstore",     "configfs",
-                                     "fusectl", "mqueue",  "binfmt_misc", "efivarfs", "selinuxfs", "nsfs",
-                                     "hugetlbfs", "rpc_pipefs"};
+constexpr std::array kPseudoTypes = {"proc",     "sysfs",     "devtmpfs", "devpts",     "cgroup",
+                                     "cgroup2",  "debugfs",   "tracefs",  "securityfs", "bpf",
+                                     "pstore",   "configfs",  "fusectl",  "mqueue",     "binfmt_misc",
+                                     "efivarfs", "selinuxfs", "nsfs",     "hugetlbfs",  "rpc_pipefs"};
 
 // Devices of mounted pseudo file systems, read once from the mount table.
 std::unordered_set<dev_t> pseudoDevices()
@@ -188,10 +188,7 @@ private:
         return false;
     }
 
-    static bool isKernelFolderName(QByteArrayView name)
-    {
-        return name == "proc" || name == "sys" || name == "dev";
-    }
+    static bool isKernelFolderName(QByteArrayView name) { return name == "proc" || name == "sys" || name == "dev"; }
 
     // Frees what a stopped walk left, without recursing once per level.
     static void freeTasks(std::vector<std::unique_ptr<FolderTask>>& tasks)
@@ -465,7 +462,7 @@ private:
                 m_path.append('/');
             m_path.append(child.name);
             const size_t depth = open.size();
-            completed = enter(child, open); // `current` may move
+            completed = enter(child, open);          // `current` may move
             if (completed && open.size() == depth) { // not entered
                 task.children[index].reset();
                 m_path.truncate(open.back().pathLength);

@@ -17,8 +17,8 @@ struct WalkOptions {
 };
 
 struct FileMeta {
-    qint64 size = 0;      // logical size in bytes
-    qint64 allocated = 0; // st_blocks * 512
+    qint64 size = 0;       // logical size in bytes
+    qint64 allocated = 0;  // st_blocks * 512
     qint64 modifiedMs = 0; // content modification time, ms since the epoch (UTC)
     bool hasModified = false;
 };
@@ -44,7 +44,7 @@ public:
 
 struct WalkStats {
     bool rootOpened = false;
-    bool stopped = false;          // the stop token ended the walk early
+    bool stopped = false; // the stop token ended the walk early
 };
 
 // Walks `root` (a standardized absolute path). Regular files only reach the sink; folders

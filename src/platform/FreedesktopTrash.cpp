@@ -258,8 +258,8 @@ struct Attempt {
 class TrashMove {
 public:
     TrashMove(QByteArray item, int folderFd, const struct stat& st, bool dryRun)
-        : m_item(std::move(item)), m_name(paths::lastComponent(m_item).toByteArray()), m_folderFd(folderFd),
-          m_stat(st), m_dryRun(dryRun)
+        : m_item(std::move(item)), m_name(paths::lastComponent(m_item).toByteArray()), m_folderFd(folderFd), m_stat(st),
+          m_dryRun(dryRun)
     {
     }
 
@@ -301,14 +301,15 @@ public:
             if (fd < 0) {
                 if (errno == EEXIST)
                     continue;
-                return {Result::Failed, tr("The Trash information file could not be created: %1").arg(describeErrno(errno))};
+                return {Result::Failed,
+                        tr("The Trash information file could not be created: %1").arg(describeErrno(errno))};
             }
             const bool written = writeAll(fd, contents);
             const int writeError = errno;
             if (::close(fd) != 0 || !written) {
                 ::unlinkat(infoFd.get(), infoName.constData(), 0);
-                return {Result::Failed,
-                        tr("The Trash information file could not be written: %1").arg(describeErrno(written ? errno : writeError))};
+                return {Result::Failed, tr("The Trash information file could not be written: %1")
+                                            .arg(describeErrno(written ? errno : writeError))};
             }
             struct stat existing;
             if (::fstatat(filesFd.get(), trashedName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {

@@ -29,12 +29,9 @@ QByteArray requestBytes(const QUrl& url, const QByteArray& body, const QString& 
     QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
     if (target.isEmpty())
         target = "/";
-    return "POST " + target + " HTTP/1.1\r\n" +
-           "Host: " + hostHeader(url) + "\r\n" +
-           "User-Agent: " + kUserAgent + "\r\n" +
-           "Content-Type: " + contentType.toLatin1() + "\r\n" +
-           "Content-Length: " + QByteArray::number(body.size()) + "\r\n" +
-           "Connection: close\r\n\r\n" + body;
+    return "POST " + target + " HTTP/1.1\r\n" + "Host: " + hostHeader(url) + "\r\n" + "User-Agent: " + kUserAgent +
+           "\r\n" + "Content-Type: " + contentType.toLatin1() + "\r\n" +
+           "Content-Length: " + QByteArray::number(body.size()) + "\r\n" + "Connection: close\r\n\r\n" + body;
 }
 
 // True once `response` holds a whole answer: its header and as many body bytes as its

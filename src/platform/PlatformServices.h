@@ -20,7 +20,7 @@ struct PlatformServices {
     std::shared_ptr<Preferences> preferences;
     std::shared_ptr<FolderChooser> folderChooser; // may be null: choosing a folder then does nothing
     std::shared_ptr<TrashService> trash;
-    QUrl metricsEndpoint; // full URL of the report; invalid: no report is sent
+    QUrl metricsEndpoint;                                  // full URL of the report; invalid: no report is sent
     std::chrono::milliseconds impactReportTimeLimit{8000}; // a cleanup waits this long at most for its report
     QString simulatorTool = QStringLiteral("/usr/bin/xcrun");
 

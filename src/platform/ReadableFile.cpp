@@ -31,9 +31,8 @@ int openLongPath(const QByteArray& path)
             if (end <= start)
                 end = -1;
         }
-        const int next = end < 0 ? -1
-                                 : ::openat(folder, path.mid(start, end - start).constData(),
-                                            O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int next =
+            end < 0 ? -1 : ::openat(folder, path.mid(start, end - start).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (folder != AT_FDCWD)
             ::close(folder);
         if (next < 0)

@@ -22,11 +22,10 @@ void launchProcess(const QString& program, const QStringList& arguments, std::fu
     auto* process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, done](int code, QProcess::ExitStatus status) {
-                         done(status == QProcess::NormalExit && code == 0);
-                         process->deleteLater();
-                     });
+    QObject::connect(process, &QProcess::finished, process, [process, done](int code, QProcess::ExitStatus status) {
+        done(status == QProcess::NormalExit && code == 0);
+        process->deleteLater();
+    });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, done](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
             done(false);

@@ -13,8 +13,8 @@ class Workspace : public QObject {
     Q_OBJECT
 public:
     // Starts a program with arguments, no shell; calls `done` with whether it exited 0.
-    using Launcher = std::function<void(const QString& program, const QStringList& arguments,
-                                        std::function<void(bool ok)> done)>;
+    using Launcher =
+        std::function<void(const QString& program, const QStringList& arguments, std::function<void(bool ok)> done)>;
 
     explicit Workspace(QObject* parent = nullptr);
     void setLauncher(Launcher launcher) { m_launcher = std::move(launcher); }

@@ -28,6 +28,5 @@ struct CleanupRun {
     std::function<CleanupRemoval(const CleanupResult&)> removal;
     // Publishes the outcome on the main thread; `pruned` (the results without the removal)
     // is absent when nothing moved from a single-item run.
-    std::function<void(const CleanupResult&, const CleanupRemoval&, const std::optional<ScanCollections>& pruned)>
-        done;
+    std::function<void(const CleanupResult&, const CleanupRemoval&, const std::optional<ScanCollections>& pruned)> done;
 };

@@ -224,8 +224,8 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
     const TaskHandle scanTask = m_scanTask;
     startBackgroundTask(TaskPriority::UserInitiated, [this, inbox = m_inbox, scanTask, token, context,
                                                       discovered = m_files](std::stop_token) {
-        auto results = std::make_shared<std::optional<OrganizedResults>>(
-            organizeResults(discovered, context, scanTask.stopToken()));
+        auto results = std::make_shared<std::optional<OrganizedResults>>(organizeResults(discovered, context,
+                                                                                         scanTask.stopToken()));
         inbox->post([this, scanTask, token, results] {
             if (!isCurrent(scanTask, token) || !results->has_value()) {
                 releaseInBackground(std::move(*results));
@@ -242,7 +242,8 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
             publish(m_quickWins, std::move(r.quickWins), &ScanModel::quickWinsChanged);
             publish(m_largestFiles, std::move(r.largestFiles), &ScanModel::largestFilesChanged);
             publish(m_scanning, false, &ScanModel::scanningChanged);
-            setStatus(QStringLiteral("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins."));
+            setStatus(
+                QStringLiteral("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins."));
             scanTask.markFinished();
         });
     });

@@ -3,7 +3,6 @@
 #include "cleanup/CleanupReceipt.h"
 #include "cleanup/CleanupRunner.h"
 #include "cleanup/Selection.h"
-#include "state/CleanupRun.h"
 #include "developer/DeveloperCleanupTarget.h"
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
@@ -11,6 +10,7 @@
 #include "platform/BackgroundTask.h"
 #include "platform/PlatformServices.h"
 #include "platform/ThreadInbox.h"
+#include "state/CleanupRun.h"
 
 #include <QHash>
 #include <QObject>

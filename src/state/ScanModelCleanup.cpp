@@ -70,8 +70,6 @@ void ScanModel::runCleanupInBackground(CleanupRun run)
                 inbox->post([this] { setStatus(kRefreshing); });
             pruned = pruning(snapshot, removal.ids, removal.pathPrefixes);
         }
-        inbox->post([result, removal, pruned = std::move(pruned), done = run.done] {
-            done(result, removal, pruned);
-        });
+        inbox->post([result, removal, pruned = std::move(pruned), done = run.done] { done(result, removal, pruned); });
     });
 }

@@ -14,8 +14,8 @@ FileList ScanModel::filteredFiles() const
 
 ScanCollections ScanModel::collectionsSnapshot() const
 {
-    return {m_files,         m_largestFiles,   m_totalBytes,   m_safeFiles,     m_oldFiles,     m_quickWins,
-            m_planLargeFiles, m_planOldFiles, m_planQuickWins, m_categoryBytes};
+    return {m_files,     m_largestFiles,   m_totalBytes,   m_safeFiles,     m_oldFiles,
+            m_quickWins, m_planLargeFiles, m_planOldFiles, m_planQuickWins, m_categoryBytes};
 }
 
 void ScanModel::applyCollections(const ScanCollections& c)

@@ -67,24 +67,24 @@ void ScanModel::analyzeDeveloperStorage()
     publish(m_developerTargets, QList<DeveloperCleanupTarget>(), &ScanModel::developerTargetsChanged);
     setStatus(QStringLiteral("Measuring safe developer cleanup folders in the background…"));
 
-    m_developerTask = startBackgroundTask(
-        TaskPriority::Utility, [this, inbox = m_inbox, files, home = m_services.home, token](std::stop_token stop) {
-            QList<DeveloperCleanupTarget> targets = findDeveloperTargets(files, home, stop);
-            if (stop.stop_requested())
+    m_developerTask = startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, files, home = m_services.home,
+                                                                  token](std::stop_token stop) {
+        QList<DeveloperCleanupTarget> targets = findDeveloperTargets(files, home, stop);
+        if (stop.stop_requested())
+            return;
+        inbox->post([this, token, targets = std::move(targets)] {
+            if (m_generation != token)
                 return;
-            inbox->post([this, token, targets = std::move(targets)] {
-                if (m_generation != token)
-                    return;
-                PublishBatch batch(*this);
-                const bool none = targets.isEmpty();
-                publish(m_developerTargets, targets, &ScanModel::developerTargetsChanged);
-                publish(m_developerScanning, false, &ScanModel::developerScanningChanged);
-                publish(m_developerAnalyzed, true, &ScanModel::developerAnalyzedChanged);
-                setStatus(none ? QStringLiteral("No supported developer cleanup folders were found.")
-                               : QStringLiteral(
-                                     "Developer cleanup ready. Review complete folders before moving them to Trash."));
-            });
+            PublishBatch batch(*this);
+            const bool none = targets.isEmpty();
+            publish(m_developerTargets, targets, &ScanModel::developerTargetsChanged);
+            publish(m_developerScanning, false, &ScanModel::developerScanningChanged);
+            publish(m_developerAnalyzed, true, &ScanModel::developerAnalyzedChanged);
+            setStatus(
+                none ? QStringLiteral("No supported developer cleanup folders were found.")
+                     : QStringLiteral("Developer cleanup ready. Review complete folders before moving them to Trash."));
         });
+    });
 }
 
 void ScanModel::trashDeveloperTarget(const DeveloperCleanupTarget& target)
@@ -170,7 +170,8 @@ void ScanModel::removeUnavailableSimulators()
     publish(m_cleanupBusy, true, &ScanModel::cleanupBusyChanged);
     setStatus(QStringLiteral("Asking Xcode to remove unavailable simulator devices…"));
 
-    startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, tool = m_services.simulatorTool](std::stop_token) {
+    startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox,
+                                                tool = m_services.simulatorTool](std::stop_token) {
         const SimulatorRun run = runSimulatorCleanup(tool);
         inbox->post([this, run] {
             PublishBatch batch(*this);

@@ -21,26 +21,24 @@ void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const Duplicate
     m_duplicateCopyIDs.clear();
     publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
 
-    m_duplicateTask = startBackgroundTask(
-        TaskPriority::Utility,
-        [this, inbox = m_inbox, token, files = m_files, progress = std::move(progress),
-         search = std::move(search)](std::stop_token stop) {
-            QList<FileList> groups =
-                search ? search->finish(files, stop, progress) : findDuplicates(files, stop, progress);
-            if (stop.stop_requested())
+    m_duplicateTask = startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, token, files = m_files,
+                                                                  progress = std::move(progress),
+                                                                  search = std::move(search)](std::stop_token stop) {
+        QList<FileList> groups = search ? search->finish(files, stop, progress) : findDuplicates(files, stop, progress);
+        if (stop.stop_requested())
+            return;
+        inbox->post([this, stop, token, groups = std::move(groups)] {
+            // A Stop or a new scan since has reset the flags already; this result is stale.
+            if (stop.stop_requested() || m_generation != token)
                 return;
-            inbox->post([this, stop, token, groups = std::move(groups)] {
-                // A Stop or a new scan since has reset the flags already; this result is stale.
-                if (stop.stop_requested() || m_generation != token)
-                    return;
-                PublishBatch batch(*this);
-                QSet<QUuid> copies;
-                for (const FileItem& copy : duplicateCopies(groups))
-                    copies.insert(copy.id());
-                m_duplicateCopyIDs = std::move(copies);
-                publish(m_duplicateGroups, groups, &ScanModel::duplicateGroupsChanged);
-                publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
-                publish(m_duplicatesAnalyzed, true, &ScanModel::duplicatesAnalyzedChanged);
-            });
+            PublishBatch batch(*this);
+            QSet<QUuid> copies;
+            for (const FileItem& copy : duplicateCopies(groups))
+                copies.insert(copy.id());
+            m_duplicateCopyIDs = std::move(copies);
+            publish(m_duplicateGroups, groups, &ScanModel::duplicateGroupsChanged);
+            publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
+            publish(m_duplicatesAnalyzed, true, &ScanModel::duplicatesAnalyzedChanged);
         });
+    });
 }

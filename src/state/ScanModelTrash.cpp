@@ -8,8 +8,8 @@
 namespace {
 
 const QString kItemNotRemoved = QStringLiteral("Item was not removed.");
-const QString kMovedOne = QStringLiteral(
-    "Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
+const QString kMovedOne =
+    QStringLiteral("Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
 const QString kNothingRemovable = QStringLiteral("Select at least one removable item first.");
 const QString kBatchComplete = QStringLiteral("Cleanup complete. Items are recoverable from Trash.");
 

@@ -3,8 +3,8 @@
 #include "ShellState.h"
 #include "model/ByteCountFormat.h"
 #include "model/ByteSum.h"
-#include "state/ScanModel.h"
 #include "platform/Workspace.h"
+#include "state/ScanModel.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -20,8 +20,8 @@ void DeveloperJunkState::setScanModel(ScanModel* scan)
     m_scan = scan;
     if (!scan)
         return;
-    for (auto flagChanged : {&ScanModel::developerScanningChanged, &ScanModel::developerAnalyzedChanged,
-                             &ScanModel::cleanupBusyChanged})
+    for (auto flagChanged :
+         {&ScanModel::developerScanningChanged, &ScanModel::developerAnalyzedChanged, &ScanModel::cleanupBusyChanged})
         connect(scan, flagChanged, this, &DeveloperJunkState::changed);
     connect(scan, &ScanModel::developerTargetsChanged, this, &DeveloperJunkState::refreshTargets);
     if (m_complete)

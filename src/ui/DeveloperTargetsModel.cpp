@@ -40,9 +40,12 @@ QVariant DeveloperTargetsModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> DeveloperTargetsModel::roleNames() const
 {
-    return {{TargetRole, "target"},         {TitleRole, "title"},
-            {DetailRole, "detail"},         {PathRole, "path"},
-            {SizeTextRole, "sizeText"},     {ConfirmTitleRole, "confirmTitle"},
+    return {{TargetRole, "target"},
+            {TitleRole, "title"},
+            {DetailRole, "detail"},
+            {PathRole, "path"},
+            {SizeTextRole, "sizeText"},
+            {ConfirmTitleRole, "confirmTitle"},
             {ConfirmMessageRole, "confirmMessage"}};
 }
 

@@ -13,7 +13,6 @@ QString duplicateGroupHeader(const FileList& group)
     return formatByteCount(reclaimableBytes(group)) + QStringLiteral(" recoverable \u00B7 SHA-256 match");
 }
 
-
 void DuplicateGroupsModel::setScanModel(ScanModel* scan)
 {
     if (m_scan)

@@ -38,7 +38,7 @@ public:
 
     void setGroups(const QList<FileList>& groups);
     int groupCount() const { return int(m_groups.size()); }
-    const FileList& group(int index) const { return m_groups[index]; }   // as the model holds it
+    const FileList& group(int index) const { return m_groups[index]; } // as the model holds it
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,8 +1,8 @@
 #include "FileListModel.h"
 
 #include "model/ByteSum.h"
-#include "state/ScanModel.h"
 #include "platform/BackgroundTask.h"
+#include "state/ScanModel.h"
 
 namespace {
 // True when `longer` starts with the items of `shorter`, in order.

@@ -4,8 +4,8 @@
 #include "SettingsState.h"
 #include "ShellState.h"
 #include "SymbolImageProvider.h"
-#include "state/ScanModel.h"
 #include "platform/Workspace.h"
+#include "state/ScanModel.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -69,8 +69,8 @@ QQuickWindow* LumivaneApp::openSettings()
     if (!m_settingsWindow) {
         QQmlComponent component(m_engine.get());
         component.setData(kSettingsWindow, QUrl(QStringLiteral("qrc:/Lumivane/settings.qml")));
-        QObject* created = component.createWithInitialProperties(
-            {{QStringLiteral("settings"), QVariant::fromValue<QObject*>(m_settings)}});
+        QObject* created = component.createWithInitialProperties({{QStringLiteral("settings"),
+                                                                   QVariant::fromValue<QObject*>(m_settings)}});
         m_settingsWindow = qobject_cast<QQuickWindow*>(created);
         if (!m_settingsWindow) {
             qWarning().noquote() << component.errorString();

@@ -48,5 +48,6 @@ void OverviewState::refreshCategories()
 void OverviewState::refreshLargest()
 {
     if (m_scan)
-        m_largest->setItems(m_scan->largestFiles().first(std::min<qsizetype>(kLargestPreview, m_scan->largestFiles().size())));
+        m_largest->setItems(m_scan->largestFiles().first(std::min<qsizetype>(kLargestPreview,
+                                                                             m_scan->largestFiles().size())));
 }

@@ -27,7 +27,8 @@ std::optional<QByteArray> QmlFolderChooser::chooseFolder(const QString& message)
     if (!m_engine)
         return std::nullopt;
     QQmlComponent component(m_engine);
-    component.setData("import QtQuick.Dialogs\nFolderDialog {}\n", QUrl(QStringLiteral("qrc:/Lumivane/FolderChooser.qml")));
+    component.setData("import QtQuick.Dialogs\nFolderDialog {}\n",
+                      QUrl(QStringLiteral("qrc:/Lumivane/FolderChooser.qml")));
     std::unique_ptr<QObject> dialog(component.createWithInitialProperties(
         {{QStringLiteral("title"), message},
          {QStringLiteral("parentWindow"), QVariant::fromValue<QWindow*>(m_parent.data())}}));

@@ -52,7 +52,7 @@ public:
     void setSortIndex(int index);
     QStringList sortOptions() const { return allFileSortLabels(); }
 
-    FileListModel* rows() const { return m_rows; } // null until a model is set
+    FileListModel* rows() const { return m_rows; }    // null until a model is set
     const FileList& items() const { return m_items; } // in the chosen order
     int count() const { return int(m_items.size()); }
     qint64 totalBytes() const { return m_totalBytes; }

@@ -5,8 +5,8 @@
 #include "QuickFind.h"
 #include "ReceiptSummary.h"
 #include "ShellState.h"
-#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
+#include "state/ScanModel.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

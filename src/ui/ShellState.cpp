@@ -5,10 +5,10 @@
 #include "SymbolTable.h"
 #include "model/ByteCountFormat.h"
 #include "model/ByteSum.h"
-#include "state/ScanModel.h"
 #include "platform/BackgroundTask.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Workspace.h"
+#include "state/ScanModel.h"
 
 #include <QQmlEngine>
 
@@ -40,9 +40,9 @@ SelectionSums sumSelection(const QHash<QUuid, FileItem>& selected, const HomePat
 ShellState::ShellState(ScanModel* scan, Workspace* workspace, QObject* parent)
     : QObject(parent), m_scan(scan), m_workspace(workspace), m_overview(new OverviewState(scan, this))
 {
-    for (auto changed : {&ScanModel::scanningChanged, &ScanModel::duplicateScanningChanged,
-                         &ScanModel::cleanupBusyChanged, &ScanModel::cleanupCompletedChanged,
-                         &ScanModel::cleanupTotalChanged})
+    for (auto changed :
+         {&ScanModel::scanningChanged, &ScanModel::duplicateScanningChanged, &ScanModel::cleanupBusyChanged,
+          &ScanModel::cleanupCompletedChanged, &ScanModel::cleanupTotalChanged})
         connect(scan, changed, this, &ShellState::progressChanged);
     // The running count of a scan.
     connect(scan, &ScanModel::filesChanged, this, [this] {
@@ -133,17 +133,17 @@ void ShellState::refreshSelection()
     }
     Q_EMIT selectionChanged();
     QPointer<ShellState> self(this);
-    startBackgroundTask(TaskPriority::UserInitiated, [inbox = m_scan->inbox(), self, serial, selected, home, cutoffs,
-                                                      copies](std::stop_token) {
-        const SelectionSums sums = sumSelection(selected, *home, cutoffs, copies);
-        inbox->post([self, serial, sums] {
-            if (!self || serial != self->m_selectionSerial)
-                return;
-            self->m_selectedBytes = sums.bytes;
-            self->m_unsafeCount = sums.unsafe;
-            Q_EMIT self->selectionChanged();
-        });
-    });
+    startBackgroundTask(TaskPriority::UserInitiated,
+                        [inbox = m_scan->inbox(), self, serial, selected, home, cutoffs, copies](std::stop_token) {
+                            const SelectionSums sums = sumSelection(selected, *home, cutoffs, copies);
+                            inbox->post([self, serial, sums] {
+                                if (!self || serial != self->m_selectionSerial)
+                                    return;
+                                self->m_selectedBytes = sums.bytes;
+                                self->m_unsafeCount = sums.unsafe;
+                                Q_EMIT self->selectionChanged();
+                            });
+                        });
 }
 
 QString ShellState::selectionCountText() const

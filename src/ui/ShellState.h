@@ -12,8 +12,8 @@
 
 class QJSEngine;
 class QQmlEngine;
-#include "state/ScanModel.h"
 #include "platform/Workspace.h"
+#include "state/ScanModel.h"
 
 // What the main window's shell reads and calls (QML singleton "Shell"): the shared model,
 // the sidebar table, the texts and enabled states of the progress row, the selection bar and

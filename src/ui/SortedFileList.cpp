@@ -2,9 +2,9 @@
 
 #include "ShellState.h"
 #include "model/ByteCountFormat.h"
-#include "state/ScanModel.h"
-#include "platform/BackgroundTask.h"
 #include "model/FileSearch.h"
+#include "platform/BackgroundTask.h"
+#include "state/ScanModel.h"
 
 #include <QQmlEngine>
 
@@ -291,25 +291,25 @@ void SortedFileList::countInBackground(const Narrowing& narrow)
     m_countRunning = true;
     const FileList files = m_scan->files();
     QPointer<SortedFileList> self(this);
-    startBackgroundTask(TaskPriority::UserInitiated, [inbox = m_scan->inbox(), self, serial, files,
-                                                      narrow](std::stop_token) {
-        const int count = int(narrow.apply(files).size());
-        inbox->post([self, serial, files, narrow, count] {
-            if (!self || serial != self->m_countSerial)
-                return;
-            self->m_countRunning = false;
-            self->m_counted = narrow;
-            self->m_countedFiles = files.size();
-            self->m_lastCountedId = files.isEmpty() ? QUuid() : files.last().id();
-            if (self->narrowing() == narrow && self->m_itemCount != count) {
-                self->m_itemCount = count;
-                Q_EMIT self->itemCountChanged();
-                Q_EMIT self->canSelectChanged();
-            }
-            // What changed while counting (more files, another search) is counted now.
-            self->refreshCount();
-        });
-    });
+    startBackgroundTask(TaskPriority::UserInitiated,
+                        [inbox = m_scan->inbox(), self, serial, files, narrow](std::stop_token) {
+                            const int count = int(narrow.apply(files).size());
+                            inbox->post([self, serial, files, narrow, count] {
+                                if (!self || serial != self->m_countSerial)
+                                    return;
+                                self->m_countRunning = false;
+                                self->m_counted = narrow;
+                                self->m_countedFiles = files.size();
+                                self->m_lastCountedId = files.isEmpty() ? QUuid() : files.last().id();
+                                if (self->narrowing() == narrow && self->m_itemCount != count) {
+                                    self->m_itemCount = count;
+                                    Q_EMIT self->itemCountChanged();
+                                    Q_EMIT self->canSelectChanged();
+                                }
+                                // What changed while counting (more files, another search) is counted now.
+                                self->refreshCount();
+                            });
+                        });
 }
 
 QString SortedFileList::countText() const

@@ -48,9 +48,9 @@ class SortedFileList : public QObject, public QQmlParserStatus {
 
 public:
     enum Source {
-        AllFiles,   // every file, narrowed by the search text
-        LargeFiles, // the largest files of at least 100,000,000 bytes
-        OldFiles,   // files not modified for more than a year
+        AllFiles,     // every file, narrowed by the search text
+        LargeFiles,   // the largest files of at least 100,000,000 bytes
+        OldFiles,     // files not modified for more than a year
         CategoryFiles // the files of `category`
     };
     Q_ENUM(Source)

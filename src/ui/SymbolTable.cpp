@@ -69,8 +69,7 @@ QString symbolResource(const QString& symbol)
 
 QUrl symbolUrl(const QString& symbol, const QColor& color)
 {
-    return QUrl(QStringLiteral("image://symbol/") + symbol + QLatin1Char('/') +
-                color.name(QColor::HexArgb).mid(1));
+    return QUrl(QStringLiteral("image://symbol/") + symbol + QLatin1Char('/') + color.name(QColor::HexArgb).mid(1));
 }
 
 QUrl symbolGradientUrl(const QString& symbol)

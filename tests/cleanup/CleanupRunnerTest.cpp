@@ -58,7 +58,8 @@ private Q_SLOTS:
 
         // What the window and the command line show for one item left in place.
         QVERIFY(!leftInPlaceText(result.outcomes[0], kept.path()).startsWith(QStringLiteral("Could not move")));
-        QVERIFY(leftInPlaceText(result.outcomes[2], gone.path()).startsWith(QStringLiteral("Could not move gone.txt to Trash: ")));
+        QVERIFY(leftInPlaceText(result.outcomes[2], gone.path())
+                    .startsWith(QStringLiteral("Could not move gone.txt to Trash: ")));
         const CleanupReceipt receipt = result.receipt(fx.home.now());
         QCOMPARE(receipt.movedCount, 2);
         QCOMPARE(receipt.movedBytes, 300);

@@ -1,7 +1,7 @@
+#include "cleanup/ImpactReport.h"
 #include "state/ScanModel.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
-#include "cleanup/ImpactReport.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -49,7 +49,8 @@ QByteArray projectVersion()
     if (!lists.open(QIODevice::ReadOnly))
         return {};
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("project\\(\\s*Lumivane\\s+VERSION\\s+([0-9.]+)")).match(QString::fromUtf8(lists.readAll()));
+        QRegularExpression(QStringLiteral("project\\(\\s*Lumivane\\s+VERSION\\s+([0-9.]+)"))
+            .match(QString::fromUtf8(lists.readAll()));
     return match.captured(1).toLatin1();
 }
 
@@ -195,7 +196,8 @@ void ImpactReportTest::endpointsThatAreNotUsed()
     QVERIFY(server.listen(QHostAddress::Any));
     PlatformServices services = home.services();
     if (!endpoint.isEmpty())
-        services.metricsEndpoint = QUrl(QString(endpoint).replace(QStringLiteral("%1"), QString::number(server.port()))
+        services.metricsEndpoint = QUrl(QString(endpoint)
+                                            .replace(QStringLiteral("%1"), QString::number(server.port()))
                                             .replace(QStringLiteral("%2"), outside),
                                         QUrl::StrictMode);
 

@@ -11,12 +11,16 @@ using namespace testsupport;
 
 namespace {
 
-const QString kLibrary = QStringLiteral("Application data in your Library should be managed by the app that created it. "
-                                        "Lumivane can reveal it, but will not remove it directly.");
+const QString kLibrary =
+    QStringLiteral("Application data in your Library should be managed by the app that created it. "
+                   "Lumivane can reveal it, but will not remove it directly.");
 const QString kDotName = QStringLiteral("Name the item itself: a path that ends in \".\" or \"..\" is never moved.");
-const QString kTopLevel = QStringLiteral("A top-level folder of the computer. Lumivane moves what it holds, never the folder itself.");
-const QString kHomeFolder = QStringLiteral("Your home folder is never moved whole. Choose the items inside it instead.");
-const QString kMountPoint = QStringLiteral("Another file system is mounted here. Lumivane moves what it holds, never the mount itself.");
+const QString kTopLevel =
+    QStringLiteral("A top-level folder of the computer. Lumivane moves what it holds, never the folder itself.");
+const QString kHomeFolder =
+    QStringLiteral("Your home folder is never moved whole. Choose the items inside it instead.");
+const QString kMountPoint =
+    QStringLiteral("Another file system is mounted here. Lumivane moves what it holds, never the mount itself.");
 const QString kInTrash = QStringLiteral("Already in a Trash. Restore it or empty the Trash instead.");
 
 void makeLink(const QByteArray& target, const QByteArray& at)

@@ -48,8 +48,8 @@ private Q_SLOTS:
     void jsonListsGroupsKeeperFirstAndTheSafeList()
     {
         const Fixture fixture;
-        const CliRun run = runCli({"scan", QFile::decodeName(fixture.home.path()), "--duplicates", "--json"},
-                                  fixture.home.path());
+        const CliRun run =
+            runCli({"scan", QFile::decodeName(fixture.home.path()), "--duplicates", "--json"}, fixture.home.path());
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.isEmpty(), run.err.constData()); // quiet when piped
         const QJsonObject json = QJsonDocument::fromJson(run.out).object();
@@ -108,8 +108,8 @@ private Q_SLOTS:
     void humanReportMarksTheKeeper()
     {
         const Fixture fixture;
-        const CliRun run = runCli({"scan", QFile::decodeName(fixture.home.path()), "--duplicates"},
-                                  fixture.home.path());
+        const CliRun run =
+            runCli({"scan", QFile::decodeName(fixture.home.path()), "--duplicates"}, fixture.home.path());
         QCOMPARE(run.exitCode, 0);
         const QString out = QString::fromUtf8(run.out);
         QVERIFY2(out.contains("Exact duplicates: 2 groups, 8 MB reclaimable"), run.out.constData());

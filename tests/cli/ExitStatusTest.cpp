@@ -48,15 +48,15 @@ private Q_SLOTS:
     void ctrlCExits130_data()
     {
         QTest::addColumn<QByteArrayList>("arguments"); // "%dup" stands for the folder of the pair
-        QTest::addColumn<QString>("watched");         // descriptor below this: the moment to interrupt
-        QTest::addColumn<bool>("watchFiles");         // a file rather than a folder
+        QTest::addColumn<QString>("watched");          // descriptor below this: the moment to interrupt
+        QTest::addColumn<bool>("watchFiles");          // a file rather than a folder
         QTest::addColumn<QByteArray>("partialReport"); // printed on standard output all the same
         QTest::newRow("scan, walking") << QByteArrayList{"scan", "/usr"} << QStringLiteral("/usr/") << false
                                        << QByteArray("The scan was stopped; these are the results found so far.");
         QTest::newRow("scan --json, walking") << QByteArrayList{"scan", "/usr", "--json"} << QStringLiteral("/usr/")
                                               << false << QByteArray("\"complete\": false");
-        QTest::newRow("developer, walking") << QByteArrayList{"developer", "/usr"} << QStringLiteral("/usr/") << false
-                                            << QByteArray();
+        QTest::newRow("developer, walking")
+            << QByteArrayList{"developer", "/usr"} << QStringLiteral("/usr/") << false << QByteArray();
         QTest::newRow("scan --duplicates, verifying")
             << QByteArrayList{"scan", "%dup", "--duplicates"} << QStringLiteral("%dup") << true
             << QByteArray("Exact duplicates: the verification was stopped.");

@@ -94,8 +94,8 @@ private Q_SLOTS:
         QCOMPARE(json.contains("folderBase64"), folder.contains('\xe9'));
         QCOMPARE(exactPaths(json, "largestFiles"), (QByteArrayList{bad, plain, text}));
         QCOMPARE(exactPaths(json, "safeFiles"), (QByteArrayList{bad, plain}));
-        for (const char* key : {"largestFiles", "safeFiles", "oldFiles", "quickWins", "planLargeFiles",
-                                "planOldFiles", "planQuickWins"}) {
+        for (const char* key : {"largestFiles", "safeFiles", "oldFiles", "quickWins", "planLargeFiles", "planOldFiles",
+                                "planQuickWins"}) {
             for (const QJsonValue& entry : json.value(key).toArray())
                 QVERIFY2(entry.isString(), key);
             for (const QByteArray& path : exactPaths(json, key))

@@ -108,8 +108,10 @@ private Q_SLOTS:
         const QByteArray missing = fx.home().file("Documents/missing.txt");
         writeFile(fine, 10);
         writeFile(library, 10);
-        QVERIFY(::symlink(fx.home().file("Library/Preferences").constData(), fx.home().file("Documents/prefs").constData()) == 0);
-        const CliRun run = fx.run({"trash", fine, library, viaLink, missing, fx.home().file("Library"), fx.home().path()});
+        QVERIFY(::symlink(fx.home().file("Library/Preferences").constData(),
+                          fx.home().file("Documents/prefs").constData()) == 0);
+        const CliRun run =
+            fx.run({"trash", fine, library, viaLink, missing, fx.home().file("Library"), fx.home().path()});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!existsNoFollow(fine));
         QVERIFY(existsNoFollow(library));
@@ -120,7 +122,8 @@ private Q_SLOTS:
         const QByteArray libraryText = "Application data in your Library should be managed by the app that created it.";
         QVERIFY(lines[1].startsWith("Left in place: " + library + " — " + libraryText));
         QVERIFY(lines[2].startsWith("Left in place: " + viaLink + " — " + libraryText));
-        QCOMPARE(lines[3], "Left in place: " + missing + " — Could not move missing.txt to Trash: The item does not exist.");
+        QCOMPARE(lines[3],
+                 "Left in place: " + missing + " — Could not move missing.txt to Trash: The item does not exist.");
         QVERIFY(lines[4].startsWith("Left in place: " + fx.home().file("Library") + " — " + libraryText));
         QVERIFY(lines[5].startsWith("Left in place: " + fx.home().path() + " — " + libraryText));
         QCOMPARE(lines[6], "Moved 1 item(s) (10 bytes) to Trash, 5 left in place.");
@@ -184,9 +187,10 @@ private Q_SLOTS:
 
         QProcess process;
         QVERIFY(fx.runner().start(process, {"trash", folder + "/important.db"},
-                         {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                          QStringLiteral("-e"), QStringLiteral("trace=openat2,renameat2"), QStringLiteral("-e"),
-                          QStringLiteral("inject=openat2,renameat2:delay_enter=1500000:when=1")}));
+                                  {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                                   QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                                   QStringLiteral("trace=openat2,renameat2"), QStringLiteral("-e"),
+                                   QStringLiteral("inject=openat2,renameat2:delay_enter=1500000:when=1")}));
         // Wait until the command sits in the delayed call, then swap the folder.
         bool waiting = false;
         QElapsedTimer timer;
@@ -254,7 +258,8 @@ private Q_SLOTS:
             const QList<QByteArray> lines = run.out.trimmed().split('\n');
             QCOMPARE(lines.size(), 5);
             for (int i = 0; i < 4; ++i)
-                QVERIFY2(lines[i].startsWith("Left in place: ") && lines[i].endsWith(" — " + reason), lines[i].constData());
+                QVERIFY2(lines[i].startsWith("Left in place: ") && lines[i].endsWith(" — " + reason),
+                         lines[i].constData());
             QVERIFY(existsNoFollow(project + "/a.txt"));
         }
         QVERIFY(!existsNoFollow(fx.trashFiles()));
@@ -312,8 +317,8 @@ private Q_SLOTS:
         writeFile(fx.home().file("Library/App/important.db"), 10);
         makeFolder(fx.home().file("Downloads"));
         QVERIFY(::symlink("../Library/App", fx.home().file("Downloads/liblink").constData()) == 0);
-        const CliRun run = fx.run({"trash", homeLink + "/Downloads/liblink/important.db", homeLink + "/Library/App"},
-                                  homeLink);
+        const CliRun run =
+            fx.run({"trash", homeLink + "/Downloads/liblink/important.db", homeLink + "/Library/App"}, homeLink);
         QCOMPARE(run.exitCode, 1);
         QVERIFY(existsNoFollow(fx.home().file("Library/App/important.db")));
         QVERIFY2(run.out.endsWith("Moved 0 item(s) (Zero KB) to Trash, 2 left in place.\n"), run.out.constData());

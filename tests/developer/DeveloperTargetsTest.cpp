@@ -1,8 +1,8 @@
 #include "developer/DeveloperTargets.h"
-#include "state/ScanModel.h"
 #include "platform/Paths.h"
-#include "support/TestSupport.h"
 #include "scan/AllocatedSize.h"
+#include "state/ScanModel.h"
+#include "support/TestSupport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,30 +63,31 @@ private Q_SLOTS:
             << QList<Scanned>{{"/Users/ann/web/node_modules/a/node_modules/b/c.js", 7},
                               {"/Users/ann/web/node_modules/a/index.js", 3}}
             << QStringList{"/Users/ann/web/node_modules=10"};
-        QTest::newRow("file directly inside")
-            << QList<Scanned>{{"/Users/ann/web/node_modules/.package-lock.json", 4}}
-            << QStringList{"/Users/ann/web/node_modules=4"};
+        QTest::newRow("file directly inside") << QList<Scanned>{{"/Users/ann/web/node_modules/.package-lock.json", 4}}
+                                              << QStringList{"/Users/ann/web/node_modules=4"};
         QTest::newRow("outside the home")
             << QList<Scanned>{{"/srv/web/node_modules/a.js", 100}, {"/Users/annie/node_modules/a.js", 100}}
             << QStringList{};
         QTest::newRow("case-sensitive name")
             << QList<Scanned>{{"/Users/ann/web/Node_Modules/a.js", 100}} << QStringList{};
         QTest::newRow("longer names are other folders")
-            << QList<Scanned>{{"/Users/ann/web/node_modules_old/a.js", 100}, {"/Users/ann/web/my_node_modules/a.js", 1},
+            << QList<Scanned>{{"/Users/ann/web/node_modules_old/a.js", 100},
+                              {"/Users/ann/web/my_node_modules/a.js", 1},
                               {"/Users/ann/web/node_modules_old/node_modules/b.js", 5}}
             << QStringList{"/Users/ann/web/node_modules_old/node_modules=5"};
         QTest::newRow("a file named node_modules is not a folder")
             << QList<Scanned>{{"/Users/ann/web/node_modules", 100}} << QStringList{};
         QTest::newRow("empty files still list the folder")
             << QList<Scanned>{{"/Users/ann/web/node_modules/a.js", 0}} << QStringList{"/Users/ann/web/node_modules=0"};
-        QTest::newRow("paths are standardized first")
-            << QList<Scanned>{{"/Users/ann/./web//node_modules/x/../a.js", 8}}
-            << QStringList{"/Users/ann/web/node_modules=8"};
-        QTest::newRow("largest first")
-            << QList<Scanned>{{"/Users/ann/small/node_modules/a.js", 1}, {"/Users/ann/big/node_modules/a.js", 90},
-                              {"/Users/ann/mid/node_modules/a.js", 20}, {"/Users/ann/small/node_modules/b.js", 2}}
-            << QStringList{"/Users/ann/big/node_modules=90", "/Users/ann/mid/node_modules=20",
-                           "/Users/ann/small/node_modules=3"};
+        QTest::newRow("paths are standardized first") << QList<Scanned>{{"/Users/ann/./web//node_modules/x/../a.js", 8}}
+                                                      << QStringList{"/Users/ann/web/node_modules=8"};
+        QTest::newRow("largest first") << QList<Scanned>{{"/Users/ann/small/node_modules/a.js", 1},
+                                                         {"/Users/ann/big/node_modules/a.js", 90},
+                                                         {"/Users/ann/mid/node_modules/a.js", 20},
+                                                         {"/Users/ann/small/node_modules/b.js", 2}}
+                                       << QStringList{"/Users/ann/big/node_modules=90",
+                                                      "/Users/ann/mid/node_modules=20",
+                                                      "/Users/ann/small/node_modules=3"};
     }
 
     void nodeModulesFromScannedFiles()
@@ -183,14 +184,14 @@ private Q_SLOTS:
     void linksAreJudgedByWhereTheyLead_data()
     {
         QTest::addColumn<QByteArray>("target"); // where the project or cache link points; "system": a system location
-        QTest::addColumn<QByteArray>("linked");  // below the home: the link
-        QTest::addColumn<QByteArray>("listed");  // below the home: the folder that must not be a target
+        QTest::addColumn<QByteArray>("linked"); // below the home: the link
+        QTest::addColumn<QByteArray>("listed"); // below the home: the folder that must not be a target
         QTest::addColumn<DeveloperCleanupKind>("kind");
         using K = DeveloperCleanupKind;
-        QTest::newRow("project linked into the Library") << QByteArray("Library/npm") << QByteArray("g")
-                                                         << QByteArray("g/node_modules") << K::NodeModules;
-        QTest::newRow("project linked into a system location") << QByteArray("system") << QByteArray("g")
-                                                               << QByteArray("g/node_modules") << K::NodeModules;
+        QTest::newRow("project linked into the Library")
+            << QByteArray("Library/npm") << QByteArray("g") << QByteArray("g/node_modules") << K::NodeModules;
+        QTest::newRow("project linked into a system location")
+            << QByteArray("system") << QByteArray("g") << QByteArray("g/node_modules") << K::NodeModules;
         QTest::newRow("fixed folder that is a link") << QByteArray("elsewhere/caches") << QByteArray(".gradle/caches")
                                                      << QByteArray(".gradle/caches") << K::GradleCache;
         QTest::newRow("fixed folder below a link into a system location")

@@ -221,13 +221,11 @@ private Q_SLOTS:
         QTest::newRow("unique sizes are never read")
             << QStringList{"a 2000000 1", "b 2000001 1", "c 500 1"} << QStringList{} << qint64(0);
         QTest::newRow("three of a size, two identical")
-            << QStringList{"a 2000000 1", "b 2000000 2", "c 2000000 1"} << QStringList{"a c"}
-            << 2 * 2'000'000 + kChunk;
+            << QStringList{"a 2000000 1", "b 2000000 2", "c 2000000 1"} << QStringList{"a c"} << 2 * 2'000'000 + kChunk;
         QTest::newRow("same size, different content")
             << QStringList{"a 2000000 1", "b 2000000 2"} << QStringList{} << 2 * kChunk;
-        QTest::newRow("decoy differing in the first byte")
-            << QStringList{"a 3000000 1", "b 3000000 1^0", "c 3000000 1"} << QStringList{"a c"}
-            << 2 * 3'000'000 + kChunk;
+        QTest::newRow("decoy differing in the first byte") << QStringList{"a 3000000 1", "b 3000000 1^0", "c 3000000 1"}
+                                                           << QStringList{"a c"} << 2 * 3'000'000 + kChunk;
         QTest::newRow("decoy sharing the first chunk")
             << QStringList{"a 3000000 1", "b 3000000 1^1048576", "c 3000000 1"} << QStringList{"a c"}
             << qint64(9'000'000);
@@ -239,15 +237,14 @@ private Q_SLOTS:
             << qint64(9'000'000);
         QTest::newRow("files of exactly one chunk")
             << QStringList{"a 1048576 1", "b 1048576 1^1048575", "c 1048576 1"} << QStringList{"a c"} << 3 * kChunk;
-        QTest::newRow("one byte past a chunk")
-            << QStringList{"a 1048577 1", "b 1048577 1^1048576", "c 1048577 1"} << QStringList{"a c"}
-            << 3 * (kChunk + 1);
+        QTest::newRow("one byte past a chunk") << QStringList{"a 1048577 1", "b 1048577 1^1048576", "c 1048577 1"}
+                                               << QStringList{"a c"} << 3 * (kChunk + 1);
         QTest::newRow("two groups of one size, by first member")
             << QStringList{"b1 2000000 2", "a1 2000000 1", "b2 2000000 2", "a2 2000000 1", "x 2000000 3"}
             << QStringList{"b1 b2", "a1 a2"} << 4 * 2'000'000 + kChunk;
         QTest::newRow("groups by reclaimable bytes, largest first")
-            << QStringList{"l1 30000000 4", "l2 30000000 4", "m1 10000000 3", "m2 10000000 3", "m3 10000000 3",
-                           "m4 10000000 3", "m5 10000000 3"}
+            << QStringList{"l1 30000000 4", "l2 30000000 4", "m1 10000000 3", "m2 10000000 3",
+                           "m3 10000000 3", "m4 10000000 3", "m5 10000000 3"}
             << QStringList{"m1 m2 m3 m4 m5", "l1 l2"} << qint64(110'000'000);
         QTest::newRow("equal reclaimable bytes keep the input order")
             << QStringList{"y1 2000000 5", "x1 4000000 6", "y2 2000000 5", "y3 2000000 5", "x2 4000000 6"}
@@ -274,8 +271,7 @@ private Q_SLOTS:
         for (int i = 0; i < 60; ++i) {
             const qint64 size = sizes[random.bounded(int(std::size(sizes)))];
             QString spec = QStringLiteral("f%1 %2 %3").arg(i).arg(size).arg(random.bounded(1, 3));
-            const qint64 flipAt[] = {0, std::min(kChunk - 1, size - 1), std::min(kChunk, size - 1), size / 2,
-                                     size - 1};
+            const qint64 flipAt[] = {0, std::min(kChunk - 1, size - 1), std::min(kChunk, size - 1), size / 2, size - 1};
             if (random.bounded(3) == 0)
                 spec += QStringLiteral("^%1").arg(flipAt[random.bounded(int(std::size(flipAt)))]);
             specs.append(spec);
@@ -316,8 +312,7 @@ private Q_SLOTS:
         QTest::newRow("became a second name of another") << QStringList{"hardlink c d"} << QStringList{"a b"};
         QTest::newRow("one grew") << QStringList{"append b 10"} << QStringList{"a c"};
         QTest::newRow("two grew alike") << QStringList{"append b 10", "append c 10"} << QStringList{"b c"};
-        QTest::newRow("two shrank alike") << QStringList{"truncate a 500", "truncate c 500"}
-                                          << QStringList{"a c"};
+        QTest::newRow("two shrank alike") << QStringList{"truncate a 500", "truncate c 500"} << QStringList{"a c"};
         QTest::newRow("shrank to the first chunk") << QStringList{"truncate a 1048576"} << QStringList{"b c"};
     }
     void filesChangedSinceTheScan()
@@ -382,8 +377,8 @@ private Q_SLOTS:
         writeBytes(first, bytes);
         writeBytes(second, bytes);
         QCOMPARE(fingerprint(first), expectedFingerprint(bytes));
-        const QList<FileList> groups = findDuplicates(
-            {FileItem::make(first, bytes.size(), std::nullopt), FileItem::make(second, bytes.size(), std::nullopt)});
+        const QList<FileList> groups = findDuplicates({FileItem::make(first, bytes.size(), std::nullopt),
+                                                       FileItem::make(second, bytes.size(), std::nullopt)});
         QCOMPARE(groups.size(), 1);
         QCOMPARE(pathsOf(groups.front()), (QByteArrayList{first, second}));
         dir.setAutoRemove(false); // it cannot remove names that are not UTF-8
@@ -433,15 +428,14 @@ private Q_SLOTS:
         const QStringList decoyAndCopy{"a 3000000 1", "d 3000000 1^0", "c 3000000 1"};
         QTest::newRow("a late copy carries on the first file, nothing read twice")
             << decoyAndCopy << QList<QStringList>{{"a"}, {"d"}, {"c"}}
-            << QList<qint64>{0, 2 * kChunk, 6'000'000 + kChunk} << QStringList{"c", "d", "a"}
-            << QStringList{"c a"} << 6'000'000 + kChunk;
+            << QList<qint64>{0, 2 * kChunk, 6'000'000 + kChunk} << QStringList{"c", "d", "a"} << QStringList{"c a"}
+            << 6'000'000 + kChunk;
         QTest::newRow("a lone size waits for its partner")
-            << QStringList{"x 2000000 2", "y 2000000 2", "z 2500000 2"}
-            << QList<QStringList>{{"x", "z"}, {"y"}} << QList<qint64>{0, 4'000'000}
-            << QStringList{"x", "y", "z"} << QStringList{"x y"} << qint64(4'000'000);
+            << QStringList{"x 2000000 2", "y 2000000 2", "z 2500000 2"} << QList<QStringList>{{"x", "z"}, {"y"}}
+            << QList<qint64>{0, 4'000'000} << QStringList{"x", "y", "z"} << QStringList{"x y"} << qint64(4'000'000);
         QTest::newRow("a file gone from the complete list is in no group")
-            << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a", "b"}}
-            << QList<qint64>{6'000'000} << QStringList{"a"} << QStringList{} << qint64(6'000'000);
+            << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a", "b"}} << QList<qint64>{6'000'000}
+            << QStringList{"a"} << QStringList{} << qint64(6'000'000);
         QTest::newRow("a file only in the complete list is taken in")
             << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a"}} << QList<qint64>{0}
             << QStringList{"b", "a"} << QStringList{"b a"} << qint64(6'000'000);
@@ -519,9 +513,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("copies"); // of the first group
         QTest::addColumn<int>("distinctFiles");
 
-        QTest::newRow("two names of one file")
-            << QStringList{"a 3000000 1"} << QStringList{"a2 a"} << QStringList{"a", "a2"} << QStringList{}
-            << QStringList{} << 1;
+        QTest::newRow("two names of one file") << QStringList{"a 3000000 1"} << QStringList{"a2 a"}
+                                               << QStringList{"a", "a2"} << QStringList{} << QStringList{} << 1;
         QTest::newRow("keeper, its second name and a copy")
             << QStringList{"k 3000000 1", "c 3000000 1"} << QStringList{"k2 k"} << QStringList{"k", "k2", "c"}
             << QStringList{"k c"} << QStringList{"c"} << 2;

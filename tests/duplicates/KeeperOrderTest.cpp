@@ -42,8 +42,7 @@ private Q_SLOTS:
         QTest::newRow("Documents in Downloads in a cache")
             << QByteArray("/u/Downloads/Documents/Caches/a") << 30 - 10 - 30 - 1;
         // 3 + 37 user-perceived characters (e + combining acute accent), 114 bytes.
-        QTest::newRow("characters, not bytes")
-            << QByteArray("/x/") + QByteArray("e\xcc\x81").repeated(37) << -2;
+        QTest::newRow("characters, not bytes") << QByteArray("/x/") + QByteArray("e\xcc\x81").repeated(37) << -2;
     }
     void score()
     {

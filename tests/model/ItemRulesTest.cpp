@@ -55,7 +55,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<QString>("expected"); // empty: no restriction
-        QTest::newRow("simulator before system") << QByteArray("/Library/Developer/CoreSimulator/Devices/x") << kSimulator;
+        QTest::newRow("simulator before system")
+            << QByteArray("/Library/Developer/CoreSimulator/Devices/x") << kSimulator;
         QTest::newRow("simulator in home Library")
             << QByteArray("/Users/ann/Library/Developer/CoreSimulator/a.img") << kSimulator;
         QTest::newRow("private var") << QByteArray("/private/var/log/x.log") << kSystem;
@@ -92,7 +93,8 @@ private Q_SLOTS:
             << QByteArray("/Users/ann/Downloads/apps/Tool.dmg") << daysAgo(31) << kDiskImage;
         QTest::newRow("upper-case DMG") << QByteArray("/Users/ann/Downloads/Tool.DMG") << daysAgo(40) << kDiskImage;
         QTest::newRow("old installer") << QByteArray("/Users/ann/Downloads/i.pkg") << daysAgo(90) << kInstaller;
-        QTest::newRow("exactly at the cutoff") << QByteArray("/Users/ann/Downloads/Tool.dmg") << daysAgo(30) << QString();
+        QTest::newRow("exactly at the cutoff")
+            << QByteArray("/Users/ann/Downloads/Tool.dmg") << daysAgo(30) << QString();
         QTest::newRow("no date") << QByteArray("/Users/ann/Downloads/Tool.dmg") << std::optional<qint64>() << QString();
         QTest::newRow("old zip") << QByteArray("/Users/ann/Downloads/a.zip") << daysAgo(400) << QString();
         QTest::newRow("outside Downloads") << QByteArray("/Users/ann/Desktop/Tool.dmg") << daysAgo(400) << QString();
@@ -134,7 +136,7 @@ private Q_SLOTS:
         const auto home = HomePaths::from("/Users/ann");
         FileItemFactory factory;
         for (const QByteArray& folderPath : {QByteArray("/Users/ann/Downloads/x"), QByteArray("/Users/ann/Library"),
-                                            QByteArray("/usr/lib"), QByteArray("/Users/ann/Music")}) {
+                                             QByteArray("/usr/lib"), QByteArray("/Users/ann/Music")}) {
             FolderNode* folder = factory.newFolder(folderPath, home);
             const FileItem scanned = factory.make(folder, "Tool.dmg", 5, daysAgo(45));
             const FileItem standalone = FileItem::make(scanned.path(), 5, daysAgo(45));

@@ -68,8 +68,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         // 4 MiB on both streams before exiting with a failure.
-        const QByteArray script = writeScript(
-            dir, QStringLiteral("loud"), "head -c 2097152 /dev/zero; head -c 2097152 /dev/zero >&2; exit 1\n");
+        const QByteArray script = writeScript(dir, QStringLiteral("loud"),
+                                              "head -c 2097152 /dev/zero; head -c 2097152 /dev/zero >&2; exit 1\n");
         const ChildProcessResult run = runChildProcess(script, {});
         QVERIFY(!run.launchError);
         QCOMPARE(run.exitStatus, 1);
@@ -120,9 +120,8 @@ private Q_SLOTS:
         const QByteArray script = writeScript(dir, QStringLiteral("echo"), "echo \"$1\"\n");
         std::vector<std::future<ChildProcessResult>> runs;
         for (int i = 0; i < 8; ++i)
-            runs.push_back(std::async(std::launch::async, [&script, i] {
-                return runChildProcess(script, {QByteArray::number(i)});
-            }));
+            runs.push_back(std::async(std::launch::async,
+                                      [&script, i] { return runChildProcess(script, {QByteArray::number(i)}); }));
         for (int i = 0; i < 8; ++i) {
             const ChildProcessResult run = runs[size_t(i)].get();
             QVERIFY(run.succeeded());

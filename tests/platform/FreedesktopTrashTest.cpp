@@ -343,7 +343,7 @@ void FreedesktopTrashTest::protectedFolderLeavesItemInPlace()
 
 void FreedesktopTrashTest::otherFileSystemUsesItsOwnTrash_data()
 {
-    QTest::addColumn<QByteArray>("sharedTrash"); // how $topdir/.Trash is prepared
+    QTest::addColumn<QByteArray>("sharedTrash");  // how $topdir/.Trash is prepared
     QTest::addColumn<QByteArray>("expectedRoot"); // relative to the mount
     const QByteArray uid = QByteArray::number(::geteuid());
     QTest::newRow("no .Trash") << QByteArray("none") << ".Trash-" + uid;
@@ -466,19 +466,18 @@ void FreedesktopTrashTest::mountTableAnswers_data()
     QTest::addColumn<QByteArrayList>("below");
     QTest::newRow("root file system") << QByteArray("/home/ann/a.txt") << QByteArray("/") << QByteArrayList{};
     // A subvolume has a device of its own but no line in the table: its mount holds it.
-    QTest::newRow("subvolume inside a mount") << QByteArray("/data/sub/x.bin") << QByteArray("/data")
-                                              << QByteArrayList{};
+    QTest::newRow("subvolume inside a mount")
+        << QByteArray("/data/sub/x.bin") << QByteArray("/data") << QByteArrayList{};
     QTest::newRow("the mount point itself") << QByteArray("/data") << QByteArray("/data") << QByteArrayList{};
-    QTest::newRow("a longer name is not below") << QByteArray("/mnt/diskette/a") << QByteArray("/")
-                                                << QByteArrayList{};
+    QTest::newRow("a longer name is not below") << QByteArray("/mnt/diskette/a") << QByteArray("/") << QByteArrayList{};
     QTest::newRow("escaped space") << QByteArray("/mnt/my disk/a") << QByteArray("/mnt/my disk") << QByteArrayList{};
     QTest::newRow("nested mount") << QByteArray("/mnt/disk/inner/a") << QByteArray("/mnt/disk/inner")
                                   << QByteArrayList{};
     QTest::newRow("mounted over") << QByteArray("/mnt/disk/b") << QByteArray("/mnt/disk") << QByteArrayList{};
-    QTest::newRow("mount point holding a mount") << QByteArray("/mnt/disk") << QByteArray("/mnt/disk")
-                                                 << QByteArrayList{"/mnt/disk/inner"};
-    QTest::newRow("folder holding mounts") << QByteArray("/mnt") << QByteArray("/")
-                                           << QByteArrayList{"/mnt/disk", "/mnt/my disk", "/mnt/disk/inner"};
+    QTest::newRow("mount point holding a mount")
+        << QByteArray("/mnt/disk") << QByteArray("/mnt/disk") << QByteArrayList{"/mnt/disk/inner"};
+    QTest::newRow("folder holding mounts")
+        << QByteArray("/mnt") << QByteArray("/") << QByteArrayList{"/mnt/disk", "/mnt/my disk", "/mnt/disk/inner"};
 }
 
 void FreedesktopTrashTest::mountTableAnswers()
@@ -645,7 +644,8 @@ void FreedesktopTrashTest::foldersOpenWithoutLinks()
     // openat2 and the way without it agree.
     for (const bool byComponents : {false, true}) {
         const QByteArray path = fx.root() + '/' + folder;
-        const int fd = byComponents ? filesystem::openFolderByComponents(path) : filesystem::openFolderWithoutLinks(path);
+        const int fd =
+            byComponents ? filesystem::openFolderByComponents(path) : filesystem::openFolderWithoutLinks(path);
         QCOMPARE(fd >= 0, opens);
         if (fd >= 0) {
             struct stat st;

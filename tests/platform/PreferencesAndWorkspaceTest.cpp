@@ -62,7 +62,8 @@ private Q_SLOTS:
         QTest::newRow("open keeps bytes") << "open" << true << QStringList{"xdg-open file:///data/a%20b/caf%E9.txt"};
         QTest::newRow("trash view") << "trash" << true << QStringList{"gio open trash:///"};
         QTest::newRow("trash folder when the view fails")
-            << "trash" << false << QStringList{"gio open trash:///", "xdg-open file:///home/u/.local/share/Trash/files"};
+            << "trash" << false
+            << QStringList{"gio open trash:///", "xdg-open file:///home/u/.local/share/Trash/files"};
     }
     void workspaceAsksTheDesktop()
     {
@@ -100,7 +101,8 @@ private Q_SLOTS:
             QSKIP("no dbus-daemon to run a private session bus");
         // The fake file manager answers on this process's own connection, through the bus.
         QDBusConnection other = QDBusConnection::sessionBus();
-        if (other.interface()->activatableServiceNames().value().contains(QStringLiteral("org.freedesktop.FileManager1")))
+        if (other.interface()->activatableServiceNames().value().contains(
+                QStringLiteral("org.freedesktop.FileManager1")))
             QSKIP("a file manager is installed as an activatable service: the bus would start it");
         FakeFileManager fileManager;
         if (fileManagerRunning) {

@@ -1,5 +1,5 @@
-#include "platform/ReadableFile.h"
 #include "platform/Sha256.h"
+#include "platform/ReadableFile.h"
 
 #include <QTemporaryDir>
 #include <QTest>

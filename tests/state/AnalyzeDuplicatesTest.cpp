@@ -195,8 +195,9 @@ private Q_SLOTS:
         ScanModel model(home.services());
         QVERIFY(scanAndWait(model, home.file("big")));
         auto bytesRead = std::make_shared<std::atomic<qint64>>(0);
-        model.analyzeDuplicatesWithProgress(
-            [bytesRead](const DuplicateProgress& progress) { bytesRead->store(progress.bytesRead); });
+        model.analyzeDuplicatesWithProgress([bytesRead](const DuplicateProgress& progress) {
+            bytesRead->store(progress.bytesRead);
+        });
         QVERIFY(waitUntil([&] { return bytesRead->load() > 2 * kFingerprintChunkBytes; }));
         model.cancelWork();
         QVERIFY(!model.duplicateScanning());

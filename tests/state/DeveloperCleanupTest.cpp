@@ -1,7 +1,7 @@
 #include "developer/DeveloperTargets.h"
-#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "state/ScanModel.h"
 #include "support/ImmutableFolder.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
@@ -27,8 +27,8 @@ const QString kBlocked =
     QStringLiteral("Lumivane blocked this folder because it is outside the supported developer cleanup locations.");
 const QString kNoLongerExists =
     QStringLiteral("This folder no longer exists. Refresh developer storage to update the list.");
-const QString kNotDeletable = QStringLiteral(
-    "macOS did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
+const QString kNotDeletable =
+    QStringLiteral("macOS did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
 const QString kSimulatorError = QStringLiteral("Xcode could not remove unavailable simulators. ");
 
 // Every value `status` and `cleanupCompleted` take, in order.
@@ -90,7 +90,9 @@ public:
             if (t.path == path)
                 return t;
         }
-        return {path, QStringLiteral("node_modules · ") + QFile::decodeName(paths::lastComponent(paths::parent(path)).toByteArray()),
+        return {path,
+                QStringLiteral("node_modules · ") +
+                    QFile::decodeName(paths::lastComponent(paths::parent(path)).toByteArray()),
                 QStringLiteral("d"), 5, DeveloperCleanupKind::NodeModules};
     }
 
@@ -98,7 +100,8 @@ public:
     {
         QList<qint64> out;
         for (const TestHttpServer::Request& request : m_server.requests())
-            out.append(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("bytesCleaned")).toInteger());
+            out.append(
+                QJsonDocument::fromJson(request.body).object().value(QStringLiteral("bytesCleaned")).toInteger());
         return out;
     }
 
@@ -150,9 +153,8 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return model.developerAnalyzed(); }));
         QVERIFY(!model.developerScanning());
         QCOMPARE(model.status(), kReady);
-        QCOMPARE(fx.developerPaths(),
-                 (QByteArrayList{fx.file("Library/Caches/Homebrew"), fx.file("web/node_modules"),
-                                 fx.file("api/node_modules"), fx.file("cli/node_modules")}));
+        QCOMPARE(fx.developerPaths(), (QByteArrayList{fx.file("Library/Caches/Homebrew"), fx.file("web/node_modules"),
+                                                      fx.file("api/node_modules"), fx.file("cli/node_modules")}));
         QCOMPARE(fx.target("web/node_modules").bytes, 6400);
     }
 
@@ -340,10 +342,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::newRow("below a fixed folder")
             << QByteArray("Library/Caches/Homebrew/downloads") << int(DeveloperCleanupKind::HomebrewCache) << kBlocked;
-        QTest::newRow("not a node_modules folder") << QByteArray("web/src") << int(DeveloperCleanupKind::NodeModules)
-                                                   << kBlocked;
-        QTest::newRow("outside the home") << QByteArray("../elsewhere/node_modules")
-                                          << int(DeveloperCleanupKind::NodeModules) << kBlocked;
+        QTest::newRow("not a node_modules folder")
+            << QByteArray("web/src") << int(DeveloperCleanupKind::NodeModules) << kBlocked;
+        QTest::newRow("outside the home")
+            << QByteArray("../elsewhere/node_modules") << int(DeveloperCleanupKind::NodeModules) << kBlocked;
         QTest::newRow("deleted after measuring")
             << QByteArray("gone/node_modules") << int(DeveloperCleanupKind::NodeModules) << kNoLongerExists;
     }
@@ -546,10 +548,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("error"); // empty: success; ends in "…" when only the start is known
 
-        QTest::newRow("success")
-            << QByteArray("[ $# -eq 3 ] && [ \"$1 $2 $3\" = \"simctl delete unavailable\" ] || exit 9\n"
-                          "echo removed 3 devices\n")
-            << QString();
+        QTest::newRow("success") << QByteArray(
+                                        "[ $# -eq 3 ] && [ \"$1 $2 $3\" = \"simctl delete unavailable\" ] || exit 9\n"
+                                        "echo removed 3 devices\n")
+                                 << QString();
         QTest::newRow("failure with output")
             << QByteArray("printf '\\n  An error was encountered (domain=x, code=2).\\n\\t\\n' >&2; exit 1\n")
             << kSimulatorError + QStringLiteral("An error was encountered (domain=x, code=2).");
@@ -558,8 +560,8 @@ private Q_SLOTS:
         QTest::newRow("output that is not UTF-8")
             << QByteArray("printf 'bad \\377\\376 bytes\\n'; exit 1\n")
             << kSimulatorError + QStringLiteral("Open Xcode Settings and manage Platforms manually.");
-        QTest::newRow("ended by a signal") << QByteArray("echo dying; kill -TERM $$\n")
-                                           << kSimulatorError + QStringLiteral("dying");
+        QTest::newRow("ended by a signal")
+            << QByteArray("echo dying; kill -TERM $$\n") << kSimulatorError + QStringLiteral("dying");
     }
 
     void simulatorRequest()
@@ -578,8 +580,9 @@ private Q_SLOTS:
         QVERIFY(!model.cleanupBusy());
         if (error.isEmpty()) {
             QVERIFY2(!model.error(), qPrintable(model.error().value_or(QString())));
-            QCOMPARE(model.status(),
-                     QStringLiteral("Xcode removed unavailable simulator devices. Scan again to refresh storage totals."));
+            QCOMPARE(
+                model.status(),
+                QStringLiteral("Xcode removed unavailable simulator devices. Scan again to refresh storage totals."));
         } else {
             QCOMPARE(model.error(), std::optional<QString>(error));
             QCOMPARE(model.status(), QStringLiteral("Simulator cleanup did not complete."));

@@ -1,7 +1,7 @@
 #include "state/ScanModel.h"
+#include "model/Pruning.h"
 #include "platform/FreedesktopTrash.h"
 #include "support/TestSupport.h"
-#include "model/Pruning.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -19,7 +19,8 @@
 using namespace testsupport;
 
 namespace {
-const QString kComplete = QStringLiteral("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins.");
+const QString kComplete =
+    QStringLiteral("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins.");
 const QString kStopped = QStringLiteral("Stopped. You can start a smaller folder scan.");
 
 class StubChooser final : public FolderChooser {
@@ -151,8 +152,11 @@ private Q_SLOTS:
         ::symlink((root + "/missing").constData(), (root + "/broken").constData());
         ::mkfifo((root + "/fifo").constData(), 0644);
         QVERIFY(scanAndWait(model, root));
-        const QSet<QByteArray> expected{root + "/plain.txt", root + "/with space.pdf", root + "/new\nline.txt",
-                                        root + "/caf\xe9-latin1.png", root + "/\xd0\xba\xd0\xbe\xd1\x82.jpg",
+        const QSet<QByteArray> expected{root + "/plain.txt",
+                                        root + "/with space.pdf",
+                                        root + "/new\nline.txt",
+                                        root + "/caf\xe9-latin1.png",
+                                        root + "/\xd0\xba\xd0\xbe\xd1\x82.jpg",
                                         root + "/sub/empty"};
         QCOMPARE(pathSet(model.files()), expected);
         QCOMPARE(model.totalBytes(), 3 + 4 + 5 + 6 + 7);
@@ -216,9 +220,9 @@ private Q_SLOTS:
                  (QByteArrayList{home.file("Projects/old.zip"), home.file("Downloads/Tool.dmg")}));
         QCOMPARE(pathsOf(model.planQuickWins()), QByteArrayList{home.file("Downloads/Tool.dmg")});
         // oldest first
-        QCOMPARE(pathsOf(model.oldFiles()), (QByteArrayList{home.file("Downloads/Tool.dmg"),
-                                                            home.file("Projects/old.tar"),
-                                                            home.file("Documents/before-cutoff.txt")}));
+        QCOMPARE(pathsOf(model.oldFiles()),
+                 (QByteArrayList{home.file("Downloads/Tool.dmg"), home.file("Projects/old.tar"),
+                                 home.file("Documents/before-cutoff.txt")}));
         QCOMPARE(pathSet(model.planOldFiles()),
                  (QSet<QByteArray>{home.file("Downloads/Tool.dmg"), home.file("Documents/before-cutoff.txt")}));
         QCOMPARE(model.files().size(), 9);
@@ -256,8 +260,8 @@ private Q_SLOTS:
 
         QCOMPARE(model.filteredFiles(), model.files());
         model.setSearchText("REPORT");
-        QCOMPARE(pathSet(model.filteredFiles()), (QSet<QByteArray>{home.file("m/Q3-report.pdf"),
-                                                                   home.file("m/Reports/x.bin")}));
+        QCOMPARE(pathSet(model.filteredFiles()),
+                 (QSet<QByteArray>{home.file("m/Q3-report.pdf"), home.file("m/Reports/x.bin")}));
     }
 
     void snapshotRoundTrips()

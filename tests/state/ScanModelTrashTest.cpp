@@ -1,7 +1,7 @@
-#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
-#include "support/TestHttpServer.h"
+#include "state/ScanModel.h"
 #include "support/ImmutableFolder.h"
+#include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
 #include "support/TrashHome.h"
 
@@ -24,8 +24,8 @@ const QString kMayNotDelete =
 const QString kLibraryRestriction =
     QStringLiteral("Application data in your Library should be managed by the app that created it. "
                    "Lumivane can reveal it, but will not remove it directly.");
-const QString kMovedOne = QStringLiteral(
-    "Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
+const QString kMovedOne =
+    QStringLiteral("Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
 
 // A scanned model whose Trash is a real one in a temporary data home.
 class TrashModelFixture : public TrashHome {
@@ -158,8 +158,8 @@ void ScanModelTrashTest::singleMoveLeftInPlace_data()
 {
     QTest::addColumn<QByteArray>("situation");
     QTest::addColumn<QString>("expectedError"); // a prefix
-    QTest::newRow("deleted after the scan") << QByteArray("vanished")
-                                           << QStringLiteral("Could not move big.bin to Trash: The item does not exist.");
+    QTest::newRow("deleted after the scan")
+        << QByteArray("vanished") << QStringLiteral("Could not move big.bin to Trash: The item does not exist.");
     QTest::newRow("scanned through a link into Library") << QByteArray("link into Library") << kLibraryRestriction;
     QTest::newRow("folder is immutable") << QByteArray("immutable") << kMayNotDelete;
     QTest::newRow("no usable Trash") << QByteArray("broken trash")
@@ -210,7 +210,8 @@ void ScanModelTrashTest::singleMoveLeftInPlace()
     QVERIFY(model.error().has_value());
     QVERIFY2(model.error()->startsWith(expectedError), qPrintable(*model.error()));
     QCOMPARE(model.status(), QStringLiteral("Item was not removed."));
-    QCOMPARE(recorder.texts, (QStringList{QStringLiteral("Moving big.bin to Trash…"), QStringLiteral("Item was not removed.")}));
+    QCOMPARE(recorder.texts,
+             (QStringList{QStringLiteral("Moving big.bin to Trash…"), QStringLiteral("Item was not removed.")}));
     QVERIFY(situation == "vanished" || existsNoFollow(item.path()));
     QCOMPARE(model.files(), filesBefore);
     QCOMPARE(model.selectedIDs(), QSet<QUuid>{item.id()});
@@ -446,8 +447,9 @@ void ScanModelTrashTest::batchProgressPoints()
     QCOMPARE(recorder.texts.front(),
              QStringLiteral("Preparing to move %1 selected items to Trash…").arg(count)); // no grouping here
     for (qsizetype j = 0; j < expected.size(); ++j) {
-        QCOMPARE(recorder.texts[j + 1],
-                 QStringLiteral("Moving selected items to Trash… %1 of %2").arg(QLocale().toString(expected[j]), total));
+        QCOMPARE(
+            recorder.texts[j + 1],
+            QStringLiteral("Moving selected items to Trash… %1 of %2").arg(QLocale().toString(expected[j]), total));
     }
     if (count == 2000)
         QVERIFY(recorder.texts.contains(QStringLiteral("Moving selected items to Trash… 1,000 of 2,000")));
@@ -501,7 +503,8 @@ void ScanModelTrashTest::silentEndpointDelaysTheEndOnly()
     QVERIFY(server.listen());
     server.setAnswering(false);
     constexpr int kLimitMs = 1500;
-    ScanModel& model = fx.model(server.url(QStringLiteral("/api/metrics/cleanup")), std::chrono::milliseconds(kLimitMs));
+    ScanModel& model =
+        fx.model(server.url(QStringLiteral("/api/metrics/cleanup")), std::chrono::milliseconds(kLimitMs));
     fx.optIn();
     writeFile(fx.home().file("Documents/a.txt"), 300);
     QVERIFY(fx.scan(fx.home().file("Documents")));

@@ -18,12 +18,12 @@ class SelectionFixture {
 public:
     SelectionFixture()
     {
-        writeFile(home.file("Downloads/old.dmg"), 3'000, kLongAgo);          // safe, quick win, old
-        writeFile(home.file(kLongCopy), 3'000);                              // new: not safe
-        writeFile(home.file("Downloads/new.dmg"), 5'000);                    // neither safe nor old
-        writeFile(home.file("Documents/notes.txt"), 2'000, kLongAgo);        // old only
-        writeSparse(home.file("Movies/film.mov"), 150'000'000);              // large
-        writeFile(home.file("Library/Caches/cache.bin"), 4'000);             // restricted
+        writeFile(home.file("Downloads/old.dmg"), 3'000, kLongAgo);   // safe, quick win, old
+        writeFile(home.file(kLongCopy), 3'000);                       // new: not safe
+        writeFile(home.file("Downloads/new.dmg"), 5'000);             // neither safe nor old
+        writeFile(home.file("Documents/notes.txt"), 2'000, kLongAgo); // old only
+        writeSparse(home.file("Movies/film.mov"), 150'000'000);       // large
+        writeFile(home.file("Library/Caches/cache.bin"), 4'000);      // restricted
         writeFile(home.file("a/b/c.txt"), 10);
         writeFile(home.file("a/bc.txt"), 10);
         model = std::make_unique<ScanModel>(home.services());
@@ -65,10 +65,10 @@ public:
 } // namespace
 
 // The index and the published ids always describe the same selection.
-#define VERIFY_INDEX_MATCHES_IDS(model)                                                                           \
-    do {                                                                                                          \
-        const QList<QUuid> keys = (model).selectedItemIndex().keys();                                             \
-        QCOMPARE(QSet<QUuid>(keys.begin(), keys.end()), (model).selectedIDs());                                   \
+#define VERIFY_INDEX_MATCHES_IDS(model)                                                                                \
+    do {                                                                                                               \
+        const QList<QUuid> keys = (model).selectedItemIndex().keys();                                                  \
+        QCOMPARE(QSet<QUuid>(keys.begin(), keys.end()), (model).selectedIDs());                                        \
     } while (false)
 
 class SelectionTest : public QObject {
@@ -162,8 +162,8 @@ private Q_SLOTS:
     {
         SelectionFixture f;
         ScanModel& model = *f.model;
-        model.selectDuplicateCopies(
-            {f.item("Downloads/new.dmg"), f.item("Library/Caches/cache.bin"), f.item("Documents/notes.txt")});
+        model.selectDuplicateCopies({f.item("Downloads/new.dmg"), f.item("Library/Caches/cache.bin"),
+                                     f.item("Documents/notes.txt")});
         QCOMPARE(model.selectedIDs(), QSet<QUuid>{f.item("Downloads/new.dmg").id()});
         VERIFY_INDEX_MATCHES_IDS(model);
 
@@ -186,8 +186,7 @@ private Q_SLOTS:
         ScanModel& model = *f.model;
         model.select({f.item("a/b/c.txt"), f.item("a/bc.txt"), f.item("Documents/notes.txt"),
                       f.item("Downloads/old.dmg")});
-        ScanModelTestAccess::removeFromSelection(model, {f.item("Downloads/old.dmg").id()},
-                                                 {f.home.file(prefix)});
+        ScanModelTestAccess::removeFromSelection(model, {f.item("Downloads/old.dmg").id()}, {f.home.file(prefix)});
         QSet<QUuid> expected;
         for (const QByteArray& file : kept)
             expected.insert(f.item(file).id());

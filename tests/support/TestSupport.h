@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/ScanModel.h"
 #include "platform/PlatformServices.h"
+#include "state/ScanModel.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,8 +15,7 @@ namespace testsupport {
 
 // Writes a file of `size` bytes (parents created), optionally with a modification time.
 // Contents are a repeated byte so that equal sizes mean equal contents unless `fill` differs.
-void writeFile(const QByteArray& path, qint64 size, std::optional<QDateTime> modified = std::nullopt,
-               char fill = 'x');
+void writeFile(const QByteArray& path, qint64 size, std::optional<QDateTime> modified = std::nullopt, char fill = 'x');
 // A sparse file: `size` bytes that take (almost) no disk space.
 void writeSparse(const QByteArray& path, qint64 size, std::optional<QDateTime> modified = std::nullopt);
 void makeFolder(const QByteArray& path);

@@ -6,10 +6,10 @@
 #include "LumivaneApp.h"
 #include "SettingsState.h"
 #include "WindowDriver.h"
-#include "state/ScanModel.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Workspace.h"
+#include "state/ScanModel.h"
 #include "support/TestSupport.h"
 
 #include <QGuiApplication>
@@ -232,10 +232,13 @@ void ContentViewTest::listSections_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("All Files") << "All Files" << "5 results"
+    QTest::newRow("All Files") << "All Files"
+                               << "5 results"
                                << QStringList{"big.mov", "Old Installer.dmg", "New.zip", "cache.db", "report.pdf"};
-    QTest::newRow("Large Files") << "Large Files" << "1 results" << QStringList{"big.mov"};
-    QTest::newRow("Old Files") << "Old Files" << "1 results" << QStringList{"report.pdf"};
+    QTest::newRow("Large Files") << "Large Files"
+                                 << "1 results" << QStringList{"big.mov"};
+    QTest::newRow("Old Files") << "Old Files"
+                               << "1 results" << QStringList{"report.pdf"};
 }
 
 void ContentViewTest::listSections()
@@ -403,7 +406,9 @@ void ContentViewTest::movedRowPressedAgainSaysItIsGone()
             return dialog && dialog->property("opened").toBool();
         }));
         QVERIFY(m_ui->click(dialog->findChild<QQuickItem*>(QStringLiteral("confirmButton"))));
-        QVERIFY(waitUntil([&] { return !m_app->scan().cleanupBusy() && !m_ui->object(QStringLiteral("rowConfirmDialog")); }));
+        QVERIFY(waitUntil([&] {
+            return !m_app->scan().cleanupBusy() && !m_ui->object(QStringLiteral("rowConfirmDialog"));
+        }));
     };
     confirmRowMove();
     QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/New.zip"));

@@ -1,9 +1,9 @@
 #include "LumivaneApp.h"
 #include "QuickFind.h"
 #include "model/ByteCountFormat.h"
-#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Workspace.h"
+#include "state/ScanModel.h"
 #include "support/TestSupport.h"
 #include "support/TrashHome.h"
 

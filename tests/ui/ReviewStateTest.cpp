@@ -1,4 +1,3 @@
-#include "duplicates/KeeperOrder.h"
 #include "CleanupPlan.h"
 #include "DeveloperJunkState.h"
 #include "DeveloperTargetsModel.h"
@@ -6,9 +5,10 @@
 #include "DuplicatesState.h"
 #include "RecommendationList.h"
 #include "duplicates/DuplicateFinder.h"
+#include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
-#include "state/ScanModel.h"
 #include "platform/FreedesktopTrash.h"
+#include "state/ScanModel.h"
 #include "support/TestSupport.h"
 #include "support/TrashHome.h"
 
@@ -284,7 +284,8 @@ void ReviewStateTest::duplicateGroupsShowKeeperFirstWithHeader()
 
     const auto row = [&](int r, int role) { return groups->data(groups->index(r), role); };
     QCOMPARE(row(0, DuplicateGroupsModel::GroupRole).toString(), QStringLiteral("0"));
-    QCOMPARE(row(0, DuplicateGroupsModel::ItemRole).value<FileEntry>().folder(), QFile::decodeName(fixture.file("Desktop")));
+    QCOMPARE(row(0, DuplicateGroupsModel::ItemRole).value<FileEntry>().folder(),
+             QFile::decodeName(fixture.file("Desktop")));
     QCOMPARE(row(0, DuplicateGroupsModel::BadgeRole).toString(), QStringLiteral("KEEP"));
     QCOMPARE(row(1, DuplicateGroupsModel::BadgeRole).toString(), QString());
     // Each copy carries the duplicate reason and so the automatic "SAFE" badge.
@@ -444,8 +445,8 @@ void ReviewStateTest::developerBatchTextsCountFolders()
 
     QCOMPARE(junk->batchConfirmText(), confirmText);
     const qint64 total = 500'000LL * folders * (folders + 1) / 2;
-    QCOMPARE(junk->batchTitle(), QStringLiteral("Clean up ") + formatByteCount(total) +
-                                     QStringLiteral(" of developer storage?"));
+    QCOMPARE(junk->batchTitle(),
+             QStringLiteral("Clean up ") + formatByteCount(total) + QStringLiteral(" of developer storage?"));
 }
 
 void ReviewStateTest::developerMeasuresOnceOnAppearance()

@@ -1,19 +1,19 @@
 // The texts, counts and enabled states the window shows, read from the C++ adaptors
 // against a real model on a temporary home.
 
+#include "ShellState.h"
 #include "FileEntry.h"
 #include "OverviewState.h"
 #include "ReceiptSummary.h"
 #include "SettingsState.h"
-#include "ShellState.h"
 #include "SidebarSection.h"
 #include "SortedFileList.h"
 #include "SymbolTable.h"
-#include "state/ScanModel.h"
+#include "model/Pruning.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "state/ScanModel.h"
 #include "support/TestSupport.h"
-#include "model/Pruning.h"
 
 #include <QFile>
 #include <QLocale>
@@ -113,15 +113,47 @@ void ShellStateTest::sidebarRejectsOtherTitles()
 void ShellStateTest::everySymbolHasAnIcon()
 {
     // Every symbol the screens name, including those of the sections built on these components.
-    const char* symbols[] = {"chart.pie.fill", "checkmark.shield.fill", "checklist", "bolt.fill",
-                             "list.bullet.rectangle", "doc.text.magnifyingglass", "clock.arrow.circlepath",
-                             "square.on.square", "hammer", "sparkles", "hand.raised.fill", "folder.badge.gearshape",
-                             "checkmark.square.fill", "square", "doc.fill", "doc", "eye", "folder", "info.circle",
-                             "trash", "magnifyingglass", "clock", "tray", "externaldrive.fill.badge.magnifyingglass",
-                             "house", "internaldrive", "hand.raised", "checkmark.shield", "trash.slash", "doc.on.doc",
-                             "arrow.up.right", "chart.bar.fill", "chevron.right", "chevron.left", "checkmark.seal",
-                             "shippingbox", "arrow.up.right.square", "checkmark.circle", "checkmark.circle.fill",
-                             "exclamationmark.circle", "iphone.and.arrow.forward"};
+    const char* symbols[] = {"chart.pie.fill",
+                             "checkmark.shield.fill",
+                             "checklist",
+                             "bolt.fill",
+                             "list.bullet.rectangle",
+                             "doc.text.magnifyingglass",
+                             "clock.arrow.circlepath",
+                             "square.on.square",
+                             "hammer",
+                             "sparkles",
+                             "hand.raised.fill",
+                             "folder.badge.gearshape",
+                             "checkmark.square.fill",
+                             "square",
+                             "doc.fill",
+                             "doc",
+                             "eye",
+                             "folder",
+                             "info.circle",
+                             "trash",
+                             "magnifyingglass",
+                             "clock",
+                             "tray",
+                             "externaldrive.fill.badge.magnifyingglass",
+                             "house",
+                             "internaldrive",
+                             "hand.raised",
+                             "checkmark.shield",
+                             "trash.slash",
+                             "doc.on.doc",
+                             "arrow.up.right",
+                             "chart.bar.fill",
+                             "chevron.right",
+                             "chevron.left",
+                             "checkmark.seal",
+                             "shippingbox",
+                             "arrow.up.right.square",
+                             "checkmark.circle",
+                             "checkmark.circle.fill",
+                             "exclamationmark.circle",
+                             "iphone.and.arrow.forward"};
     for (const char* symbol : symbols) {
         const QString resource = symbolResource(QString::fromLatin1(symbol));
         QVERIFY2(!resource.isEmpty() && QFile::exists(resource), symbol);
@@ -140,8 +172,9 @@ void ShellStateTest::rowTexts_data()
     QTest::addColumn<QString>("trashHelp");
     QTest::addColumn<QString>("message");
 
-    const QString notSafe = QStringLiteral("Lumivane has not marked this file Safe to Delete. Confirm that you recognize "
-                                           "it and no longer need it. It remains recoverable until Trash is emptied.");
+    const QString notSafe =
+        QStringLiteral("Lumivane has not marked this file Safe to Delete. Confirm that you recognize "
+                       "it and no longer need it. It remains recoverable until Trash is emptied.");
     const QString dmgReason =
         QStringLiteral("Old downloaded disk image. Removing it does not uninstall the app it contained.");
     const QString library = QStringLiteral("Application data in your Library should be managed by the app that "
@@ -149,15 +182,20 @@ void ShellStateTest::rowTexts_data()
     const QString revalidate = QStringLiteral(" Lumivane will revalidate the file and move it to Trash.");
 
     QTest::newRow("plain document") << QByteArray("Documents/report.pdf") << 400 << false << QString() << QString()
-                                    << "trash" << "Review and move to Trash" << notSafe;
+                                    << "trash"
+                                    << "Review and move to Trash" << notSafe;
     QTest::newRow("old disk image in Downloads")
-        << QByteArray("Downloads/App.dmg") << 40 << false << dmgReason << "SAFE" << "trash"
+        << QByteArray("Downloads/App.dmg") << 40 << false << dmgReason << "SAFE"
+        << "trash"
         << "Review and move to Trash" << (QStringLiteral("Safe to Delete: ") + dmgReason + revalidate);
-    QTest::newRow("new disk image in Downloads") << QByteArray("Downloads/App.dmg") << 3 << false << QString()
-                                                 << QString() << "trash" << "Review and move to Trash" << notSafe;
+    QTest::newRow("new disk image in Downloads")
+        << QByteArray("Downloads/App.dmg") << 3 << false << QString() << QString() << "trash"
+        << "Review and move to Trash" << notSafe;
     QTest::newRow("verified duplicate copy")
-        << QByteArray("Pictures/copy.jpg") << 10 << true << FileEntry::kDuplicateReason << "SAFE" << "trash"
-        << "Review and move to Trash" << (QStringLiteral("Safe to Delete: ") + FileEntry::kDuplicateReason + revalidate);
+        << QByteArray("Pictures/copy.jpg") << 10 << true << FileEntry::kDuplicateReason << "SAFE"
+        << "trash"
+        << "Review and move to Trash"
+        << (QStringLiteral("Safe to Delete: ") + FileEntry::kDuplicateReason + revalidate);
     QTest::newRow("library data") << QByteArray("Library/Caches/app/cache.db") << 10 << false << QString() << QString()
                                   << "info.circle" << library << notSafe;
 }
@@ -199,10 +237,12 @@ void ShellStateTest::receiptTexts_data()
     QTest::addColumn<QString>("bytesText");
     QTest::addColumn<QString>("movedText");
     QTest::addColumn<QString>("failedText");
-    QTest::newRow("nothing moved, two stayed")
-        << 0 << qint64(0) << 2 << "exclamationmark.circle" << "Zero KB" << "0 item(s) moved to Trash"
-        << "2 item(s) stayed in place because macOS did not allow access.";
-    QTest::newRow("all moved") << 1234 << qint64(1'500'000'000) << 0 << "checkmark.circle.fill" << "1.5 GB"
+    QTest::newRow("nothing moved, two stayed") << 0 << qint64(0) << 2 << "exclamationmark.circle"
+                                               << "Zero KB"
+                                               << "0 item(s) moved to Trash"
+                                               << "2 item(s) stayed in place because macOS did not allow access.";
+    QTest::newRow("all moved") << 1234 << qint64(1'500'000'000) << 0 << "checkmark.circle.fill"
+                               << "1.5 GB"
                                << "1234 item(s) moved to Trash" << QString();
 }
 
@@ -470,7 +510,8 @@ void ShellStateTest::largeFilesStartAtOneHundredMegabytes()
     list.componentComplete();
     QVERIFY(waitUntil([&] { return !list.sorting(); }));
     QCOMPARE(list.itemCount(), 2);
-    QCOMPARE(pathsOf(list.sortedItems()), (QByteArrayList{home.file("Movies/over.mov"), home.file("Movies/exact.mov")}));
+    QCOMPARE(pathsOf(list.sortedItems()),
+             (QByteArrayList{home.file("Movies/over.mov"), home.file("Movies/exact.mov")}));
 }
 
 void ShellStateTest::categoryDrillDown()
@@ -565,7 +606,8 @@ void ShellStateTest::overviewReadsTheTotalsOfACleanup()
     // Whoever reacts to a change signal reads the totals of the same moment as the lists.
     QList<qint64> photoBytesAtSignal;
     for (auto changed : {&ScanModel::filesChanged, &ScanModel::totalBytesChanged, &ScanModel::largestFilesChanged})
-        connect(&model, changed, this, [&] { photoBytesAtSignal.append(model.categoryBytes().value(Category::Photos)); });
+        connect(&model, changed, this,
+                [&] { photoBytesAtSignal.append(model.categoryBytes().value(Category::Photos)); });
     model.select(model.categoryIndex().value(Category::Photos));
     model.trashSelected();
     QVERIFY(waitUntil([&] { return model.cleanupReceipt().has_value(); }));
@@ -581,7 +623,8 @@ void ShellStateTest::overviewReadsTheTotalsOfACleanup()
     // A new scan starts from nothing: the totals are cleared before anyone is told.
     photoBytesAtSignal.clear();
     QList<int> categoryCountAtSignal;
-    connect(&model, &ScanModel::filesChanged, this, [&] { categoryCountAtSignal.append(int(model.categoryBytes().size())); });
+    connect(&model, &ScanModel::filesChanged, this,
+            [&] { categoryCountAtSignal.append(int(model.categoryBytes().size())); });
     model.scan(home.file("Pictures"));
     QVERIFY(!categoryCountAtSignal.isEmpty());
     QCOMPARE(categoryCountAtSignal.first(), 0);

@@ -18,10 +18,7 @@ public:
 
     QQuickWindow* window() const { return m_window; }
 
-    QQuickItem* item(const QString& name) const
-    {
-        return qobject_cast<QQuickItem*>(findQuickObject(m_window, name));
-    }
+    QQuickItem* item(const QString& name) const { return qobject_cast<QQuickItem*>(findQuickObject(m_window, name)); }
     QObject* object(const QString& name) const { return findQuickObject(m_window, name); }
 
     // Shown: the item and every ancestor visible.
