@@ -24,6 +24,7 @@
 #include "platform/BackgroundTask.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "state/DuplicateSearchFeed.h"
 #include "state/ScanModel.h"
 
 #include <QCoreApplication>
@@ -46,22 +47,6 @@ int usage()
                          "       lumivane-bench verification FOLDER [--after-scan]\n"
                          "       lumivane-bench trash FOLDER\n");
     return kExitUsage;
-}
-
-// A duplicate search that takes in the candidates of every batch the scan publishes, as the
-// command line's `scan --duplicates` feeds its own.
-std::shared_ptr<DuplicateSearch> searchFedByScan(ScanModel& model)
-{
-    auto search = std::make_shared<DuplicateSearch>();
-    auto fed = std::make_shared<qsizetype>(0);
-    QObject::connect(&model, &ScanModel::filesChanged, &model, [&model, search, fed] {
-        const FileList& files = model.files();
-        if (!model.scanning() || files.size() <= *fed)
-            return;
-        search->add(files.sliced(*fed));
-        *fed = files.size();
-    });
-    return search;
 }
 
 // Runs the scan, and then the verification of `search` when there is one, to their ends on
@@ -105,7 +90,7 @@ int measureVerification(const QByteArray& folder, bool afterScan)
     ScanModel model;
     // Asked for before the scan starts, so reading candidates can begin while the walk runs.
     const std::shared_ptr<DuplicateSearch> search =
-        afterScan ? std::make_shared<DuplicateSearch>() : searchFedByScan(model);
+        afterScan ? std::make_shared<DuplicateSearch>() : duplicateSearchFedByScan(model);
     runScan(model, folder, search);
     std::printf("files: %lld\n", (long long)model.files().size());
     std::printf("verification: %lld bytes read in %.1f ms\n", (long long)search->bytesRead(),

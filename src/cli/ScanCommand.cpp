@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Terminal.h"
+#include "state/DuplicateSearchFeed.h"
 #include "state/ScanModel.h"
 
 #include <QCoreApplication>
@@ -67,23 +68,6 @@ std::function<void(const DuplicateProgress&)> verificationProgress(const ScanMod
     };
 }
 
-// A duplicate search that takes in the candidates of every batch the scan publishes.
-std::shared_ptr<DuplicateSearch> searchFedByScan(ScanModel& model)
-{
-    auto search = std::make_shared<DuplicateSearch>();
-    auto fed = std::make_shared<qsizetype>(0);
-    QObject::connect(&model, &ScanModel::filesChanged, &model, [&model, search, fed] {
-        // While scanning, batches only append to `files`; the reordered complete list
-        // reaches the search when the verification finishes it.
-        const FileList& files = model.files();
-        if (!model.scanning() || files.size() <= *fed)
-            return;
-        search->add(files.sliced(*fed));
-        *fed = files.size();
-    });
-    return search;
-}
-
 // Runs the scan, and then the duplicate verification when asked, to their ends (or to
 // Ctrl+C) through the same model as the window.
 ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
@@ -110,7 +94,7 @@ ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
     // the walk still runs: the walk waits on metadata, the verification on file contents.
     std::shared_ptr<DuplicateSearch> search;
     if (options.duplicates)
-        search = searchFedByScan(model);
+        search = duplicateSearchFedByScan(model);
     model.scan(options.folder);
     if (model.scanning())
         loop.exec();
