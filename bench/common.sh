@@ -31,3 +31,20 @@ build_release() {
         exit 1
     fi
 }
+
+# cli_and_bench LOGDIR: sets CLI and BENCH to $LUMIVANE_CLI and $LUMIVANE_BENCH, or builds
+# each that is not named (Release, logs in LOGDIR).
+cli_and_bench() {
+    if [ -n "${LUMIVANE_CLI:-}" ]; then
+        CLI=$LUMIVANE_CLI
+    else
+        build_release lumivane-cli "$1/build.log"
+        CLI=$BUILD/lumivane-cli
+    fi
+    if [ -n "${LUMIVANE_BENCH:-}" ]; then
+        BENCH=$LUMIVANE_BENCH
+    else
+        build_release lumivane-bench "$1/build-bench.log"
+        BENCH=$BUILD/bench/lumivane-bench
+    fi
+}

@@ -38,18 +38,7 @@ install_missing() {
 }
 
 build_tools() {
-    if [ -n "${LUMIVANE_CLI:-}" ]; then
-        CLI=$LUMIVANE_CLI
-    else
-        build_release lumivane-cli "$OUT/build.log"
-        CLI=$BUILD/lumivane-cli
-    fi
-    if [ -n "${LUMIVANE_BENCH:-}" ]; then
-        BENCH=$LUMIVANE_BENCH
-    else
-        build_release lumivane-bench "$OUT/build-bench.log"
-        BENCH=$BUILD/bench/lumivane-bench
-    fi
+    cli_and_bench "$OUT"
 }
 
 # Prints `text` when the installed `tool` knows `flag`; otherwise notes that it is left out.
