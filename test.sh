@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up everything Lumivane needs, builds it and runs every test, then runs every test again
-# built with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# Sets up everything Lumivane needs, builds it and runs every test, then runs the tests of
+# everything below the window again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${LUMIVANE_BUILD_DIR:-$here/build}"
