@@ -20,7 +20,7 @@ ItemOutcome moveOne(const FileItem& item, const CleanupCheck& check, TrashServic
     const TrashOutcome outcome = trash->moveToTrash(checked.path);
     if (!outcome.moved)
         return {ItemOutcome::Kind::TrashRefused, outcome.error};
-    return {ItemOutcome::Kind::Moved, {}};
+    return {ItemOutcome::Kind::Moved, {}, outcome.trashed};
 }
 
 } // namespace

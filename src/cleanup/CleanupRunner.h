@@ -3,6 +3,7 @@
 #include "cleanup/CleanupReceipt.h"
 #include "model/FileItem.h"
 #include "model/Revalidation.h"
+#include "platform/Trash.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,8 +11,6 @@
 
 #include <functional>
 #include <stop_token>
-
-class TrashService;
 
 // What became of one item.
 struct ItemOutcome {
@@ -22,6 +21,7 @@ struct ItemOutcome {
     };
     Kind kind = Kind::Refused;
     QString reason; // empty when moved
+    std::optional<TrashedItem> trashed = std::nullopt; // where it went; absent in a dry run
 
     bool moved() const { return kind == Kind::Moved; }
 };

@@ -11,11 +11,15 @@
 #include "platform/Trash.h"
 #include "scan/AllocatedSize.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace {
 
 struct TrashOptions {
     QByteArrayList paths; // absolute, as given: the kernel resolves "." and ".." after links
     bool dryRun = false;
+    bool json = false;
 };
 
 std::optional<TrashOptions> parseTrashOptions(const QByteArrayList& arguments)
@@ -27,6 +31,8 @@ std::optional<TrashOptions> parseTrashOptions(const QByteArrayList& arguments)
             onlyPaths = true;
         else if (!onlyPaths && argument == "--dry-run")
             options.dryRun = true;
+        else if (!onlyPaths && argument == "--json")
+            options.json = true;
         else if (!onlyPaths && argument.startsWith("--"))
             return std::nullopt;
         else if (argument.isEmpty())
@@ -66,6 +72,29 @@ CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
     };
 }
 
+// One item of the JSON report: its path, what became of it and, once moved, where it went in
+// the Trash (the trash folder, its name in files/, and the info file that restores it).
+QJsonObject itemJson(const QByteArray& path, const FileItem& item, const ItemOutcome& outcome)
+{
+    QJsonObject out;
+    cli::putPath(out, QStringLiteral("path"), path);
+    out.insert(QStringLiteral("moved"), outcome.moved());
+    out.insert(QStringLiteral("bytes"), double(item.bytes()));
+    if (!outcome.moved())
+        out.insert(QStringLiteral("reason"), leftInPlaceText(outcome, item.path()));
+    if (outcome.trashed) {
+        const TrashedItem& trashed = *outcome.trashed;
+        cli::putPath(out, QStringLiteral("trashFolder"), trashed.trashFolder);
+        cli::putPath(out, QStringLiteral("trashedName"), trashed.trashedName);
+        cli::putPath(out, QStringLiteral("trashedPath"), paths::append(trashed.trashFolder, "files/" + trashed.trashedName));
+        cli::putPath(out, QStringLiteral("infoFile"),
+                     paths::append(trashed.trashFolder, "info/" + trashed.trashedName + ".trashinfo"));
+        cli::putPath(out, QStringLiteral("originalPath"), trashed.originalPath);
+        out.insert(QStringLiteral("deletionDate"), QString::fromLatin1(trashed.deletionDate));
+    }
+    return out;
+}
+
 int runTrashCommand(const QByteArrayList& arguments)
 {
     if (arguments.contains(QByteArray())) {
@@ -74,7 +103,7 @@ int runTrashCommand(const QByteArrayList& arguments)
     }
     const std::optional<TrashOptions> options = parseTrashOptions(arguments);
     if (!options) {
-        cli::printError(QStringLiteral("Usage: lumivane-cli trash [--dry-run] PATH..."));
+        cli::printError(QStringLiteral("Usage: lumivane-cli trash [--dry-run] [--json] PATH..."));
         return kExitUsage;
     }
     const PlatformServices services = PlatformServices::forCurrentUser();
@@ -88,10 +117,13 @@ int runTrashCommand(const QByteArrayList& arguments)
     TrashService* trash = checkOnly ? &*checkOnly : services.trash.get();
     const QString movedText =
         options->dryRun ? QStringLiteral("Would move to Trash: ") : QStringLiteral("Moved to Trash: ");
+    QJsonArray reported;
     const CleanupResult result =
         runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
             const QByteArray& path = options->paths[index];
-            if (outcome.moved())
+            if (options->json)
+                reported.append(itemJson(path, items[index], outcome));
+            else if (outcome.moved())
                 cli::printLine(movedText + cli::oneLinePath(path));
             else
                 cli::printLine(QStringLiteral("Left in place: ") + cli::oneLinePath(path) + QStringLiteral(" — ") +
@@ -100,6 +132,17 @@ int runTrashCommand(const QByteArrayList& arguments)
     const int moved = result.movedCount;
     const int left = result.failedCount;
     const qint64 movedBytes = result.movedBytes;
+    if (options->json) {
+        if (!options->dryRun)
+            reportCleanupIfShared(result, services);
+        QJsonObject report{{QStringLiteral("dryRun"), options->dryRun},
+                           {QStringLiteral("movedCount"), moved},
+                           {QStringLiteral("movedBytes"), double(movedBytes)},
+                           {QStringLiteral("leftInPlaceCount"), left},
+                           {QStringLiteral("items"), reported}};
+        cli::printJson(report);
+        return left == 0 ? kExitOk : kExitPartly;
+    }
     if (options->dryRun) {
         cli::printLine(QStringLiteral("Dry run: %1 item(s) (%2) would move to Trash, %3 would be left in place.")
                            .arg(groupedNumber(moved), formatByteCount(movedBytes), groupedNumber(left)));
@@ -112,8 +155,9 @@ int runTrashCommand(const QByteArrayList& arguments)
 }
 
 const bool registered = registerCliCommand(
-    {QStringLiteral("trash"), QStringLiteral("[--dry-run] PATH..."),
-     QStringLiteral("Moves each PATH to the Trash after the same checks as the window (--dry-run: only checks)."),
+    {QStringLiteral("trash"), QStringLiteral("[--dry-run] [--json] PATH..."),
+     QStringLiteral("Moves each PATH to the Trash after the same checks as the window (--dry-run: only checks; "
+                    "--json: one JSON object that tells where each item went)."),
      runTrashCommand});
 
 } // namespace

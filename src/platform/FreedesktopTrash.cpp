@@ -1,6 +1,7 @@
 #include "platform/FreedesktopTrash.h"
 
 #include "platform/Descriptor.h"
+#include "platform/FileCalls.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -34,12 +35,8 @@ QString tr(const char* text)
     return QCoreApplication::translate("FreedesktopTrash", text);
 }
 
-QString describeErrno(int error)
-{
-    char buffer[256];
-    // GNU strerror_r: returns the message, possibly not in `buffer`; localized by the C library.
-    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
-}
+using filecalls::describeErrno;
+using filecalls::renameNoReplace;
 
 std::optional<struct stat> lstatOf(const QByteArray& path)
 {
@@ -206,9 +203,9 @@ QByteArray deletionDate()
     return QByteArray(buffer, qsizetype(n));
 }
 
-QByteArray trashInfo(const QByteArray& pathField)
+QByteArray trashInfo(const QByteArray& pathField, const QByteArray& date)
 {
-    return "[Trash Info]\nPath=" + pathField.toPercentEncoding("/") + "\nDeletionDate=" + deletionDate() + "\n";
+    return "[Trash Info]\nPath=" + pathField.toPercentEncoding("/") + "\nDeletionDate=" + date + "\n";
 }
 
 bool writeAll(int fd, const QByteArray& data)
@@ -225,21 +222,6 @@ bool writeAll(int fd, const QByteArray& data)
     return true;
 }
 
-// Renames between two folder descriptors without ever replacing an existing entry.
-int renameNoReplace(int fromFolder, const char* from, int toFolder, const char* to)
-{
-    if (::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    // File systems without RENAME_NOREPLACE: the name was free a moment ago (checked by the
-    // caller), and a folder moved into itself fails here again with EINVAL.
-    struct stat existing;
-    if (::fstatat(toFolder, to, &existing, AT_SYMLINK_NOFOLLOW) == 0)
-        return EEXIST;
-    return ::renameat(fromFolder, from, toFolder, to) == 0 ? 0 : errno;
-}
-
 // One trash folder that may take the item.
 struct TrashRoot {
     QByteArray root;   // holds files/ and info/
@@ -252,6 +234,7 @@ enum class Result { Moved, Failed, TryNext };
 struct Attempt {
     Result result;
     QString reason;
+    std::optional<TrashedItem> trashed = std::nullopt; // where a moved item went
 };
 
 // One item, held by its folder's descriptor: every check and the rename go through it.
@@ -289,7 +272,8 @@ public:
             return {Result::TryNext, describeErrno(EXDEV)};
 
         const QByteArray pathField = trash.topdir.isEmpty() ? m_item : relativeTo(trash.topdir);
-        const QByteArray contents = trashInfo(pathField);
+        const QByteArray date = deletionDate();
+        const QByteArray contents = trashInfo(pathField, date);
         for (int attempt = 1; attempt <= kNumberedAttempts + kRandomAttempts; ++attempt) {
             const quint32 number = attempt <= kNumberedAttempts
                                        ? quint32(attempt)
@@ -318,7 +302,7 @@ public:
             }
             const int error = renameNoReplace(m_folderFd, m_name.constData(), filesFd.get(), trashedName.constData());
             if (error == 0)
-                return {Result::Moved, {}};
+                return {Result::Moved, {}, arrived(trash.root, filesFd.get(), trashedName, date)};
             ::unlinkat(infoFd.get(), infoName.constData(), 0);
             if (error == EEXIST)
                 continue;
@@ -330,6 +314,26 @@ public:
     }
 
 private:
+    // What the item is now that it is in the trash: a rename keeps its identity, but a folder
+    // moved to another parent may change its own times.
+    TrashedItem arrived(const QByteArray& root, int filesFd, const QByteArray& trashedName,
+                        const QByteArray& date) const
+    {
+        struct stat st = m_stat;
+        ::fstatat(filesFd, trashedName.constData(), &st, AT_SYMLINK_NOFOLLOW);
+        TrashedItem item;
+        item.trashFolder = root;
+        item.trashedName = trashedName;
+        item.originalPath = m_item;
+        item.device = quint64(st.st_dev);
+        item.inode = quint64(st.st_ino);
+        item.size = qint64(st.st_size);
+        item.modifiedNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+        item.isFolder = S_ISDIR(st.st_mode);
+        item.deletionDate = date;
+        return item;
+    }
+
     // Path= of a per-mount trash: the item below the mount's top folder.
     QByteArray relativeTo(const QByteArray& topdir) const
     {
@@ -451,7 +455,7 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
     const auto attempt = [&](const TrashRoot& root) -> std::optional<TrashOutcome> {
         const Attempt a = move.into(root);
         if (a.result == Result::Moved)
-            return TrashOutcome{true, {}};
+            return TrashOutcome{true, {}, a.trashed};
         if (a.result == Result::Failed)
             return failed(a.reason);
         lastReason = a.reason;

@@ -25,6 +25,13 @@
 // A folder that holds a mount point is never moved (emptying the Trash would delete the
 // other file system's files).
 //
+// Putting back goes the other way through descriptors too: the entry in files/ is checked
+// against the identity recorded when it arrived, the original folder is opened one component
+// at a time without following links (missing folders are created, mode 0700), and the entry
+// is renamed into it without replacing anything; only after that rename succeeded is the info
+// file removed. An interruption between the two leaves an info file without its item, which
+// restoring tools skip; the item itself is never in two places and never lost.
+//
 // Stateless apart from the data-home folder and the test seams; safe to call from any thread
 // once the seams are set.
 class FreedesktopTrash final : public TrashService {
@@ -36,6 +43,9 @@ public:
     TrashOutcome moveToTrash(const QByteArray& path) override;
     TrashOutcome checkMoveToTrash(const QByteArray& path) override;
     QByteArray homeTrashFiles() const override;
+    PutBackOutcome putBack(const TrashedItem& item) override;
+    PutBackOutcome checkPutBack(const TrashedItem& item) override;
+    QList<TrashedItem> trashedAt(const QByteArray& path) const override;
 
     // The home trash ("<dataHome>/Trash").
     QByteArray homeTrash() const;
@@ -48,11 +58,16 @@ public:
     // system's mount table.
     void setBeforeMoveHook(std::function<void(const QByteArray& item)> hook) { m_beforeMove = std::move(hook); }
     void setMountTableSource(std::function<filesystem::MountTable()> source) { m_mountTable = std::move(source); }
+    // Runs in each put back after every check and right before the rename out of the Trash.
+    void setBeforePutBackHook(std::function<void(const TrashedItem& item)> hook) { m_beforePutBack = std::move(hook); }
 
 private:
     TrashOutcome move(const QByteArray& path, bool dryRun);
+    PutBackOutcome restore(const TrashedItem& item, bool dryRun);
+    filesystem::MountTable currentMountTable() const;
 
     QByteArray m_dataHome;
     std::function<void(const QByteArray&)> m_beforeMove;
     std::function<filesystem::MountTable()> m_mountTable;
+    std::function<void(const TrashedItem&)> m_beforePutBack;
 };

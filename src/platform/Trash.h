@@ -1,9 +1,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
-#include <memory>
+#include <optional>
+
+// Where one item went in a Trash, and what it was right after it arrived there: enough to
+// find it again and to tell that the entry is still the item that was moved.
+struct TrashedItem {
+    QByteArray trashFolder;  // the trash folder that holds files/ and info/
+    QByteArray trashedName;  // its name in files/ (its info file is this name + ".trashinfo")
+    QByteArray originalPath; // absolute: where it was, and where it goes back
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // ns since the epoch
+    bool isFolder = false;
+    QByteArray deletionDate; // as the info file gives it ("2026-12-15T16:05:00"), local time
+    friend bool operator==(const TrashedItem&, const TrashedItem&) = default;
+};
 
 // Moving a file or folder, whole, into the current user's Trash. Safe to call from any
 // thread. The item is either moved (and restorable by the desktop's Trash) or left exactly
@@ -11,6 +27,15 @@
 struct TrashOutcome {
     bool moved = false;
     QString error; // localized description when not moved
+    // Where it went; absent when it was not moved, and in a check that moves nothing.
+    std::optional<TrashedItem> trashed = std::nullopt;
+};
+
+// Putting one trashed item back where it was. The item either goes back (its info file is
+// removed after it did) or stays in the Trash exactly as it was, with a localized reason.
+struct PutBackOutcome {
+    bool putBack = false;
+    QString reason; // why it stayed; empty when it went back
 };
 
 class TrashService {
@@ -23,6 +48,18 @@ public:
     virtual TrashOutcome checkMoveToTrash(const QByteArray& path) = 0;
     // The folder that holds the home trash's items, for "Open Trash"; empty when there is none.
     virtual QByteArray homeTrashFiles() const { return {}; }
+
+    // Puts `item` back at its original path when it is still in its Trash as it was moved
+    // there and that path is free; never overwrites, never copies.
+    virtual PutBackOutcome putBack(const TrashedItem& item) { return checkPutBack(item); }
+    // Every check of putBack(`item`); moves and creates nothing.
+    virtual PutBackOutcome checkPutBack(const TrashedItem&)
+    {
+        return {false, QStringLiteral("Items cannot be put back from this Trash.")};
+    }
+    // The entries of the Trashes that may hold `path` (the home trash and that of the path's
+    // file system) whose info file names it, newest first.
+    virtual QList<TrashedItem> trashedAt(const QByteArray&) const { return {}; }
 };
 
 // A Trash that checks each move and makes none: a dry run takes the path of a real cleanup.
@@ -32,6 +69,9 @@ public:
     TrashOutcome moveToTrash(const QByteArray& path) override { return m_trash.checkMoveToTrash(path); }
     TrashOutcome checkMoveToTrash(const QByteArray& path) override { return m_trash.checkMoveToTrash(path); }
     QByteArray homeTrashFiles() const override { return m_trash.homeTrashFiles(); }
+    PutBackOutcome putBack(const TrashedItem& item) override { return m_trash.checkPutBack(item); }
+    PutBackOutcome checkPutBack(const TrashedItem& item) override { return m_trash.checkPutBack(item); }
+    QList<TrashedItem> trashedAt(const QByteArray& path) const override { return m_trash.trashedAt(path); }
 
 private:
     TrashService& m_trash;

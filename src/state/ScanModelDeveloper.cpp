@@ -107,7 +107,7 @@ void ScanModel::trashDeveloperTarget(const DeveloperCleanupTarget& target)
         finishCleanupProgress();
         if (result.movedCount == 0) {
             setError(QStringLiteral("Could not move ") + target.title + QStringLiteral(" to Trash: ") +
-                     result.outcomes.value(0).reason);
+                     (result.outcomes.isEmpty() ? QString() : result.outcomes.front().reason));
             setStatus(QStringLiteral("Developer folder was left in place."));
             return;
         }

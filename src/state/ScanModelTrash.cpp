@@ -63,7 +63,7 @@ void ScanModel::trash(const FileItem& item)
         PublishBatch batch(*this);
         finishCleanupProgress();
         if (result.movedCount == 0) {
-            setError(leftInPlaceText(result.outcomes.value(0), item.path()));
+            setError(result.outcomes.isEmpty() ? kItemNotRemoved : leftInPlaceText(result.outcomes.front(), item.path()));
             setStatus(kItemNotRemoved);
             return;
         }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+// What a .trashinfo file says: its original path (percent-decoded, as written: absolute, or
+// relative to the top folder of a per-mount trash) and its deletion date as written.
+struct TrashInfoFields {
+    QByteArray path;
+    QByteArray deletionDate;
+};
+
+// Reads the text of a .trashinfo file: the "[Trash Info]" group first, exactly one non-empty
+// Path= in it; other keys and later groups are ignored. Absent when malformed. Pure.
+std::optional<TrashInfoFields> parseTrashInfo(QByteArrayView text);
