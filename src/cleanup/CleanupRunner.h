@@ -20,7 +20,7 @@ struct ItemOutcome {
         TrashRefused, // the Trash could not take it; `reason` is the Trash's
     };
     Kind kind = Kind::Refused;
-    QString reason; // empty when moved
+    QString reason;                                    // empty when moved
     std::optional<TrashedItem> trashed = std::nullopt; // where it went; absent in a dry run
 
     bool moved() const { return kind == Kind::Moved; }

@@ -70,8 +70,9 @@ int runRestoreCommand(const QByteArrayList& arguments)
                            outcome.reason);
         }
     }
-    QString summary = options->dryRun ? QStringLiteral("Dry run: %1 item(s) would be put back, %2 would stay in the Trash")
-                                      : QStringLiteral("%1 item(s) put back, %2 stayed in the Trash");
+    QString summary = options->dryRun
+                          ? QStringLiteral("Dry run: %1 item(s) would be put back, %2 would stay in the Trash")
+                          : QStringLiteral("%1 item(s) put back, %2 stayed in the Trash");
     summary = summary.arg(groupedNumber(back), groupedNumber(stayed));
     if (notFound > 0)
         summary += QStringLiteral(", %1 not found in the Trash").arg(groupedNumber(notFound));

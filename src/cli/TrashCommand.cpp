@@ -86,7 +86,8 @@ QJsonObject itemJson(const QByteArray& path, const FileItem& item, const ItemOut
         const TrashedItem& trashed = *outcome.trashed;
         cli::putPath(out, QStringLiteral("trashFolder"), trashed.trashFolder);
         cli::putPath(out, QStringLiteral("trashedName"), trashed.trashedName);
-        cli::putPath(out, QStringLiteral("trashedPath"), paths::append(trashed.trashFolder, "files/" + trashed.trashedName));
+        cli::putPath(out, QStringLiteral("trashedPath"),
+                     paths::append(trashed.trashFolder, "files/" + trashed.trashedName));
         cli::putPath(out, QStringLiteral("infoFile"),
                      paths::append(trashed.trashFolder, "info/" + trashed.trashedName + ".trashinfo"));
         cli::putPath(out, QStringLiteral("originalPath"), trashed.originalPath);

@@ -43,7 +43,8 @@ qint64 modifiedNsOf(const struct stat& st)
 bool isSameItem(const struct stat& st, const TrashedItem& item)
 {
     return quint64(st.st_dev) == item.device && quint64(st.st_ino) == item.inode &&
-           S_ISDIR(st.st_mode) == item.isFolder && qint64(st.st_size) == item.size && modifiedNsOf(st) == item.modifiedNs;
+           S_ISDIR(st.st_mode) == item.isFolder && qint64(st.st_size) == item.size &&
+           modifiedNsOf(st) == item.modifiedNs;
 }
 
 bool isPlainName(QByteArrayView name)
@@ -165,8 +166,8 @@ struct TrashToRead {
 void collectEntries(const TrashToRead& trash, const QByteArray& original, QList<TrashedItem>& out)
 {
     const Descriptor files = openTrashPart(trash.folder, "files");
-    const int infoFd = ::open(paths::append(trash.folder, "info").constData(),
-                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int infoFd =
+        ::open(paths::append(trash.folder, "info").constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (infoFd < 0 || !files) {
         if (infoFd >= 0)
             ::close(infoFd);
@@ -184,8 +185,8 @@ void collectEntries(const TrashToRead& trash, const QByteArray& original, QList<
         const std::optional<TrashInfoFields> fields = parseTrashInfo(readSmallFile(::dirfd(dir), entry->d_name));
         if (!fields)
             continue;
-        const QByteArray path = paths::standardize(fields->path.startsWith('/') ? fields->path
-                                                                                : paths::append(trash.base, fields->path));
+        const QByteArray path =
+            paths::standardize(fields->path.startsWith('/') ? fields->path : paths::append(trash.base, fields->path));
         if (path != original)
             continue;
         const QByteArray trashedName = infoName.chopped(kInfoSuffix.size());
@@ -308,8 +309,7 @@ QList<TrashedItem> FreedesktopTrash::trashedAt(const QByteArray& path) const
     for (const TrashToRead& trash : trashes)
         collectEntries(trash, original, found);
     // ISO dates in one time zone sort as text.
-    std::stable_sort(found.begin(), found.end(), [](const TrashedItem& a, const TrashedItem& b) {
-        return a.deletionDate > b.deletionDate;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const TrashedItem& a, const TrashedItem& b) { return a.deletionDate > b.deletionDate; });
     return found;
 }

@@ -63,7 +63,8 @@ void ScanModel::trash(const FileItem& item)
         PublishBatch batch(*this);
         finishCleanupProgress();
         if (result.movedCount == 0) {
-            setError(result.outcomes.isEmpty() ? kItemNotRemoved : leftInPlaceText(result.outcomes.front(), item.path()));
+            setError(result.outcomes.isEmpty() ? kItemNotRemoved
+                                               : leftInPlaceText(result.outcomes.front(), item.path()));
             setStatus(kItemNotRemoved);
             return;
         }

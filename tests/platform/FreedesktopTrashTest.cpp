@@ -2,6 +2,7 @@
 #include "platform/Paths.h"
 #include "support/ImmutableFolder.h"
 #include "support/TestSupport.h"
+#include "support/TmpfsMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ using testsupport::ImmutableFolder;
 using testsupport::makeFolder;
 using testsupport::removeTree;
 using testsupport::swapFolderForLink;
+using testsupport::TmpfsMount;
 using testsupport::writeFile;
 
 namespace {
@@ -104,27 +106,6 @@ public:
 
     QTemporaryDir m_dir;
     FreedesktopTrash trash;
-};
-
-// A tmpfs mounted for one test (root only), unmounted at the end.
-class TmpfsMount {
-public:
-    explicit TmpfsMount(QByteArray at, bool readOnly = false) : m_at(std::move(at))
-    {
-        makeFolder(m_at);
-        m_mounted = ::mount("tmpfs", m_at.constData(), "tmpfs", readOnly ? MS_RDONLY : 0, "size=4m") == 0;
-    }
-    ~TmpfsMount()
-    {
-        if (m_mounted)
-            ::umount2(m_at.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    bool remountReadOnly() { return ::mount(nullptr, m_at.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
-
-private:
-    QByteArray m_at;
-    bool m_mounted = false;
 };
 
 // Runs a program with the trash's data home; returns its standard output.

@@ -1,0 +1,151 @@
+#include "support/CliRunner.h"
+#include "support/JsonPaths.h"
+#include "support/TestSupport.h"
+#include "support/TmpfsMount.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+// Raw reads: QFile loses names that are not valid UTF-8.
+QByteArray contentsOf(const QByteArray& path)
+{
+    QByteArray out;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    ::close(fd);
+    return out;
+}
+
+// lumivane-cli with a temporary home whose data folder (and so its Trash) sits inside it.
+class RestoreFixture {
+public:
+    QByteArray dataHome() const { return m_home.file(".local/share"); }
+    const TestHome& home() const { return m_home; }
+    CliRun run(const QByteArrayList& arguments) const
+    {
+        CliRunner runner = CliRunner::inHome(m_home);
+        runner.setVariable(QStringLiteral("XDG_DATA_HOME"), dataHome());
+        return runner.run(arguments);
+    }
+
+private:
+    TestHome m_home;
+};
+
+} // namespace
+
+class RestoreCommandTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void trashJsonTellsWhereEachItemWent()
+    {
+        RestoreFixture fx;
+        const QByteArray file = fx.home().file("Downloads/caf\xe9 100%.zip");
+        writeFile(file, 25);
+        const CliRun run = fx.run({"trash", "--json", file, fx.home().file("Downloads/missing.txt")});
+        QCOMPARE(run.exitCode, 1);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(json.value("movedCount").toInt(), 1);
+        QCOMPARE(json.value("leftInPlaceCount").toInt(), 1);
+        const QJsonArray items = json.value("items").toArray();
+        QCOMPARE(items.size(), 2);
+        const QJsonObject moved = items[0].toObject();
+        QVERIFY(moved.value("moved").toBool());
+        QCOMPARE(exactPaths(moved, "path"), QByteArrayList{file});
+        QCOMPARE(exactPaths(moved, "trashFolder"), QByteArrayList{fx.dataHome() + "/Trash"});
+        QCOMPARE(exactPaths(moved, "trashedName"), QByteArrayList{"caf\xe9 100%.zip"});
+        const QByteArray trashed = exactPaths(moved, "trashedPath").value(0);
+        QCOMPARE(contentsOf(trashed).size(), 25);
+        QVERIFY(existsNoFollow(exactPaths(moved, "infoFile").value(0)));
+        const QJsonObject left = items[1].toObject();
+        QVERIFY(!left.value("moved").toBool());
+        QVERIFY(!left.value("reason").toString().isEmpty());
+        QVERIFY(!left.contains("trashFolder"));
+    }
+
+    void restoresTheNewestEntryOfEachPath()
+    {
+        RestoreFixture fx;
+        const QByteArray file = fx.home().file("Documents/two\nlines.txt");
+        writeFile(file, 10, std::nullopt, 'a');
+        QCOMPARE(fx.run({"trash", file}).exitCode, 0);
+        QTest::qSleep(1100); // deletion dates are in seconds
+        writeFile(file, 20, std::nullopt, 'b');
+        QCOMPARE(fx.run({"trash", file}).exitCode, 0);
+        removeTree(fx.home().file("Documents"));
+
+        CliRun run = fx.run({"restore", "--dry-run", file});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!existsNoFollow(fx.home().file("Documents")));
+        run = fx.run({"restore", file});
+        QVERIFY2(run.exitCode == 0, run.out + run.err);
+        QCOMPARE(contentsOf(file), QByteArray(20, 'b'));
+        QCOMPARE(run.out, "Put back: " + fx.home().file("Documents/two\\nlines.txt") +
+                              "\n1 item(s) put back, 0 stayed in the Trash.\n");
+        // The older one would land on the newer: it stays, and what is there is untouched.
+        run = fx.run({"restore", file, fx.home().file("never-trashed.txt")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains("Stayed in the Trash: "), run.out.constData());
+        QVERIFY(run.out.contains("Not in the Trash: " + fx.home().file("never-trashed.txt")));
+        QVERIFY(run.out.endsWith("0 item(s) put back, 1 stayed in the Trash, 1 not found in the Trash.\n"));
+        QCOMPARE(contentsOf(file), QByteArray(20, 'b'));
+        bool installed = false;
+        const QByteArray listed = trashList(fx.dataHome(), &installed);
+        QVERIFY(!installed || listed.count(fx.home().file("Documents/two")) == 1);
+    }
+
+    void restoresFromTheTrashOfASecondFileSystem()
+    {
+        RestoreFixture fx;
+        const QByteArray disk = fx.home().root() + "/disk";
+        TmpfsMount mount(disk);
+        if (!mount.mounted())
+            QSKIP("mounting a tmpfs needs root");
+        const QByteArray file = disk + "/music/song.ogg";
+        writeFile(file, 33);
+        QCOMPARE(fx.run({"trash", file}).exitCode, 0);
+        QVERIFY(existsNoFollow(disk + "/.Trash-" + QByteArray::number(::geteuid()) + "/files/song.ogg"));
+        const CliRun run = fx.run({"restore", file});
+        QVERIFY2(run.exitCode == 0, run.out + run.err);
+        QCOMPARE(contentsOf(file).size(), 33);
+        bool installed = false;
+        QVERIFY(!trashList(fx.dataHome(), &installed).contains(file));
+    }
+
+    void badArgumentsExitWithTwo_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::newRow("no path") << QByteArrayList{"restore"};
+        QTest::newRow("only --dry-run") << QByteArrayList{"restore", "--dry-run"};
+        QTest::newRow("unknown option") << QByteArrayList{"restore", "--all", "/tmp/x"};
+        QTest::newRow("empty path") << QByteArrayList{"restore", ""};
+    }
+
+    void badArgumentsExitWithTwo()
+    {
+        QFETCH(QByteArrayList, arguments);
+        RestoreFixture fx;
+        const CliRun run = fx.run(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.contains("Usage: lumivane-cli restore"));
+    }
+};
+
+QTEST_GUILESS_MAIN(RestoreCommandTest)
+#include "RestoreCommandTest.moc"

@@ -1,0 +1,425 @@
+#include "platform/FreedesktopTrash.h"
+#include "platform/TrashInfoFile.h"
+#include "support/TestSupport.h"
+#include "support/TmpfsMount.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+// Raw reads: QFile loses names that are not valid UTF-8.
+QByteArray contentsOf(const QByteArray& path)
+{
+    QByteArray out;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    ::close(fd);
+    return out;
+}
+
+void writeRaw(const QByteArray& path, const QByteArray& contents)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, contents.constData(), size_t(contents.size())), ssize_t(contents.size()));
+    ::close(fd);
+}
+
+int entryCount(const QByteArray& folder)
+{
+    int count = 0;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return -1;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            ++count;
+    }
+    ::closedir(dir);
+    return count;
+}
+
+mode_t modeOf(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A temporary home and data-home folder with a Trash pointing at them.
+class PutBackFixture {
+public:
+    PutBackFixture() : trash(dataHome()) { makeFolder(home()); }
+    ~PutBackFixture() { removeTree(root()); }
+    QByteArray root() const { return QFile::encodeName(m_dir.path()); }
+    QByteArray home() const { return root() + "/home"; }
+    QByteArray dataHome() const { return root() + "/data"; }
+    QByteArray files() const { return dataHome() + "/Trash/files"; }
+    QByteArray info() const { return dataHome() + "/Trash/info"; }
+
+    // Moves `path` to the Trash and returns where it went.
+    TrashedItem moveToTrash(const QByteArray& path)
+    {
+        const TrashOutcome outcome = trash.moveToTrash(path);
+        if (!outcome.moved || !outcome.trashed)
+            qWarning("not moved: %s", qPrintable(outcome.error));
+        return outcome.trashed.value_or(TrashedItem());
+    }
+
+    // Whether trash-list's listing of `path` is as `expected` (true when trash-cli is
+    // missing: nothing to disagree). It shows bytes that are not UTF-8 as U+FFFD.
+    bool listed(const QByteArray& path, bool expected) const
+    {
+        bool installed = false;
+        const QByteArray list = trashList(dataHome(), &installed);
+        return !installed || list.contains(" " + QString::fromUtf8(path).toUtf8() + "\n") == expected;
+    }
+
+    QTemporaryDir m_dir;
+    FreedesktopTrash trash;
+};
+
+} // namespace
+
+class TrashPutBackTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void putsBackItemsWithAnyName_data();
+    void putsBackItemsWithAnyName();
+    void faultMatrix_data();
+    void faultMatrix();
+    void raceBetweenCheckAndRename_data();
+    void raceBetweenCheckAndRename();
+    void secondFileSystemUsesItsOwnTrash();
+    void folderOfTenThousandFiles();
+    void checkChangesNothing();
+    void newestEntryNamingThePathComesFirst();
+    void readsInfoFiles_data();
+    void readsInfoFiles();
+};
+
+void TrashPutBackTest::putsBackItemsWithAnyName_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("plain") << QByteArray("report.pdf") << false;
+    QTest::newRow("newline, percent, not UTF-8") << QByteArray("caf\xe9\n100% %41.txt") << false;
+    QTest::newRow("folder") << QByteArray("node_modules") << true;
+}
+
+void TrashPutBackTest::putsBackItemsWithAnyName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, folder);
+    PutBackFixture fx;
+    const QByteArray item = fx.home() + "/Projects/" + name;
+    if (folder) {
+        writeFile(item + "/pkg/index.js", 10, std::nullopt, 'j');
+        writeFile(item + "/.bin", 3);
+    } else {
+        writeFile(item, 42, std::nullopt, 'q');
+    }
+    struct stat before;
+    QVERIFY(::lstat(item.constData(), &before) == 0);
+
+    const TrashedItem trashed = fx.moveToTrash(item);
+    QCOMPARE(trashed.trashFolder, fx.dataHome() + "/Trash");
+    QCOMPARE(trashed.trashedName, name);
+    QCOMPARE(trashed.originalPath, item);
+    QCOMPARE(trashed.inode, quint64(before.st_ino));
+    QCOMPARE(trashed.isFolder, folder);
+    QVERIFY(!trashed.deletionDate.isEmpty());
+    QVERIFY(fx.listed(item, true));
+
+    const PutBackOutcome outcome = fx.trash.putBack(trashed);
+    QVERIFY2(outcome.putBack, qPrintable(outcome.reason));
+    QVERIFY(outcome.reason.isEmpty());
+    if (folder)
+        QCOMPARE(contentsOf(item + "/pkg/index.js"), QByteArray(10, 'j'));
+    else
+        QCOMPARE(contentsOf(item), QByteArray(42, 'q'));
+    QCOMPARE(entryCount(fx.files()), 0);
+    QCOMPARE(entryCount(fx.info()), 0);
+    QVERIFY(fx.listed(item, false));
+    // Once back, the entry is gone: a second put back leaves what is there alone.
+    QVERIFY(!fx.trash.putBack(trashed).putBack);
+    QVERIFY(existsNoFollow(item));
+}
+
+void TrashPutBackTest::faultMatrix_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<bool>("goesBack");
+    QTest::newRow("original path taken by a new file") << QByteArray("taken") << false;
+    QTest::newRow("original folders removed") << QByteArray("folders removed") << true;
+    QTest::newRow("original folder is now a link") << QByteArray("folder is a link") << false;
+    QTest::newRow("trashed item replaced by another of the same name") << QByteArray("replaced") << false;
+    QTest::newRow("info file missing") << QByteArray("info missing") << true;
+    QTest::newRow("info file malformed") << QByteArray("info malformed") << true;
+}
+
+// Each fault is made after the move and before the put back; an item either goes back whole
+// (and its info file goes) or stays in the Trash as it was, and nothing is overwritten.
+void TrashPutBackTest::faultMatrix()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(bool, goesBack);
+    PutBackFixture fx;
+    const QByteArray folder = fx.home() + "/Documents/old";
+    const QByteArray item = folder + "/letter.txt";
+    writeFile(item, 30, std::nullopt, 'o');
+    writeFile(fx.home() + "/elsewhere/keep.txt", 5, std::nullopt, 'k');
+    const TrashedItem trashed = fx.moveToTrash(item);
+    const QByteArray inTrash = fx.files() + "/letter.txt";
+    const QByteArray infoFile = fx.info() + "/letter.txt.trashinfo";
+
+    if (fault == "taken") {
+        writeFile(item, 7, std::nullopt, 'n');
+    } else if (fault == "folders removed") {
+        removeTree(fx.home() + "/Documents");
+    } else if (fault == "folder is a link") {
+        QVERIFY(swapFolderForLink(folder, fx.home() + "/elsewhere"));
+    } else if (fault == "replaced") {
+        QVERIFY(::unlink(inTrash.constData()) == 0);
+        writeFile(inTrash, 30, std::nullopt, 'r');
+    } else if (fault == "info missing") {
+        QVERIFY(::unlink(infoFile.constData()) == 0);
+    } else if (fault == "info malformed") {
+        writeRaw(infoFile, "not an info file\n");
+    }
+    const bool listedBefore = fault != "info missing" && fault != "info malformed";
+
+    const PutBackOutcome outcome = fx.trash.putBack(trashed);
+    QCOMPARE(outcome.putBack, goesBack);
+    QCOMPARE(outcome.reason.isEmpty(), goesBack);
+    if (goesBack) {
+        QCOMPARE(contentsOf(item), QByteArray(30, 'o'));
+        QVERIFY(!existsNoFollow(inTrash));
+        QVERIFY(!existsNoFollow(infoFile));
+    } else {
+        QVERIFY(existsNoFollow(inTrash));
+        QCOMPARE(existsNoFollow(infoFile), listedBefore);
+    }
+    if (fault == "taken")
+        QCOMPARE(contentsOf(item), QByteArray(7, 'n'));
+    if (fault == "folders removed") {
+        QCOMPARE(modeOf(fx.home() + "/Documents"), mode_t(0700));
+        QCOMPARE(modeOf(folder), mode_t(0700));
+    }
+    if (fault == "folder is a link") {
+        QCOMPARE(entryCount(fx.home() + "/elsewhere"), 1);
+        QCOMPARE(contentsOf(inTrash), QByteArray(30, 'o'));
+    }
+    if (fault == "replaced") {
+        QCOMPARE(contentsOf(inTrash), QByteArray(30, 'r'));
+        QVERIFY(!existsNoFollow(item));
+    }
+    QVERIFY(fx.listed(item, !goesBack && listedBefore));
+}
+
+void TrashPutBackTest::raceBetweenCheckAndRename_data()
+{
+    QTest::addColumn<QByteArray>("race");
+    QTest::addColumn<bool>("goesBack");
+    QTest::newRow("a new file takes the original path") << QByteArray("taken") << false;
+    QTest::newRow("the original folder is swapped for a link") << QByteArray("link") << true;
+    QTest::newRow("the trashed item is swapped for another") << QByteArray("swapped") << false;
+}
+
+// What changes after every check passed and before the rename: the rename never overwrites,
+// never follows a link swapped in, and never takes an entry that was not checked.
+void TrashPutBackTest::raceBetweenCheckAndRename()
+{
+    QFETCH(QByteArray, race);
+    QFETCH(bool, goesBack);
+    PutBackFixture fx;
+    const QByteArray folder = fx.home() + "/Downloads/dir";
+    const QByteArray item = folder + "/setup.deb";
+    const QByteArray protectedFolder = fx.home() + "/Library";
+    writeFile(item, 20, std::nullopt, 'i');
+    writeFile(protectedFolder + "/important.db", 9, std::nullopt, 'p');
+    const TrashedItem trashed = fx.moveToTrash(item);
+    const QByteArray inTrash = fx.files() + "/setup.deb";
+    fx.trash.setBeforePutBackHook([&](const TrashedItem& hooked) {
+        QCOMPARE(hooked.originalPath, item);
+        if (race == "taken") {
+            writeFile(item, 3, std::nullopt, 'n');
+        } else if (race == "link") {
+            QVERIFY(swapFolderForLink(folder, protectedFolder));
+        } else {
+            QVERIFY(::rename(inTrash.constData(), (fx.root() + "/taken-away").constData()) == 0);
+            writeFile(inTrash, 20, std::nullopt, 's');
+        }
+    });
+
+    const PutBackOutcome outcome = fx.trash.putBack(trashed);
+    QCOMPARE(outcome.putBack, goesBack);
+    if (race == "taken") {
+        QCOMPARE(contentsOf(item), QByteArray(3, 'n'));
+        QCOMPARE(contentsOf(inTrash), QByteArray(20, 'i'));
+        QVERIFY(existsNoFollow(fx.info() + "/setup.deb.trashinfo"));
+    } else if (race == "link") {
+        // Into the folder that was checked (moved aside), never through the link.
+        QCOMPARE(contentsOf(folder + ".moved/setup.deb"), QByteArray(20, 'i'));
+        QCOMPARE(entryCount(protectedFolder), 1);
+        QVERIFY(!existsNoFollow(fx.info() + "/setup.deb.trashinfo"));
+    } else {
+        // The stranger goes back into the Trash under its name; the original path stays free.
+        QCOMPARE(contentsOf(inTrash), QByteArray(20, 's'));
+        QVERIFY(!existsNoFollow(item));
+        QVERIFY(existsNoFollow(fx.info() + "/setup.deb.trashinfo"));
+    }
+}
+
+void TrashPutBackTest::secondFileSystemUsesItsOwnTrash()
+{
+    PutBackFixture fx;
+    const QByteArray disk = fx.root() + "/second disk";
+    TmpfsMount mount(disk);
+    if (!mount.mounted())
+        QSKIP("mounting a tmpfs needs root");
+    const QByteArray item = disk + "/films/holiday 50%.mkv";
+    writeFile(item, 64, std::nullopt, 'f');
+    const TrashedItem trashed = fx.moveToTrash(item);
+    const QByteArray ownTrash = disk + "/.Trash-" + QByteArray::number(::geteuid());
+    QCOMPARE(trashed.trashFolder, ownTrash);
+    QVERIFY(fx.listed(item, true));
+    // The command line finds it from the path alone, through the relative Path= of that Trash.
+    const QList<TrashedItem> found = fx.trash.trashedAt(item);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.front().trashFolder, ownTrash);
+    QCOMPARE(found.front().inode, trashed.inode);
+
+    removeTree(disk + "/films");
+    const PutBackOutcome outcome = fx.trash.putBack(trashed);
+    QVERIFY2(outcome.putBack, qPrintable(outcome.reason));
+    QCOMPARE(contentsOf(item), QByteArray(64, 'f'));
+    QCOMPARE(entryCount(ownTrash + "/files"), 0);
+    QCOMPARE(entryCount(ownTrash + "/info"), 0);
+    QVERIFY(!existsNoFollow(fx.dataHome() + "/Trash"));
+    QVERIFY(fx.listed(item, false));
+}
+
+void TrashPutBackTest::folderOfTenThousandFiles()
+{
+    PutBackFixture fx;
+    const QByteArray folder = fx.home() + "/build/cache";
+    makeFolder(folder);
+    for (int i = 0; i < 10000; ++i) {
+        const int fd =
+            ::open((folder + "/f" + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    const TrashedItem trashed = fx.moveToTrash(folder);
+    QVERIFY(!existsNoFollow(folder));
+    QElapsedTimer timer;
+    timer.start();
+    const PutBackOutcome outcome = fx.trash.putBack(trashed);
+    QVERIFY2(outcome.putBack, qPrintable(outcome.reason));
+    QVERIFY(timer.elapsed() < 2000); // one rename, whatever the folder holds
+    QCOMPARE(entryCount(folder), 10000);
+    QCOMPARE(entryCount(fx.files()), 0);
+    QVERIFY(fx.listed(folder, false));
+}
+
+void TrashPutBackTest::checkChangesNothing()
+{
+    PutBackFixture fx;
+    const QByteArray item = fx.home() + "/a/b/c.txt";
+    writeFile(item, 4);
+    const TrashedItem trashed = fx.moveToTrash(item);
+    removeTree(fx.home() + "/a");
+    PutBackOutcome check = fx.trash.checkPutBack(trashed);
+    QVERIFY2(check.putBack, qPrintable(check.reason));
+    QVERIFY(!existsNoFollow(fx.home() + "/a"));
+    QVERIFY(existsNoFollow(fx.files() + "/c.txt"));
+    writeFile(item, 1);
+    check = fx.trash.checkPutBack(trashed);
+    QVERIFY(!check.putBack);
+    QVERIFY(!check.reason.isEmpty());
+    QVERIFY(existsNoFollow(fx.files() + "/c.txt"));
+    QVERIFY(existsNoFollow(fx.info() + "/c.txt.trashinfo"));
+}
+
+void TrashPutBackTest::newestEntryNamingThePathComesFirst()
+{
+    PutBackFixture fx;
+    const QByteArray item = fx.home() + "/notes.txt";
+    // Three versions of one path, trashed one after another; dates set to an order of our own.
+    const QByteArrayList dates{"2026-01-05T10:00:00", "2026-03-01T09:00:00", "2026-02-11T08:00:00"};
+    for (int i = 0; i < 3; ++i) {
+        writeFile(item, 10 + i);
+        const TrashedItem trashed = fx.moveToTrash(item);
+        writeRaw(fx.info() + '/' + trashed.trashedName + ".trashinfo",
+                 "[Trash Info]\nPath=" + item.toPercentEncoding("/") + "\nDeletionDate=" + dates[i] + "\n");
+    }
+    // Newer, but no item of its own; and one that cannot be read.
+    writeRaw(fx.info() + "/orphan.txt.trashinfo",
+             "[Trash Info]\nPath=" + item + "\nDeletionDate=2026-12-01T00:00:00\n");
+    writeRaw(fx.files() + "/bad.txt", "x");
+    writeRaw(fx.info() + "/bad.txt.trashinfo", "Path=" + item + "\n");
+    writeFile(fx.home() + "/other.txt", 1);
+    fx.moveToTrash(fx.home() + "/other.txt");
+
+    const QList<TrashedItem> found = fx.trash.trashedAt(item);
+    QCOMPARE(found.size(), 3);
+    QCOMPARE(found[0].deletionDate, dates[1]);
+    QCOMPARE(found[0].size, 11);
+    QCOMPARE(found[1].deletionDate, dates[2]);
+    QCOMPARE(found[2].deletionDate, dates[0]);
+    QVERIFY(fx.trash.putBack(found[0]).putBack);
+    QCOMPARE(contentsOf(item).size(), 11);
+    QCOMPARE(fx.trash.trashedAt(item).size(), 2);
+}
+
+void TrashPutBackTest::readsInfoFiles_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("absolute") << QByteArray(
+                                     "[Trash Info]\nPath=/home/ann/a%20b.txt\nDeletionDate=2026-01-01T00:00:00\n")
+                              << true << QByteArray("/home/ann/a b.txt");
+    QTest::newRow("relative, encoded newline and byte")
+        << QByteArray("[Trash Info]\nPath=docs/x%0Ay%E9\n") << true << QByteArray("docs/x\ny\xe9");
+    QTest::newRow("comment and blank line first")
+        << QByteArray("# note\n\n[Trash Info]\nPath=/a\n") << true << QByteArray("/a");
+    QTest::newRow("a later group is not read")
+        << QByteArray("[Trash Info]\nPath=/a\n[Other]\nPath=/b\n") << true << QByteArray("/a");
+    QTest::newRow("no group") << QByteArray("Path=/a\n") << false << QByteArray();
+    QTest::newRow("other group first") << QByteArray("[Other]\nPath=/a\n") << false << QByteArray();
+    QTest::newRow("two paths") << QByteArray("[Trash Info]\nPath=/a\nPath=/b\n") << false << QByteArray();
+    QTest::newRow("empty path") << QByteArray("[Trash Info]\nPath=\n") << false << QByteArray();
+    QTest::newRow("encoded zero byte") << QByteArray("[Trash Info]\nPath=/a%00b\n") << false << QByteArray();
+    QTest::newRow("empty file") << QByteArray() << false << QByteArray();
+}
+
+void TrashPutBackTest::readsInfoFiles()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    QFETCH(QByteArray, path);
+    const std::optional<TrashInfoFields> fields = parseTrashInfo(text);
+    QCOMPARE(fields.has_value(), valid);
+    if (fields)
+        QCOMPARE(fields->path, path);
+}
+
+QTEST_GUILESS_MAIN(TrashPutBackTest)
+#include "TrashPutBackTest.moc"
