@@ -1,6 +1,5 @@
 #include "CategoryListModel.h"
 
-#include "Palette.h"
 #include "model/ByteCountFormat.h"
 
 void CategoryListModel::setTotals(QList<CategoryTotal> totals, qint64 totalBytes)
@@ -40,7 +39,7 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const
     const CategoryTotal& total = m_totals[index.row()];
     switch (role) {
     case NameRole: return total.name;
-    case ColorRole: return paletteColor(total.color);
+    case ColorRole: return total.color;
     case BytesTextRole: return formatByteCount(total.bytes);
     case FractionRole: return fraction(index.row());
     default: return {};
@@ -49,5 +48,5 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> CategoryListModel::roleNames() const
 {
-    return {{NameRole, "name"}, {ColorRole, "categoryColor"}, {BytesTextRole, "bytesText"}, {FractionRole, "fraction"}};
+    return {{NameRole, "name"}, {ColorRole, "colorName"}, {BytesTextRole, "bytesText"}, {FractionRole, "fraction"}};
 }

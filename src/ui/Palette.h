@@ -2,7 +2,21 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
-// The named colours of the screens (category colours, tints, secondary text). Unknown
-// names give gray.
-QColor paletteColor(const QString& name);
+enum class ColorScheme { Light, Dark };
+
+// The named colours of the screens, one of a light/dark pair. Hues (category colours, tints)
+// keep their hue in both schemes and are light or dark enough to be read as text on every
+// background of the same scheme. Unknown names give gray.
+QColor paletteColor(const QString& name, ColorScheme scheme);
+QStringList paletteColorNames();
+
+// The names whose colour is drawn behind text, and the hues that may be drawn as text on them.
+QStringList paletteBackgroundNames();
+QStringList paletteHueNames();
+
+// The WCAG 2 contrast ratio of two opaque colours, 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);
+// `over` drawn with its alpha on the opaque `under`.
+QColor composited(const QColor& over, const QColor& under);

@@ -1,205 +1,51 @@
 #include "ScreenshotTour.h"
 
+#include "Appearance.h"
 #include "DemoTree.h"
 #include "LumivaneApp.h"
-#include "QuickFind.h"
-#include "ReceiptSummary.h"
-#include "ShellState.h"
+#include "ScreenTour.h"
 #include "platform/FreedesktopTrash.h"
-#include "state/ScanModel.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
-
-#include <functional>
 
 namespace {
-// Lets the event loop run (background results, bindings, rendering) for `ms` milliseconds.
-void settle(int ms = 250)
+bool save(QQuickWindow* window, const QString& path)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // Without a running event loop, objects let go with deleteLater (an unloaded dialog)
-        // would otherwise stay on screen.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(5);
-    }
+    if (window->grabWindow().save(path))
+        return true;
+    QTextStream(stderr) << "screenshots: could not write " << path << '\n';
+    return false;
 }
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs)
+// NAME.png in the light scheme and NAME-dark.png in the dark one; the welcome screen also
+// at one and a half times the desktop's font size.
+bool writePictures(const QDir& dir, const QString& name, QQuickWindow* window)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
+    Appearance* appearance = Appearance::instance();
+    bool ok = save(window, dir.filePath(name + QStringLiteral(".png")));
+    appearance->setSchemeOverride(ColorScheme::Dark);
+    settleEvents(150);
+    ok = save(window, dir.filePath(name + QStringLiteral("-dark.png"))) && ok;
+    appearance->setSchemeOverride(ColorScheme::Light);
+    settleEvents(100);
+    if (name == QStringLiteral("welcome")) {
+        const QFont normal = QGuiApplication::font();
+        QFont large = normal;
+        large.setPixelSize(QFontInfo(normal).pixelSize() * 3 / 2);
+        QGuiApplication::setFont(large);
+        settleEvents(200);
+        ok = save(window, dir.filePath(QStringLiteral("welcome-large-font.png"))) && ok;
+        QGuiApplication::setFont(normal);
+        settleEvents(100);
     }
-    return true;
+    return ok;
 }
-
-class Tour {
-public:
-    Tour(LumivaneApp& app, QString outputDir) : m_app(app), m_dir(std::move(outputDir)) {}
-
-    bool failed() const { return m_failed; }
-
-    void fail(const QString& why)
-    {
-        QTextStream(stderr) << "screenshots: " << why << '\n';
-        m_failed = true;
-    }
-
-    QObject* find(const QString& name, QQuickWindow* window = nullptr)
-    {
-        QObject* object = findQuickObject(window ? window : m_app.window(), name);
-        if (!object)
-            fail(QStringLiteral("no object named ") + name);
-        return object;
-    }
-
-    void grab(const QString& file, QQuickWindow* window = nullptr)
-    {
-        settle();
-        QQuickWindow* target = window ? window : m_app.window();
-        const QString path = QDir(m_dir).filePath(file);
-        if (!target || !target->grabWindow().save(path))
-            fail(QStringLiteral("could not write ") + path);
-    }
-
-    void showSection(const QString& section)
-    {
-        m_app.window()->setProperty("section", section);
-        settle(100);
-    }
-
-    // Waits until the list named `name` shows its sorted snapshot.
-    void waitSorted(const QString& name)
-    {
-        QObject* list = find(name);
-        if (list && !waitFor([list] { return !list->property("sorting").toBool(); }, 120000))
-            fail(name + QStringLiteral(" did not finish sorting"));
-    }
-
-    void run(const QByteArray& folder)
-    {
-        grab(QStringLiteral("welcome.png"));
-
-        ScanModel& scan = m_app.scan();
-        scan.scan(folder);
-        if (!waitFor([&scan] { return !scan.scanning(); }, 30 * 60 * 1000))
-            return fail(QStringLiteral("the scan did not finish"));
-
-        showSection(QStringLiteral("Overview"));
-        grab(QStringLiteral("overview.png"));
-
-        const QList<CategoryTotal> categories = scan.categories();
-        if (QObject* overview = find(QStringLiteral("overviewView")); overview && !categories.isEmpty()) {
-            overview->setProperty("selectedCategory", categories.constFirst().name);
-            waitSorted(QStringLiteral("categoryFileList"));
-            grab(QStringLiteral("category.png"));
-            overview->setProperty("selectedCategory", QString());
-        }
-
-        const std::pair<const char*, const char*> lists[] = {
-            {"All Files", "all-files.png"}, {"Large Files", "large-files.png"}, {"Old Files", "old-files.png"}};
-        for (const auto& [section, file] : lists) {
-            showSection(QString::fromLatin1(section));
-            waitSorted(QStringLiteral("sortedFileList"));
-            grab(QString::fromLatin1(file));
-        }
-
-        // A selection of safe items and the two largest files (which may not be safe).
-        showSection(QStringLiteral("All Files"));
-        waitSorted(QStringLiteral("sortedFileList"));
-        scan.select(scan.safeFiles() + scan.largestFiles().first(std::min<qsizetype>(2, scan.largestFiles().size())));
-        grab(QStringLiteral("selection.png"));
-
-        m_app.window()->setProperty("confirmBatch", true);
-        grab(QStringLiteral("batch-confirm.png"));
-        m_app.window()->setProperty("confirmBatch", false);
-
-        if (QObject* row = find(QStringLiteral("fileRow"))) {
-            row->setProperty("confirmTrash", true);
-            grab(QStringLiteral("row-confirm.png"));
-            row->setProperty("confirmTrash", false);
-        }
-        scan.clearSelection();
-
-        reviewScreens(scan);
-
-        scan.presentError(QStringLiteral("Application data in your Library should be managed by the app that "
-                                         "created it. Lumivane can reveal it, but will not remove it directly."));
-        grab(QStringLiteral("error-alert.png"));
-        scan.dismissError();
-
-        if (QObject* sheet = find(QStringLiteral("receiptSheet"))) {
-            const CleanupReceipt sample{QUuid::createUuid(), 12, 1'842'000'000, 1, QDateTime::currentDateTime()};
-            sheet->setProperty("receipt", QVariant::fromValue(ReceiptSummary(sample)));
-            QMetaObject::invokeMethod(sheet, "open");
-            grab(QStringLiteral("receipt.png"));
-            QMetaObject::invokeMethod(sheet, "close");
-        }
-
-        if (QQuickWindow* settings = m_app.openSettings())
-            grab(QStringLiteral("settings.png"), settings);
-        else
-            fail(QStringLiteral("no settings window"));
-    }
-
-    // The recommendation, duplicate and developer screens, and the developer dialogs (shown,
-    // never confirmed). Duplicates are verified first, so their copies join Safe to Delete.
-    void reviewScreens(ScanModel& scan)
-    {
-        showSection(QStringLiteral("Cleanup Plan"));
-        grab(QStringLiteral("cleanup-plan.png"));
-        showSection(QStringLiteral("Quick Wins"));
-        grab(QStringLiteral("quick-wins.png"));
-
-        showSection(QStringLiteral("Exact Duplicates"));
-        scan.analyzeDuplicates();
-        if (!waitFor([&scan] { return !scan.duplicateScanning(); }, 30 * 60 * 1000))
-            return fail(QStringLiteral("the duplicate verification did not finish"));
-        grab(QStringLiteral("duplicates.png"));
-        showSection(QStringLiteral("Safe to Delete"));
-        grab(QStringLiteral("safe-to-delete.png"));
-
-        // Showing the screen starts the measuring.
-        showSection(QStringLiteral("Developer Junk"));
-        if (!waitFor([&scan] { return scan.developerAnalyzed() && !scan.developerScanning(); }, 10 * 60 * 1000))
-            return fail(QStringLiteral("the developer storage was not measured"));
-        grab(QStringLiteral("developer-junk.png"));
-        QObject* view = find(QStringLiteral("developerJunkView"));
-        if (!view)
-            return;
-        view->setProperty("confirmCleanup", true);
-        grab(QStringLiteral("developer-batch-confirm.png"));
-        view->setProperty("confirmCleanup", false);
-        if (QObject* row = find(QStringLiteral("developerTargetRow"))) {
-            row->setProperty("confirm", true);
-            grab(QStringLiteral("developer-row-confirm.png"));
-            row->setProperty("confirm", false);
-        }
-        view->setProperty("confirmSimulators", true);
-        grab(QStringLiteral("simulator-confirm.png"));
-        view->setProperty("confirmSimulators", false);
-        settle(100);
-    }
-
-private:
-    LumivaneApp& m_app;
-    QString m_dir;
-    bool m_failed = false;
-};
 } // namespace
 
 int runScreenshotTour(const QString& outputDir, const QByteArray& folder)
@@ -225,12 +71,16 @@ int runScreenshotTour(const QString& outputDir, const QByteArray& folder)
         target = home;
     }
 
+    // Pictures do not depend on the desktop they are taken on.
+    Appearance::instance()->setSchemeOverride(ColorScheme::Light);
     LumivaneApp app(std::move(services));
     if (!app.start()) {
         QTextStream(stderr) << "screenshots: the window could not be created\n";
         return 1;
     }
-    Tour tour(app, outputDir);
-    tour.run(target);
-    return tour.failed() ? 1 : 0;
+    const QDir dir(outputDir);
+    const bool ok = tourScreens(app, target, [&dir](const QString& name, QQuickWindow* window) {
+        return writePictures(dir, name, window);
+    });
+    return ok ? 0 : 1;
 }

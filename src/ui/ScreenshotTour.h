@@ -5,6 +5,6 @@
 
 // `lumivane --screenshots DIR [FOLDER]`: runs the real window offscreen, scans FOLDER (or a
 // generated demo home), visits every screen and dialog and writes one PNG per screen into
-// DIR. Moves and changes nothing: dialogs, the alert and the receipt show sample values and
-// are closed without confirming. Returns the process exit code.
+// DIR, in the light and the dark scheme. Moves and changes nothing: dialogs, the alert and the receipt show sample
+// values and are closed without confirming. Returns the process exit code.
 int runScreenshotTour(const QString& outputDir, const QByteArray& folder);

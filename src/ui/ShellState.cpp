@@ -1,6 +1,5 @@
 #include "ShellState.h"
 
-#include "Palette.h"
 #include "SidebarSection.h"
 #include "SymbolTable.h"
 #include "model/ByteCountFormat.h"
@@ -233,11 +232,6 @@ QUrl ShellState::symbol(const QString& name, const QColor& color) const
 QUrl ShellState::gradientSymbol(const QString& name) const
 {
     return symbolGradientUrl(name);
-}
-
-QColor ShellState::color(const QString& name) const
-{
-    return paletteColor(name);
 }
 
 void ShellState::chooseFolder()

@@ -88,7 +88,6 @@ public:
     Q_INVOKABLE QString count(double value) const;
     Q_INVOKABLE QUrl symbol(const QString& name, const QColor& color) const;
     Q_INVOKABLE QUrl gradientSymbol(const QString& name) const;
-    Q_INVOKABLE QColor color(const QString& name) const;
 
     // Shell actions
     Q_INVOKABLE void chooseFolder();

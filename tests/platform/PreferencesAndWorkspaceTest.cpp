@@ -1,9 +1,9 @@
 #include "platform/Preferences.h"
 #include "platform/Workspace.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void revealAsksTheFileManagerOverTheBus()
     {
         QFETCH(bool, fileManagerRunning);
-        if (!startPrivateBus())
+        if (!m_bus.start())
             QSKIP("no dbus-daemon to run a private session bus");
         // The fake file manager answers on this process's own connection, through the bus.
         QDBusConnection other = QDBusConnection::sessionBus();
@@ -130,34 +130,8 @@ private Q_SLOTS:
         other.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
     }
 
-    void cleanupTestCase()
-    {
-        if (m_bus.state() != QProcess::NotRunning) {
-            m_bus.kill();
-            m_bus.waitForFinished();
-        }
-    }
-
 private:
-    // Starts, once, a session bus of this test's own and makes it
-    // the process's session bus. False when dbus-daemon cannot run.
-    bool startPrivateBus()
-    {
-        if (!m_busAddress.isEmpty())
-            return true;
-        // The standard session configuration: no file manager is installed as an activatable service.
-        m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(5000))
-            return false;
-        m_busAddress = QString::fromUtf8(m_bus.readLine().trimmed());
-        // Read when the process first asks for its session bus, which this test is first to do.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress.toUtf8());
-        return !m_busAddress.isEmpty() && QDBusConnection::sessionBus().isConnected();
-    }
-
-    QProcess m_bus;
-    QString m_busAddress;
+    PrivateSessionBus m_bus;
 };
 
 QTEST_GUILESS_MAIN(PreferencesAndWorkspaceTest)

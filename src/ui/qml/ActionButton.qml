@@ -9,8 +9,8 @@ Button {
     property string symbol: ""
     property bool prominent: false
     property bool large: false
-    property color tint: Theme.purple
-    readonly property color labelColor: !enabled ? Theme.tertiary : (prominent ? "white" : Theme.text)
+    property color tint: Theme.accentFill
+    readonly property color labelColor: !enabled ? Theme.tertiary : (prominent ? Theme.onFill : Theme.text)
 
     font.pixelSize: large ? Theme.headlineSize : Theme.bodySize
     font.bold: prominent
@@ -41,7 +41,7 @@ Button {
         implicitHeight: control.large ? 40 : 30
         radius: 7
         color: control.prominent ? (control.down ? Qt.darker(control.tint, 1.25) : control.tint)
-                                 : (control.down ? "#dcdce0" : Theme.controlBackground)
+                                 : (control.down ? Theme.pressed : (control.hovered ? Theme.hover : Theme.controlBackground))
         border.color: control.prominent ? "transparent" : Theme.separator
         opacity: control.enabled ? 1 : 0.55
     }

@@ -8,7 +8,8 @@ AbstractButton {
     id: row
     objectName: "categoryRow"
     required property string name
-    required property color categoryColor
+    required property string colorName
+    readonly property color categoryColor: Theme.hue(colorName)
     required property string bytesText
     required property double fraction
     signal opened()
@@ -19,7 +20,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 6
-        color: row.down ? "#ececf0" : (row.hovered ? "#f4f4f7" : "transparent")
+        color: row.down ? Theme.pressed : (row.hovered ? Theme.hover : "transparent")
     }
 
     contentItem: RowLayout {

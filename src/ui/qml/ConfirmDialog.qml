@@ -27,7 +27,7 @@ Dialog {
         objectName: "dialogTitle"
         text: dialog.title
         visible: text !== ""
-        font.pixelSize: Theme.headlineSize + 1
+        font.pixelSize: Theme.scaled(15)
         font.bold: true
         color: Theme.text
         wrapMode: Text.WordWrap
@@ -59,7 +59,7 @@ Dialog {
                 text: dialog.confirmText
                 visible: text !== ""
                 prominent: true
-                tint: dialog.destructive ? "#d93025" : Theme.purple
+                tint: dialog.destructive ? Theme.destructiveFill : Theme.accentFill
                 onClicked: {
                     dialog.confirmed()
                     dialog.close()

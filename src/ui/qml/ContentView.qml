@@ -18,6 +18,24 @@ ApplicationWindow {
     // The content below the menu bar is at least 650 high.
     minimumHeight: 650 + (menuBar ? menuBar.implicitHeight : 0)
     color: Theme.windowBackground
+    // The Controls' own parts (scroll bars, menus, tool tips, text cursors) in the same scheme.
+    palette.window: Theme.windowBackground
+    palette.windowText: Theme.text
+    palette.base: Theme.controlBackground
+    palette.alternateBase: Theme.hover
+    palette.text: Theme.text
+    palette.button: Theme.controlBackground
+    palette.buttonText: Theme.text
+    palette.highlight: Theme.accentFill
+    palette.highlightedText: Theme.onFill
+    palette.placeholderText: Theme.secondary
+    palette.toolTipBase: Theme.controlBackground
+    palette.toolTipText: Theme.text
+    palette.light: Theme.hover
+    palette.midlight: Theme.pressed
+    palette.mid: Theme.separator
+    palette.dark: Theme.secondary
+    palette.shadow: Theme.tertiary
 
     menuBar: MenuBar {
         objectName: "menuBar"

@@ -45,7 +45,6 @@ Item {
                 objectName: "developerCleanUpButton"
                 text: "Clean This Up"
                 prominent: true
-                tint: Theme.purple
                 enabled: junkState.canCleanUp
                 onClicked: root.confirmCleanup = true
             }

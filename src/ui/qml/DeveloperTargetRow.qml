@@ -65,7 +65,7 @@ Item {
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.pixelSize: Theme.caption2Size
-                color: Theme.tertiary
+                color: Theme.secondary
             }
         }
 

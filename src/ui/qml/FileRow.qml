@@ -77,7 +77,7 @@ Item {
                     implicitWidth: badgeText.implicitWidth + 10
                     implicitHeight: badgeText.implicitHeight + 2
                     radius: height / 2
-                    color: Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.12)
+                    color: Theme.tinted(Theme.green, 0.12)
                     Label {
                         id: badgeText
                         anchors.centerIn: parent

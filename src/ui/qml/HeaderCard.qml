@@ -20,7 +20,7 @@ Rectangle {
     default property alias controls: controlsRow.data
 
     radius: 14
-    color: Qt.rgba(tint.r, tint.g, tint.b, 0.08)
+    color: Theme.tinted(tint, 0.08)
     implicitHeight: row.implicitHeight + 2 * padding
 
     RowLayout {

@@ -28,7 +28,7 @@ Item {
                 implicitWidth: 120
                 implicitHeight: 6
                 radius: 3
-                color: "#d9d7e0"
+                color: Theme.track
             }
             contentItem: Item {
                 implicitHeight: 6

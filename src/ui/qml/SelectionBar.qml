@@ -9,7 +9,7 @@ Rectangle {
     objectName: "selectionBar"
     signal cleanUpRequested()
 
-    color: "#f2f0f7"
+    color: Theme.barBackground
     implicitHeight: row.implicitHeight + 28
 
     Rectangle {

@@ -5,7 +5,7 @@ import QtQuick.Window
 import Lumivane
 
 // The settings window: the one privacy setting.
-Window {
+ApplicationWindow {
     id: window
     objectName: "settingsWindow"
     required property SettingsState settings
@@ -18,6 +18,24 @@ Window {
     minimumHeight: 300
     maximumHeight: 300
     color: Theme.windowBackground
+    // The Controls' own parts (scroll bars, menus, tool tips, text cursors) in the same scheme.
+    palette.window: Theme.windowBackground
+    palette.windowText: Theme.text
+    palette.base: Theme.controlBackground
+    palette.alternateBase: Theme.hover
+    palette.text: Theme.text
+    palette.button: Theme.controlBackground
+    palette.buttonText: Theme.text
+    palette.highlight: Theme.accentFill
+    palette.highlightedText: Theme.onFill
+    palette.placeholderText: Theme.secondary
+    palette.toolTipBase: Theme.controlBackground
+    palette.toolTipText: Theme.text
+    palette.light: Theme.hover
+    palette.midlight: Theme.pressed
+    palette.mid: Theme.separator
+    palette.dark: Theme.secondary
+    palette.shadow: Theme.tertiary
     onVisibleChanged: if (visible) settings.reload()
 
     ColumnLayout {

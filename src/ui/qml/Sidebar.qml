@@ -25,13 +25,13 @@ Rectangle {
                 implicitHeight: 36
                 radius: 9
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "#b46cf0" }
-                    GradientStop { position: 1; color: "#6a3fd0" }
+                    GradientStop { position: 0; color: Qt.lighter(Theme.accentFill, 1.35) }
+                    GradientStop { position: 1; color: Theme.accentFill }
                 }
                 SymbolIcon {
                     anchors.centerIn: parent
                     name: "sparkles"
-                    color: "white"
+                    color: Theme.onFill
                     size: 20
                 }
             }
@@ -55,7 +55,7 @@ Rectangle {
                 background: Rectangle {
                     radius: 8
                     color: sectionRow.modelData === sidebar.section
-                           ? Qt.rgba(Theme.purple.r, Theme.purple.g, Theme.purple.b, 0.13) : "transparent"
+                           ? Theme.tinted(Theme.purple, 0.13) : "transparent"
                 }
                 contentItem: RowLayout {
                     spacing: 6
@@ -85,7 +85,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             radius: 10
-            color: Qt.rgba(Theme.purple.r, Theme.purple.g, Theme.purple.b, 0.08)
+            color: Theme.tinted(Theme.purple, 0.08)
             implicitHeight: note.implicitHeight + 24
             ColumnLayout {
                 id: note

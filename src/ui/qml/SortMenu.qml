@@ -13,7 +13,7 @@ ComboBox {
 
     background: Rectangle {
         radius: 7
-        color: menu.down ? "#e6e6ea" : Theme.controlBackground
+        color: menu.down ? Theme.pressed : Theme.controlBackground
         border.color: menu.visualFocus ? Theme.purple : Theme.separator
     }
 }

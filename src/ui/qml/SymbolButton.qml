@@ -21,7 +21,7 @@ ToolButton {
         implicitWidth: 26
         implicitHeight: 26
         radius: 5
-        color: control.down ? "#d8d8dc" : (control.hovered ? "#e8e8ec" : "transparent")
+        color: control.down ? Theme.pressed : (control.hovered ? Theme.hover : "transparent")
     }
     ToolTip.text: help
     ToolTip.visible: hovered && help !== ""

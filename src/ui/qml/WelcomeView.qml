@@ -39,7 +39,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "Lumivane analyzes metadata locally, verifies duplicates by content, and keeps every cleanup recoverable in Trash."
-            font.pixelSize: Theme.bodySize + 1
+            font.pixelSize: Theme.scaled(14)
             color: Theme.secondary
         }
 

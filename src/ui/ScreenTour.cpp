@@ -1,0 +1,210 @@
+#include "ScreenTour.h"
+
+#include "LumivaneApp.h"
+#include "QuickFind.h"
+#include "ReceiptSummary.h"
+#include "ShellState.h"
+#include "state/ScanModel.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QThread>
+
+#include <functional>
+
+void settleEvents(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Without a running event loop, objects let go with deleteLater (an unloaded dialog)
+        // would otherwise stay on screen.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(5);
+    }
+}
+
+namespace {
+void settle(int ms = 250)
+{
+    settleEvents(ms);
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+class Tour {
+public:
+    Tour(LumivaneApp& app, ScreenVisitor visit) : m_app(app), m_visit(std::move(visit)) {}
+
+    bool failed() const { return m_failed; }
+
+    void fail(const QString& why)
+    {
+        QTextStream(stderr) << "screenshots: " << why << '\n';
+        m_failed = true;
+    }
+
+    QObject* find(const QString& name, QQuickWindow* window = nullptr)
+    {
+        QObject* object = findQuickObject(window ? window : m_app.window(), name);
+        if (!object)
+            fail(QStringLiteral("no object named ") + name);
+        return object;
+    }
+
+    void grab(const QString& name, QQuickWindow* window = nullptr)
+    {
+        settle();
+        QQuickWindow* target = window ? window : m_app.window();
+        if (!target)
+            return fail(QStringLiteral("no window for ") + name);
+        if (!m_visit(name, target))
+            m_failed = true;
+    }
+
+    void showSection(const QString& section)
+    {
+        m_app.window()->setProperty("section", section);
+        settle(100);
+    }
+
+    // Waits until the list named `name` shows its sorted snapshot.
+    void waitSorted(const QString& name)
+    {
+        QObject* list = find(name);
+        if (list && !waitFor([list] { return !list->property("sorting").toBool(); }, 120000))
+            fail(name + QStringLiteral(" did not finish sorting"));
+    }
+
+    void run(const QByteArray& folder)
+    {
+        grab(QStringLiteral("welcome"));
+
+        ScanModel& scan = m_app.scan();
+        scan.scan(folder);
+        if (!waitFor([&scan] { return !scan.scanning(); }, 30 * 60 * 1000))
+            return fail(QStringLiteral("the scan did not finish"));
+
+        showSection(QStringLiteral("Overview"));
+        grab(QStringLiteral("overview"));
+
+        const QList<CategoryTotal> categories = scan.categories();
+        if (QObject* overview = find(QStringLiteral("overviewView")); overview && !categories.isEmpty()) {
+            overview->setProperty("selectedCategory", categories.constFirst().name);
+            waitSorted(QStringLiteral("categoryFileList"));
+            grab(QStringLiteral("category"));
+            overview->setProperty("selectedCategory", QString());
+        }
+
+        const std::pair<const char*, const char*> lists[] = {
+            {"All Files", "all-files"}, {"Large Files", "large-files"}, {"Old Files", "old-files"}};
+        for (const auto& [section, file] : lists) {
+            showSection(QString::fromLatin1(section));
+            waitSorted(QStringLiteral("sortedFileList"));
+            grab(QString::fromLatin1(file));
+        }
+
+        // A selection of safe items and the two largest files (which may not be safe).
+        showSection(QStringLiteral("All Files"));
+        waitSorted(QStringLiteral("sortedFileList"));
+        scan.select(scan.safeFiles() + scan.largestFiles().first(std::min<qsizetype>(2, scan.largestFiles().size())));
+        grab(QStringLiteral("selection"));
+
+        m_app.window()->setProperty("confirmBatch", true);
+        grab(QStringLiteral("batch-confirm"));
+        m_app.window()->setProperty("confirmBatch", false);
+
+        if (QObject* row = find(QStringLiteral("fileRow"))) {
+            row->setProperty("confirmTrash", true);
+            grab(QStringLiteral("row-confirm"));
+            row->setProperty("confirmTrash", false);
+        }
+        scan.clearSelection();
+
+        reviewScreens(scan);
+
+        scan.presentError(QStringLiteral("Application data in your Library should be managed by the app that "
+                                         "created it. Lumivane can reveal it, but will not remove it directly."));
+        grab(QStringLiteral("error-alert"));
+        scan.dismissError();
+
+        if (QObject* sheet = find(QStringLiteral("receiptSheet"))) {
+            const CleanupReceipt sample{QUuid::createUuid(), 12, 1'842'000'000, 1, QDateTime::currentDateTime()};
+            sheet->setProperty("receipt", QVariant::fromValue(ReceiptSummary(sample)));
+            QMetaObject::invokeMethod(sheet, "open");
+            grab(QStringLiteral("receipt"));
+            QMetaObject::invokeMethod(sheet, "close");
+        }
+
+        if (QQuickWindow* settings = m_app.openSettings())
+            grab(QStringLiteral("settings"), settings);
+        else
+            fail(QStringLiteral("no settings window"));
+    }
+
+    // The recommendation, duplicate and developer screens, and the developer dialogs (shown,
+    // never confirmed). Duplicates are verified first, so their copies join Safe to Delete.
+    void reviewScreens(ScanModel& scan)
+    {
+        showSection(QStringLiteral("Cleanup Plan"));
+        grab(QStringLiteral("cleanup-plan"));
+        showSection(QStringLiteral("Quick Wins"));
+        grab(QStringLiteral("quick-wins"));
+
+        showSection(QStringLiteral("Exact Duplicates"));
+        scan.analyzeDuplicates();
+        if (!waitFor([&scan] { return !scan.duplicateScanning(); }, 30 * 60 * 1000))
+            return fail(QStringLiteral("the duplicate verification did not finish"));
+        grab(QStringLiteral("duplicates"));
+        showSection(QStringLiteral("Safe to Delete"));
+        grab(QStringLiteral("safe-to-delete"));
+
+        // Showing the screen starts the measuring.
+        showSection(QStringLiteral("Developer Junk"));
+        if (!waitFor([&scan] { return scan.developerAnalyzed() && !scan.developerScanning(); }, 10 * 60 * 1000))
+            return fail(QStringLiteral("the developer storage was not measured"));
+        grab(QStringLiteral("developer-junk"));
+        QObject* view = find(QStringLiteral("developerJunkView"));
+        if (!view)
+            return;
+        view->setProperty("confirmCleanup", true);
+        grab(QStringLiteral("developer-batch-confirm"));
+        view->setProperty("confirmCleanup", false);
+        if (QObject* row = find(QStringLiteral("developerTargetRow"))) {
+            row->setProperty("confirm", true);
+            grab(QStringLiteral("developer-row-confirm"));
+            row->setProperty("confirm", false);
+        }
+        view->setProperty("confirmSimulators", true);
+        grab(QStringLiteral("simulator-confirm"));
+        view->setProperty("confirmSimulators", false);
+        settle(100);
+    }
+
+private:
+    LumivaneApp& m_app;
+    ScreenVisitor m_visit;
+    bool m_failed = false;
+};
+} // namespace
+
+bool tourScreens(LumivaneApp& app, const QByteArray& folder, const ScreenVisitor& visit)
+{
+    Tour tour(app, visit);
+    tour.run(folder);
+    return !tour.failed();
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+// Looks at what a window shows, the way a reader would: the texts on screen, their colours
+// against the pixels behind them, and whether they fit in their boxes.
+
+#include "Palette.h"
+
+#include <QHash>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include <functional>
+
+namespace inspection {
+
+// Every item of the window's scene (popups included: they live under the overlay).
+inline void forEachItem(QQuickItem* root, const std::function<void(QQuickItem*)>& visit)
+{
+    QList<QQuickItem*> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        visit(item);
+        pending.append(item->childItems());
+    }
+}
+
+inline bool isText(const QQuickItem* item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput");
+}
+
+inline double effectiveOpacity(const QQuickItem* item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+inline bool isInside(const QQuickItem* item, const QQuickItem* ancestor)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// The overlay of popups and dialogs when one is open: what lies outside it is dimmed or covered.
+inline QQuickItem* openOverlay(QQuickWindow* window)
+{
+    QQuickItem* overlay = nullptr;
+    forEachItem(window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem(),
+                [&](QQuickItem* item) {
+                    if (!overlay && item->inherits("QQuickOverlay"))
+                        overlay = item;
+                });
+    if (!overlay)
+        return nullptr;
+    for (QQuickItem* child : overlay->childItems()) {
+        if (child->isVisible() && child->opacity() > 0)
+            return overlay;
+    }
+    return nullptr;
+}
+
+// The texts a reader can see now: visible, not transparent, not empty, not under an open popup.
+inline QList<QQuickItem*> shownTexts(QQuickWindow* window)
+{
+    QQuickItem* overlay = openOverlay(window);
+    QQuickItem* root =
+        window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+    QList<QQuickItem*> texts;
+    forEachItem(root, [&](QQuickItem* item) {
+        if (!isText(item) || !item->isVisible() || effectiveOpacity(item) < 0.05)
+            return;
+        if (item->property("text").toString().trimmed().isEmpty() || item->width() < 1 || item->height() < 1)
+            return;
+        if (overlay && !isInside(item, overlay))
+            return;
+        texts.append(item);
+    });
+    return texts;
+}
+
+inline QString describe(const QQuickItem* item)
+{
+    const QString name = item->objectName().isEmpty() ? QString() : item->objectName() + QLatin1Char(' ');
+    return name + QLatin1Char('"') + item->property("text").toString().left(40) + QLatin1Char('"');
+}
+
+// The colour most pixels of `area` have: the background behind a line of text.
+inline QColor dominantColor(const QImage& picture, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    QRgb best = 0;
+    int bestCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > bestCount) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    return QColor::fromRgb(best);
+}
+
+// Texts whose colour, as drawn (with their opacity), is below `minimum` contrast against the
+// background they are drawn on. Disabled controls are exempt, as WCAG has it.
+inline QStringList lowContrastTexts(QQuickWindow* window, double minimum = 4.5)
+{
+    const QImage picture = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    const double scale = picture.width() / std::max(1.0, double(window->width()));
+    QStringList found;
+    for (QQuickItem* text : shownTexts(window)) {
+        if (!text->isEnabled())
+            continue;
+        const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        const QRect area = QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect();
+        if (area.intersected(picture.rect()).isEmpty())
+            continue;
+        const QColor background = dominantColor(picture, area);
+        QColor ink = text->property("color").value<QColor>();
+        ink.setAlphaF(ink.alphaF() * effectiveOpacity(text));
+        const double ratio = contrastRatio(composited(ink, background), background);
+        if (ratio < minimum) {
+            found << QStringLiteral("%1: %2 on %3 is %4:1")
+                         .arg(describe(text), ink.name(QColor::HexArgb), background.name())
+                         .arg(ratio, 0, 'f', 2);
+        }
+    }
+    return found;
+}
+
+inline bool clippedByAncestor(const QQuickItem* item)
+{
+    for (item = item->parentItem(); item; item = item->parentItem()) {
+        if (item->clip())
+            return true;
+    }
+    return false;
+}
+
+// Texts that do not fit: drawn wider or taller than their box without eliding, or reaching
+// out of the window.
+inline QStringList overflowingTexts(QQuickWindow* window)
+{
+    QStringList found;
+    const QRectF windowBox(0, 0, window->width(), window->height());
+    for (QQuickItem* text : shownTexts(window)) {
+        const double contentWidth = text->property("contentWidth").toDouble();
+        const double contentHeight = text->property("contentHeight").toDouble();
+        const bool elides = text->property("elide").toInt() != 0; // Text.ElideNone
+        if (!elides && contentWidth > text->width() + 1)
+            found << describe(text) + QStringLiteral(" is %1 wide in %2").arg(contentWidth).arg(text->width());
+        if (!elides && text->property("maximumLineCount").toInt() == 0 && contentHeight > text->height() + 1)
+            found << describe(text) + QStringLiteral(" is %1 high in %2").arg(contentHeight).arg(text->height());
+        const QRectF box = text->mapRectToScene(QRectF(0, 0, std::max(text->width(), contentWidth), text->height()));
+        if (!clippedByAncestor(text) && !windowBox.adjusted(-1, -1, 1, 1).contains(box))
+            found << describe(text) + QStringLiteral(" reaches out of the window");
+    }
+    return found;
+}
+
+} // namespace inspection
