@@ -1,19 +1,23 @@
 #pragma once
 
-#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
+class CliArguments;
+class QCommandLineParser;
+
 // A subcommand of lumivane-cli. Each command's file registers itself at start-up:
-//   static const bool registered = registerCliCommand({"scan", "FOLDER [--json]", "...", run});
+//   static const bool registered = registerCliCommand({"scan", "Scans…", declareScanOptions, runScanCommand});
+// Options and arguments are parsed by QCommandLineParser, so every command has --help, names
+// an unknown option, and takes "--" as the end of its options.
 struct CliCommand {
     QString name;
-    QString usage;   // arguments after the name
-    QString summary; // one line
-    // Arguments are the raw bytes of argv, so that any path can be named.
-    std::function<int(const QByteArrayList& arguments)> run; // returns the exit status
+    QString summary; // one line, for the list of commands and the command's --help
+    // Declares the command's options, and its positional arguments for the help text.
+    std::function<void(QCommandLineParser& parser)> declareOptions;
+    // Runs the command with what was parsed; returns the exit status.
+    std::function<int(const CliArguments& arguments)> run;
 };
 
 bool registerCliCommand(CliCommand command);

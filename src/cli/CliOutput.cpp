@@ -1,6 +1,7 @@
 #include "cli/CliOutput.h"
 
 #include "cli/CliCommand.h"
+#include "platform/SystemError.h"
 #include "platform/Terminal.h"
 
 #include <QJsonArray>
@@ -8,7 +9,6 @@
 #include <QStringDecoder>
 
 #include <cerrno>
-#include <cstring>
 
 namespace cli {
 
@@ -47,6 +47,13 @@ void printError(const QString& text)
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fputc('\n', stderr);
+}
+
+void printUsageError(const QString& command, const QString& problem)
+{
+    const QString program =
+        command.isEmpty() ? QStringLiteral("lumivane-cli") : QStringLiteral("lumivane-cli ") + command;
+    printError(QStringLiteral("%1: %2\nTry '%1 --help' for more information.").arg(program, problem));
 }
 
 bool progressEnabled()
@@ -112,7 +119,9 @@ void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& 
 
 void printJson(const QJsonObject& object)
 {
-    writeOut(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    QJsonObject report = object;
+    report.insert(QStringLiteral("formatVersion"), kJsonFormatVersion);
+    writeOut(QJsonDocument(report).toJson(QJsonDocument::Indented));
     errno = 0;
     noteOutputFailure(std::fflush(stdout) != 0);
 }
@@ -123,8 +132,7 @@ int finishOutput(int status)
     noteOutputFailure(std::fflush(stdout) != 0 || std::ferror(stdout));
     if (g_outputError == 0)
         return status;
-    printError(QStringLiteral("lumivane-cli: cannot write the report: %1")
-                   .arg(QString::fromLocal8Bit(std::strerror(g_outputError))));
+    printError(QStringLiteral("lumivane-cli: cannot write the report: %1").arg(systemErrorText(g_outputError)));
     return status == kExitOk ? kExitPartly : status;
 }
 

@@ -11,8 +11,11 @@
 // Small helpers every command prints with.
 namespace cli {
 
-void printLine(const QString& text);     // standard output
-void printError(const QString& text);    // standard error
+void printLine(const QString& text);  // standard output
+void printError(const QString& text); // standard error
+// A wrong command line, on standard error: "lumivane-cli scan: problem" and where help is.
+// `command` is empty for the arguments before the command.
+void printUsageError(const QString& command, const QString& problem);
 bool progressEnabled();                  // standard error is a terminal
 void printProgress(const QString& text); // overwrites the progress line on a terminal; else nothing
 void endProgress();                      // clears the progress line
@@ -29,6 +32,13 @@ QString oneLinePath(const QByteArray& path);
 void putPath(QJsonObject& object, const QString& member, const QByteArray& path);
 void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& paths);
 
+// The version of the JSON reports' format, printed as the member "formatVersion" of each. It
+// rises when a member changes meaning. Members are only ever added, never removed or renamed,
+// and adding one leaves the version as it is: a script written for version N reads every
+// report of version N, and ignores members it does not know.
+inline constexpr int kJsonFormatVersion = 1;
+
+// Prints `object` as one JSON report, with its formatVersion.
 void printJson(const QJsonObject& object);
 
 // Flushes standard output; when any write of the report failed (a full disk, a closed

@@ -1,10 +1,10 @@
+#include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
+#include "cli/FolderArgument.h"
 
 #include "model/ByteCountFormat.h"
 #include "model/ByteSum.h"
-#include "platform/FileSystem.h"
-#include "platform/Paths.h"
 #include "platform/Terminal.h"
 #include "state/ScanModel.h"
 
@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral("Usage: lumivane-cli developer [FOLDER] [--json] [--trash] [--yes]");
-
 struct DeveloperOptions {
     QByteArray folder; // empty: measure the fixed cache folders only
     bool json = false;
@@ -24,21 +22,33 @@ struct DeveloperOptions {
     bool yes = false;
 };
 
-std::optional<DeveloperOptions> parseDeveloperOptions(const QByteArrayList& arguments)
+void declareDeveloperOptions(QCommandLineParser& parser)
 {
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("A folder to scan first for node_modules folders."),
+                                 QStringLiteral("[FOLDER]"));
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Prints one JSON object instead of the list.")});
+    parser.addOption({QStringLiteral("trash"),
+                      QStringLiteral("Moves every listed folder to the Trash after a confirmation.")});
+    parser.addOption({QStringLiteral("yes"), QStringLiteral("With --trash: moves without asking.")});
+}
+
+std::optional<DeveloperOptions> developerOptions(const CliArguments& arguments)
+{
+    const std::optional<QByteArrayList> positional = arguments.positional(QStringLiteral("FOLDER"), 0, 1);
+    if (!positional)
+        return std::nullopt;
     DeveloperOptions options;
-    for (const QByteArray& argument : arguments) {
-        if (argument == "--json")
-            options.json = true;
-        else if (argument == "--trash")
-            options.trash = true;
-        else if (argument == "--yes")
-            options.yes = true;
-        else if (argument.startsWith("--") || !options.folder.isEmpty())
+    if (!positional->isEmpty()) {
+        options.folder = cli::folderArgument(positional->front());
+        if (options.folder.isEmpty()) {
+            arguments.usageError(QStringLiteral("an empty FOLDER names no folder"));
             return std::nullopt;
-        else
-            options.folder = paths::absolute(argument);
+        }
     }
+    options.json = arguments.isSet(QStringLiteral("json"));
+    options.trash = arguments.isSet(QStringLiteral("trash"));
+    options.yes = arguments.isSet(QStringLiteral("yes"));
     return options;
 }
 
@@ -145,22 +155,18 @@ void printReceipt(const CleanupReceipt& receipt, const QList<DeveloperCleanupTar
     cli::printLine(status);
 }
 
-int runDeveloperCommand(const QByteArrayList& arguments)
+int runDeveloperCommand(const CliArguments& arguments)
 {
-    const std::optional<DeveloperOptions> options = parseDeveloperOptions(arguments);
-    if (!options) {
-        cli::printError(kUsage);
+    const std::optional<DeveloperOptions> options = developerOptions(arguments);
+    if (!options)
         return kExitUsage;
-    }
     if (options->trash && !options->yes && !terminal::isTerminal(0)) {
         cli::printError(QStringLiteral("lumivane-cli: moving folders to the Trash needs a confirmation; "
                                        "run it on a terminal or pass --yes"));
         return kExitUsage;
     }
-    if (!options->folder.isEmpty() && !filesystem::isReadableFolder(options->folder)) {
-        cli::printError(QStringLiteral("lumivane-cli: cannot open folder %1").arg(cli::displayPath(options->folder)));
+    if (!options->folder.isEmpty() && !cli::canOpenFolder(options->folder))
         return kExitUsage;
-    }
 
     ScanModel model;
     ModelRunner runner(model);
@@ -209,9 +215,8 @@ int runDeveloperCommand(const QByteArrayList& arguments)
 }
 
 const bool registered = registerCliCommand(
-    {QStringLiteral("developer"), QStringLiteral("[FOLDER] [--json] [--trash] [--yes]"),
-     QStringLiteral("Measures developer storage (scanning FOLDER first for node_modules folders); --trash moves "
-                    "every listed folder to the Trash after a confirmation (--yes: without asking)."),
-     runDeveloperCommand});
+    {QStringLiteral("developer"),
+     QStringLiteral("Measures developer storage that can be regenerated, and can move it to the Trash."),
+     declareDeveloperOptions, runDeveloperCommand});
 
 } // namespace

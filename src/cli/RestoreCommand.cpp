@@ -1,3 +1,4 @@
+#include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
 
@@ -8,39 +9,40 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral("Usage: lumivane-cli restore [--dry-run] PATH...");
-
 struct RestoreOptions {
     QByteArrayList paths; // absolute and standardized, as an info file names them
     bool dryRun = false;
 };
 
-std::optional<RestoreOptions> parseRestoreOptions(const QByteArrayList& arguments)
+void declareRestoreOptions(QCommandLineParser& parser)
 {
-    RestoreOptions options;
-    bool onlyPaths = false;
-    for (const QByteArray& argument : arguments) {
-        if (!onlyPaths && argument == "--")
-            onlyPaths = true;
-        else if (!onlyPaths && argument == "--dry-run")
-            options.dryRun = true;
-        else if ((!onlyPaths && argument.startsWith("--")) || argument.isEmpty())
-            return std::nullopt;
-        else
-            options.paths.append(paths::absolute(argument));
-    }
-    if (options.paths.isEmpty())
+    parser.addPositionalArgument(QStringLiteral("PATH"),
+                                 QStringLiteral("Where an item was before it was moved to the Trash."),
+                                 QStringLiteral("PATH..."));
+    parser.addOption({QStringLiteral("dry-run"), QStringLiteral("Only checks; puts nothing back.")});
+}
+
+std::optional<RestoreOptions> restoreOptions(const CliArguments& arguments)
+{
+    const std::optional<QByteArrayList> positional = arguments.positional(QStringLiteral("PATH"), 1, -1);
+    if (!positional)
         return std::nullopt;
+    if (positional->contains(QByteArray())) {
+        arguments.usageError(QStringLiteral("an empty PATH names no item"));
+        return std::nullopt;
+    }
+    RestoreOptions options;
+    for (const QByteArray& path : *positional)
+        options.paths.append(paths::absolute(path));
+    options.dryRun = arguments.isSet(QStringLiteral("dry-run"));
     return options;
 }
 
-int runRestoreCommand(const QByteArrayList& arguments)
+int runRestoreCommand(const CliArguments& arguments)
 {
-    const std::optional<RestoreOptions> options = parseRestoreOptions(arguments);
-    if (!options) {
-        cli::printError(kUsage);
+    const std::optional<RestoreOptions> options = restoreOptions(arguments);
+    if (!options)
         return kExitUsage;
-    }
     const PlatformServices services = PlatformServices::forCurrentUser();
     if (!services.trash) {
         cli::printError(QStringLiteral("lumivane-cli: there is no Trash to restore from"));
@@ -81,9 +83,8 @@ int runRestoreCommand(const QByteArrayList& arguments)
 }
 
 const bool registered = registerCliCommand(
-    {QStringLiteral("restore"), QStringLiteral("[--dry-run] PATH..."),
-     QStringLiteral("Puts back, for each PATH, the newest item the Trash holds from it, never over an existing "
-                    "item (--dry-run: only checks)."),
-     runRestoreCommand});
+    {QStringLiteral("restore"),
+     QStringLiteral("Puts back, for each PATH, the newest item the Trash holds from it, never over an existing item."),
+     declareRestoreOptions, runRestoreCommand});
 
 } // namespace

@@ -1,12 +1,12 @@
+#include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
+#include "cli/FolderArgument.h"
 #include "cli/ScanReport.h"
 
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/DuplicateSearch.h"
 #include "model/ByteCountFormat.h"
-#include "platform/FileSystem.h"
-#include "platform/Paths.h"
 #include "platform/Terminal.h"
 #include "state/DuplicateSearchFeed.h"
 #include "state/ScanModel.h"
@@ -24,23 +24,27 @@ struct ScanOptions {
     bool duplicates = false;
 };
 
-const QString kUsage = QStringLiteral("Usage: lumivane-cli scan FOLDER [--duplicates] [--json]");
-
-std::optional<ScanOptions> parseScanOptions(const QByteArrayList& arguments)
+void declareScanOptions(QCommandLineParser& parser)
 {
-    ScanOptions options;
-    for (const QByteArray& argument : arguments) {
-        if (argument == "--json")
-            options.json = true;
-        else if (argument == "--duplicates")
-            options.duplicates = true;
-        else if (argument.startsWith("--") || !options.folder.isEmpty())
-            return std::nullopt;
-        else
-            options.folder = paths::absolute(argument);
-    }
-    if (options.folder.isEmpty())
+    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder to scan."));
+    parser.addOption({QStringLiteral("duplicates"),
+                      QStringLiteral("Then verifies exact duplicates by their contents.")});
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Prints one JSON object instead of the overview.")});
+}
+
+std::optional<ScanOptions> scanOptions(const CliArguments& arguments)
+{
+    const std::optional<QByteArrayList> positional = arguments.positional(QStringLiteral("FOLDER"), 1, 1);
+    if (!positional)
         return std::nullopt;
+    ScanOptions options;
+    options.folder = cli::folderArgument(positional->front());
+    if (options.folder.isEmpty()) {
+        arguments.usageError(QStringLiteral("an empty FOLDER names no folder"));
+        return std::nullopt;
+    }
+    options.json = arguments.isSet(QStringLiteral("json"));
+    options.duplicates = arguments.isSet(QStringLiteral("duplicates"));
     return options;
 }
 
@@ -109,17 +113,13 @@ ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
     return report;
 }
 
-int runScanCommand(const QByteArrayList& arguments)
+int runScanCommand(const CliArguments& arguments)
 {
-    const std::optional<ScanOptions> options = parseScanOptions(arguments);
-    if (!options) {
-        cli::printError(kUsage);
+    const std::optional<ScanOptions> options = scanOptions(arguments);
+    if (!options)
         return kExitUsage;
-    }
-    if (!filesystem::isReadableFolder(options->folder)) {
-        cli::printError(QStringLiteral("lumivane-cli: cannot open folder %1").arg(cli::displayPath(options->folder)));
+    if (!cli::canOpenFolder(options->folder))
         return kExitUsage;
-    }
     ScanModel model;
     const ScanRunOutcome report = runScan(model, *options);
     if (options->json)
@@ -129,10 +129,8 @@ int runScanCommand(const QByteArrayList& arguments)
     return report.interrupted ? kExitInterrupted : kExitOk;
 }
 
-const bool registered = registerCliCommand(
-    {QStringLiteral("scan"), QStringLiteral("FOLDER [--duplicates] [--json]"),
-     QStringLiteral("Scans FOLDER and prints the overview (--duplicates: then verifies exact duplicates; "
-                    "--json: one JSON object)."),
-     runScanCommand});
+const bool registered =
+    registerCliCommand({QStringLiteral("scan"), QStringLiteral("Scans FOLDER and prints the overview."),
+                        declareScanOptions, runScanCommand});
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
 
@@ -22,26 +23,32 @@ struct TrashOptions {
     bool json = false;
 };
 
-std::optional<TrashOptions> parseTrashOptions(const QByteArrayList& arguments)
+void declareTrashOptions(QCommandLineParser& parser)
 {
-    TrashOptions options;
-    bool onlyPaths = false;
-    for (const QByteArray& argument : arguments) {
-        if (!onlyPaths && argument == "--")
-            onlyPaths = true;
-        else if (!onlyPaths && argument == "--dry-run")
-            options.dryRun = true;
-        else if (!onlyPaths && argument == "--json")
-            options.json = true;
-        else if (!onlyPaths && argument.startsWith("--"))
-            return std::nullopt;
-        else if (argument.isEmpty())
-            return std::nullopt; // an unset variable in a script: never "the current folder"
-        else
-            options.paths.append(paths::absoluteAsGiven(argument));
-    }
-    if (options.paths.isEmpty())
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"),
+        QStringLiteral("An item to move. After \"--\", a name that begins with \"-\" is a path."),
+        QStringLiteral("PATH..."));
+    parser.addOption({QStringLiteral("dry-run"), QStringLiteral("Only checks; moves nothing.")});
+    parser.addOption({QStringLiteral("json"),
+                      QStringLiteral("Prints one JSON object that tells where each item went.")});
+}
+
+std::optional<TrashOptions> trashOptions(const CliArguments& arguments)
+{
+    const std::optional<QByteArrayList> positional = arguments.positional(QStringLiteral("PATH"), 1, -1);
+    if (!positional)
         return std::nullopt;
+    if (positional->contains(QByteArray())) {
+        // An unset variable in a script: never "the current folder".
+        cli::printError(QStringLiteral("lumivane-cli: an empty PATH names no item; nothing was moved"));
+        return std::nullopt;
+    }
+    TrashOptions options;
+    for (const QByteArray& path : *positional)
+        options.paths.append(paths::absoluteAsGiven(path));
+    options.dryRun = arguments.isSet(QStringLiteral("dry-run"));
+    options.json = arguments.isSet(QStringLiteral("json"));
     return options;
 }
 
@@ -96,17 +103,11 @@ QJsonObject itemJson(const QByteArray& path, const FileItem& item, const ItemOut
     return out;
 }
 
-int runTrashCommand(const QByteArrayList& arguments)
+int runTrashCommand(const CliArguments& arguments)
 {
-    if (arguments.contains(QByteArray())) {
-        cli::printError(QStringLiteral("lumivane-cli: an empty PATH names no item; nothing was moved"));
+    const std::optional<TrashOptions> options = trashOptions(arguments);
+    if (!options)
         return kExitUsage;
-    }
-    const std::optional<TrashOptions> options = parseTrashOptions(arguments);
-    if (!options) {
-        cli::printError(QStringLiteral("Usage: lumivane-cli trash [--dry-run] [--json] PATH..."));
-        return kExitUsage;
-    }
     const PlatformServices services = PlatformServices::forCurrentUser();
     const std::shared_ptr<const HomePaths> home = HomePaths::from(services.home);
     FileList items;
@@ -155,10 +156,9 @@ int runTrashCommand(const QByteArrayList& arguments)
     return left == 0 ? kExitOk : kExitPartly;
 }
 
-const bool registered = registerCliCommand(
-    {QStringLiteral("trash"), QStringLiteral("[--dry-run] [--json] PATH..."),
-     QStringLiteral("Moves each PATH to the Trash after the same checks as the window (--dry-run: only checks; "
-                    "--json: one JSON object that tells where each item went)."),
-     runTrashCommand});
+const bool registered =
+    registerCliCommand({QStringLiteral("trash"),
+                        QStringLiteral("Moves each PATH to the Trash after the same checks as the window."),
+                        declareTrashOptions, runTrashCommand});
 
 } // namespace

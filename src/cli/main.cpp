@@ -1,24 +1,112 @@
+#include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
 #include "platform/BackgroundTask.h"
+#include "platform/CommandLine.h"
+#include "platform/ProductVersion.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMap>
 
 namespace {
+
+const QString kProgram = QStringLiteral("lumivane-cli");
+
 QMap<QString, CliCommand>& commands()
 {
     static QMap<QString, CliCommand> registry;
     return registry;
 }
 
-void printUsage()
+// The options every level of the command line has.
+struct CommonOptions {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
+    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("Shows the version.")};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.addOption(help);
+        parser.addOption(version);
+    }
+};
+
+QString mainHelpText(const QCommandLineParser& parser)
 {
-    cli::printError(QStringLiteral("Usage: lumivane-cli COMMAND [ARGUMENTS]\n\nCommands:"));
+    QString text = commandline::helpText(parser, kProgram) + QStringLiteral("\nCommands:\n");
     for (const CliCommand& command : commands())
-        cli::printError(QStringLiteral("  %1 %2\n      %3").arg(command.name, command.usage, command.summary));
+        text += QStringLiteral("  %1  %2\n").arg(command.name, -10).arg(command.summary);
+    return text + QStringLiteral("\nRun '%1 COMMAND --help' for the options of a command.").arg(kProgram);
 }
+
+void printVersion()
+{
+    cli::printLine(QStringLiteral("%1 %2").arg(kProgram, productVersion()));
+}
+
+// Parses the command's own options and runs it.
+int runCommand(const CliCommand& command, const QStringList& arguments)
+{
+    const QString program = kProgram + QLatin1Char(' ') + command.name;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.summary);
+    const CommonOptions common;
+    common.addTo(parser);
+    command.declareOptions(parser);
+    if (!parser.parse(QStringList{program} + arguments)) {
+        cli::printUsageError(command.name, parser.errorText());
+        return kExitUsage;
+    }
+    if (parser.isSet(common.help)) {
+        cli::printLine(commandline::helpText(parser, program).trimmed());
+        return kExitOk;
+    }
+    if (parser.isSet(common.version)) {
+        printVersion();
+        return kExitOk;
+    }
+    return command.run(CliArguments(parser, command.name));
+}
+
+int run(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows what takes up space in a folder and moves what you no "
+                                                    "longer need to the Trash, without a window."));
+    // Everything after the command's name is the command's: its options are parsed by its own parser.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const CommonOptions common;
+    common.addTo(parser);
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("One of the commands below."),
+                                 QStringLiteral("COMMAND [ARGUMENTS]"));
+    if (!parser.parse(arguments)) {
+        cli::printUsageError({}, parser.errorText());
+        return kExitUsage;
+    }
+    if (parser.isSet(common.help)) {
+        cli::printLine(mainHelpText(parser));
+        return kExitOk;
+    }
+    if (parser.isSet(common.version)) {
+        printVersion();
+        return kExitOk;
+    }
+    QStringList rest = parser.positionalArguments();
+    if (rest.isEmpty()) {
+        cli::printError(mainHelpText(parser));
+        return kExitUsage;
+    }
+    const QString name = rest.takeFirst();
+    const auto it = commands().constFind(name);
+    if (it == commands().cend()) {
+        cli::printUsageError(
+            {}, QStringLiteral("unknown command '%1'").arg(cli::oneLinePath(commandline::argumentBytes(name))));
+        return kExitUsage;
+    }
+    return runCommand(*it, rest);
+}
+
 } // namespace
 
 bool registerCliCommand(CliCommand command)
@@ -33,22 +121,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("lumivane"));
     QCoreApplication::setApplicationName(QStringLiteral("lumivane"));
+    QCoreApplication::setApplicationVersion(productVersion());
     QLocale::setDefault(QLocale::system());
-    QByteArrayList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QByteArray(argv[i]));
-    if (arguments.isEmpty() || arguments.front() == "--help" || arguments.front() == "-h") {
-        printUsage();
-        return arguments.isEmpty() ? kExitUsage : kExitOk;
-    }
-    const QString name = QString::fromLocal8Bit(arguments.takeFirst());
-    const auto it = commands().constFind(name);
-    if (it == commands().cend()) {
-        cli::printError(QStringLiteral("lumivane-cli: unknown command '%1'").arg(name));
-        printUsage();
-        return kExitUsage;
-    }
-    const int status = cli::finishOutput(it->run(arguments));
+    const int status = cli::finishOutput(run(commandline::argumentTexts(argc, argv, kProgram)));
     // The command's model is gone and has stopped its tasks; a task that is still ending would
     // otherwise be cut off by exit() while it holds files, hash state and memory.
     waitForBackgroundTasks(2000);

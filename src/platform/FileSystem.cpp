@@ -98,14 +98,20 @@ bool mayDeleteAt(int folderFd, const char* name)
 
 bool isReadableFolder(QByteArrayView path)
 {
+    return folderOpenError(path) == 0;
+}
+
+int folderOpenError(QByteArrayView path)
+{
     const QByteArray p = path.toByteArray();
     DIR* dir = ::opendir(p.constData());
     if (!dir)
-        return false;
+        return errno != 0 ? errno : EIO;
+    // Opening needs only search permission on the way; listing needs read permission too.
     errno = 0;
-    const bool readable = ::readdir(dir) != nullptr || errno == 0;
+    const int error = ::readdir(dir) != nullptr ? 0 : errno;
     ::closedir(dir);
-    return readable;
+    return error;
 }
 
 std::optional<ObjectFacts> objectFacts(QByteArrayView path)

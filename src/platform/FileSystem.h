@@ -25,6 +25,9 @@ bool mayDeleteAt(int folderFd, const char* name);
 
 // True when `path` is a folder whose entries can be listed.
 bool isReadableFolder(QByteArrayView path);
+// 0 when `path` is a folder whose entries can be listed; otherwise the errno that says why
+// not (ENOENT, ENOTDIR, EACCES, ...), for a message that tells the user the reason.
+int folderOpenError(QByteArrayView path);
 
 // What lstat says of the object at `path` itself (a symbolic link is not followed).
 struct ObjectFacts {

@@ -143,7 +143,7 @@ private Q_SLOTS:
         RestoreFixture fx;
         const CliRun run = fx.run(arguments);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.err.contains("Usage: lumivane-cli restore"));
+        QVERIFY2(run.err.startsWith("lumivane-cli restore: "), run.err.constData()); // names what is wrong
     }
 };
 

@@ -1,0 +1,6 @@
+#include "platform/ProductVersion.h"
+
+QString productVersion()
+{
+    return QStringLiteral(LUMIVANE_VERSION);
+}
