@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${LUMIVANE_BUILD_DIR:-$here/build}"
 sanitize_dir="${LUMIVANE_SANITIZE_BUILD_DIR:-$here/build-asan}"
-"$here/scripts/setup.sh" "$build_dir" "$sanitize_dir"
+"$here/scripts/setup.sh" --tests "$build_dir" "$sanitize_dir"
 # Every C++ file is formatted as .clang-format says; a file that is not fails the run.
 (cd "$here" && find src tests bench -name '*.cpp' -print0 -o -name '*.h' -print0 |
   xargs -0 -r clang-format --dry-run --Werror)

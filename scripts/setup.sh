@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Lumivane needs (when missing) and configures and builds it.
-# With SANITIZE_DIR, also builds the tests there under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
-# Usage: scripts/setup.sh BUILD_DIR [SANITIZE_DIR]
+#   scripts/setup.sh BUILD_DIR                 what building and running need; builds the programs
+#   scripts/setup.sh --tests BUILD_DIR [SANITIZE_DIR]
+#                                              also what the tests and benchmarks need; builds
+#                                              everything, and with SANITIZE_DIR the tests there
+#                                              under AddressSanitizer and UndefinedBehaviorSanitizer
+# Running it again installs and rebuilds only what is missing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+with_tests=""
+if [ "${1:-}" = "--tests" ]; then
+  with_tests=yes
+  shift
+fi
 build_dir="${1:-$here/build}"
 sanitize_dir="${2:-}"
 
+# Building, and running the window and the command line.
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-declarative-dev qt6-svg-dev
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-dialogs
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  qml6-module-qttest qml6-module-qt-labs-folderlistmodel libssl-dev openssl fonts-dejavu-core
-  libgl1-mesa-dri xvfb xauth dbus trash-cli libglib2.0-bin python3 strace clang-format)
+  qml6-module-qt-labs-folderlistmodel libssl-dev fonts-dejavu-core libgl1-mesa-dri)
+# Only the tests and benchmarks: the window's QML tests, a display and a session bus for them,
+# the Trash tools and tracing they compare with, the format check, and the validators of the
+# installed files (desktop entry, metainfo, manual pages, shell completion).
+test_packages=(qml6-module-qttest xvfb xauth dbus trash-cli libglib2.0-bin python3 strace openssl
+  clang-format desktop-file-utils appstream man-db groff-base bash-completion)
+if [ -n "$with_tests" ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,7 +46,11 @@ fi
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
 fi
-cmake --build "$build_dir" >&2
+if [ -n "$with_tests" ]; then
+  cmake --build "$build_dir" >&2
+else
+  cmake --build "$build_dir" --target lumivane lumivane-cli >&2
+fi
 
 if [ -n "$sanitize_dir" ]; then
   if [ ! -f "$sanitize_dir/build.ninja" ]; then

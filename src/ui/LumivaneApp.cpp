@@ -51,7 +51,7 @@ LumivaneApp::~LumivaneApp()
     m_engine.reset();
 }
 
-bool LumivaneApp::start()
+bool LumivaneApp::start(const QByteArray& folder)
 {
     m_engine->loadData(kMainWindow, QUrl(QStringLiteral("qrc:/Lumivane/main.qml")));
     const QList<QObject*> roots = m_engine->rootObjects();
@@ -61,6 +61,8 @@ bool LumivaneApp::start()
     if (m_folderChooser)
         m_folderChooser->setParentWindow(m_window);
     m_window->show();
+    if (!folder.isEmpty())
+        m_scan->scan(folder);
     return true;
 }
 

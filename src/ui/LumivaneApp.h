@@ -28,8 +28,10 @@ public:
     // Pins the Controls style; call before the first QML engine exists.
     static void prepareStyle();
 
-    // Loads and shows the main window; false when it could not be created.
-    bool start();
+    // Loads and shows the main window, and scans `folder` (absolute) when one is given, as
+    // `lumivane FOLDER` and a file manager's "Open With" ask; false when the window could not
+    // be created.
+    bool start(const QByteArray& folder = {});
 
     ScanModel& scan() const { return *m_scan; }
     ShellState& shell() const { return *m_shell; }

@@ -1,21 +1,101 @@
 #include "LumivaneApp.h"
 #include "ScreenshotTour.h"
 
+#include "platform/CommandLine.h"
+#include "platform/Paths.h"
+#include "platform/ProductVersion.h"
+
+#include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+const QString kProgram = QStringLiteral("lumivane");
+
+struct WindowOptions {
+    QByteArray folder;      // scanned as the window opens; empty: the welcome screen
+    QByteArray screenshots; // the folder for the screenshot tour's pictures; empty: no tour
+};
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+// Parsed before the window system is reached, so that --help and --version answer on a
+// machine without a display. Exits (with 0, or 2 for a wrong command line) when there is
+// nothing more to do.
+std::optional<WindowOptions> parseOptions(int argc, char** argv, int& exitStatus)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows what takes up space in a folder and moves what you no "
+                                                    "longer need to the Trash."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the version."));
+    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
+                                         QStringLiteral("Writes a picture of every screen into DIR, scanning FOLDER "
+                                                        "or a generated sample home, without showing the window."),
+                                         QStringLiteral("DIR"));
+    parser.addOptions({help, version, screenshots});
+    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("A folder to scan as the window opens."),
+                                 QStringLiteral("[FOLDER]"));
+    const auto usageError = [&](const QString& problem) {
+        print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.").arg(kProgram, problem));
+        exitStatus = 2;
+        return std::nullopt;
+    };
+    if (!parser.parse(commandline::argumentTexts(argc, argv, kProgram)))
+        return usageError(parser.errorText());
+    exitStatus = 0;
+    if (parser.isSet(help)) {
+        print(stdout, commandline::helpText(parser, kProgram).trimmed());
+        return std::nullopt;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("%1 %2").arg(kProgram, productVersion()));
+        return std::nullopt;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(positional[1]));
+    WindowOptions options;
+    if (!positional.isEmpty() && !positional.front().isEmpty())
+        options.folder = paths::absolute(commandline::argumentBytes(positional.front()));
+    options.screenshots = commandline::argumentBytes(parser.value(screenshots));
+    if (parser.isSet(screenshots) && options.screenshots.isEmpty())
+        return usageError(QStringLiteral("--screenshots needs a folder for the pictures"));
+    return options;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    int exitStatus = 0;
+    const std::optional<WindowOptions> options = parseOptions(argc, argv, exitStatus);
+    if (!options)
+        return exitStatus;
+
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumivane"));
+    QGuiApplication::setApplicationVersion(productVersion());
+    // The desktop entry's name: the window manager matches the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMIVANE_APP_ID));
+    // The installed theme's icon where there is one, else the copy built into the program.
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LUMIVANE_APP_ID),
+                                                    QIcon(QStringLiteral(":/icons/" LUMIVANE_APP_ID ".svg"))));
     LumivaneApp::prepareStyle();
 
-    // Paths are taken as the bytes given, so any folder name can be scanned.
-    if (argc >= 3 && QByteArray(argv[1]) == "--screenshots")
-        return runScreenshotTour(QFile::decodeName(argv[2]), argc >= 4 ? QByteArray(argv[3]) : QByteArray());
+    if (!options->screenshots.isEmpty())
+        return runScreenshotTour(QFile::decodeName(options->screenshots), options->folder);
 
     LumivaneApp app;
-    if (!app.start())
+    if (!app.start(options->folder))
         return 1;
     return QGuiApplication::exec();
 }
