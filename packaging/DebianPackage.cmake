@@ -7,8 +7,8 @@ set(CPACK_PACKAGE_NAME lumivane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Lumivane developers" CACHE STRING "Maintainer of the Debian package")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "see what takes up space and move what you no longer need to the Trash")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "see what takes up space and move what you no longer need to the Trash
-Lumivane shows what takes up space in a folder, or on the whole computer, and
+# The long description; CPack puts the summary above it as the synopsis.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumivane shows what takes up space in a folder, or on the whole computer, and
 moves what you no longer need to the Trash, safely and recoverably. It reads
 metadata only, scans in the background, explains each recommendation, verifies
 duplicates by their contents, measures storage that developer tools can
