@@ -67,5 +67,7 @@ ScanCollections pruning(const ScanCollections& snapshot, const QSet<QUuid>& ids,
     out.planOldFiles = without(snapshot.planOldFiles, removed);
     out.planQuickWins = without(snapshot.planQuickWins, removed);
     out.totalBytes = keptTotal;
+    if (snapshot.folders)
+        out.folders = buildFolderTree(snapshot.folders->rootPath(), {out.files});
     return out;
 }

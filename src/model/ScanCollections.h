@@ -2,6 +2,7 @@
 
 #include "model/Category.h"
 #include "model/FileItem.h"
+#include "model/FolderTree.h"
 
 #include <QMap>
 
@@ -29,5 +30,7 @@ struct ScanCollections {
     FileList planOldFiles;
     FileList planQuickWins;
     CategoryBytes categoryBytes;
+    // The folder totals of `files` (null before the first ones are built).
+    FolderTreePtr folders;
     // The category index is not part of the snapshot: it is always categoryIndexOf(files).
 };

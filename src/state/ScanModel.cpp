@@ -27,6 +27,7 @@ ScanModel::~ScanModel()
     m_scanTask.cancel();
     m_duplicateTask.cancel();
     m_developerTask.cancel();
+    m_folderTask.cancel();
 }
 
 ScanModel::PublishBatch::~PublishBatch()
@@ -87,11 +88,17 @@ bool ScanModel::isPlanEligible(const FileItem& item) const
 
 void ScanModel::cancelWork()
 {
+    const bool stoppingScan = m_scanning;
     m_scanTask.cancel();
     m_walkTask.cancel();
     m_duplicateTask.cancel();
     m_developerTask.cancel();
+    m_folderTask.cancel();
     m_generation = QUuid::createUuid();
+    m_scanBatches.clear();
+    // The files found so far stay: so do their folder totals, built anew from all of them.
+    if (stoppingScan)
+        buildFolderTreeInBackground({m_files}, false);
     PublishBatch batch(*this);
     publish(m_scanning, false, &ScanModel::scanningChanged);
     publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
@@ -139,6 +146,7 @@ void ScanModel::resetForScan(const QByteArray& folder)
     publish(m_duplicatesAnalyzed, false, &ScanModel::duplicatesAnalyzedChanged);
     publish(m_developerTargets, QList<DeveloperCleanupTarget>(), &ScanModel::developerTargetsChanged);
     publish(m_developerAnalyzed, false, &ScanModel::developerAnalyzedChanged);
+    resetFolderTree(folder);
     publish(m_scannedURL, folder, &ScanModel::scannedURLChanged);
 }
 
@@ -216,24 +224,34 @@ void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
     changed(&ScanModel::filesChanged);
     setStatus(QStringLiteral("Scanning… ") + groupedNumber(m_files.size()) +
               QStringLiteral(" files found. Results are ready to review as they appear."));
+    m_scanBatches.append(batch);
+    refreshFolderTreeWhileScanning();
 }
 
 void ScanModel::organize(const QUuid& token, const RuleContext& context)
 {
     setStatus(QStringLiteral("Organizing results by size in the background…"));
     const TaskHandle scanTask = m_scanTask;
+    // The complete folder totals come with the organized results; a partial build still
+    // running may show meanwhile.
+    m_scanBatches.clear();
     startBackgroundTask(TaskPriority::UserInitiated, [this, inbox = m_inbox, scanTask, token, context,
-                                                      discovered = m_files](std::stop_token) {
+                                                      root = m_folderRoot, discovered = m_files](std::stop_token) {
         auto results = std::make_shared<std::optional<OrganizedResults>>(organizeResults(discovered, context,
                                                                                          scanTask.stopToken()));
-        inbox->post([this, scanTask, token, results] {
-            if (!isCurrent(scanTask, token) || !results->has_value()) {
+        FolderTreePtr folders;
+        if (results->has_value())
+            folders = buildFolderTree(root, {(*results)->files}, scanTask.stopToken());
+        inbox->post([this, scanTask, token, results, folders = std::move(folders)]() mutable {
+            if (!isCurrent(scanTask, token) || !results->has_value() || !folders) {
                 releaseInBackground(std::move(*results));
+                releaseInBackground(std::move(folders));
                 scanTask.markFinished();
                 return;
             }
             OrganizedResults& r = **results;
             PublishBatch batch(*this);
+            publishFolderTree(std::move(folders));
             releaseInBackground(std::exchange(m_files, std::move(r.files)));
             changed(&ScanModel::filesChanged);
             publish(m_safeFiles, std::move(r.safeFiles), &ScanModel::safeFilesChanged);

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,6 +93,10 @@ public:
 
     // ---- Plain state (read by screens and tests) ----------------------------------------
     const QUuid& generation() const { return m_generation; }
+    // Where the bytes lie, folder by folder (ScanModelFolders.cpp). Null before a scan's first
+    // totals; while a scan runs, rebuilt from the files found so far at most twice a second;
+    // at its end, from every file, published with the results; after a cleanup, from what stayed.
+    const FolderTreePtr& folderTree() const { return m_folderTree; }
     const CategoryBytes& categoryBytes() const { return m_categoryBytes; }
     // The files of each category, in the order of `files` (derived on every read: O(files)).
     CategoryIndex categoryIndex() const { return categoryIndexOf(m_files); }
@@ -100,6 +105,7 @@ public:
     TaskHandle scanTask() const { return m_scanTask; }
     TaskHandle duplicateTask() const { return m_duplicateTask; }
     TaskHandle developerTask() const { return m_developerTask; }
+    TaskHandle folderTask() const { return m_folderTask; }
     const PlatformServices& services() const { return m_services; }
     const std::shared_ptr<const HomePaths>& homePaths() const { return m_home; }
     // Background tasks report to the model through this; closed when the model dies.
@@ -150,6 +156,14 @@ public:
     // ---- Move to Trash (ScanModelTrash.cpp) ---------------------------------------------
     void trash(const FileItem& item);
     void trashSelected();
+    // A folder of folderTree() as a whole, once the person confirmed it. It moves only when no
+    // scanned file below it is restricted (a file row could not move it either), and only
+    // after the checks every item passes right before it moves (for a folder also: never the
+    // home, "/" or a folder directly in it, a mount point, a folder that holds the Library,
+    // anything in a Trash). The results then lose everything below it.
+    void trashFolder(const QByteArray& path);
+    // Why the folder at `path` may not move as a whole now; absent when it may.
+    std::optional<QString> folderTrashRefusal(const QByteArray& path) const;
 
 Q_SIGNALS:
     void filesChanged();
@@ -178,6 +192,7 @@ Q_SIGNALS:
     void selectedIDsChanged();
     void cleanupReceiptChanged();
     void showingCleanupReceiptChanged();
+    void folderTreeChanged();
 
 private:
     using ChangeSignal = void (ScanModel::*)();
@@ -223,6 +238,12 @@ private:
     void consumeBatch(const FileList& batch, const RuleContext& context);
     void organize(const QUuid& token, const RuleContext& context);
     bool isCurrent(const TaskHandle& task, const QUuid& token) const;
+
+    // Folder totals (ScanModelFolders.cpp).
+    void resetFolderTree(const QByteArray& root);
+    void refreshFolderTreeWhileScanning();
+    void buildFolderTreeInBackground(QList<FileList> sources, bool whileScanning);
+    void publishFolderTree(FolderTreePtr tree);
 
     // Cleanup machinery shared by file and developer folder moves (ScanModelCleanup.cpp).
     // Runs the moves on a background task through the cleanup runner, then reports the
@@ -271,7 +292,12 @@ private:
     TaskHandle m_walkTask;
     TaskHandle m_duplicateTask;
     TaskHandle m_developerTask;
+    TaskHandle m_folderTask;
     QUuid m_generation;
+    FolderTreePtr m_folderTree;
+    QByteArray m_folderRoot;       // the scanned folder, standardized
+    QList<FileList> m_scanBatches; // the running scan's batches, as they arrived
+    std::chrono::steady_clock::time_point m_folderRefreshStarted;
     CategoryBytes m_categoryBytes;
     QSet<QUuid> m_duplicateCopyIDs;
     Selection m_selection;

@@ -14,8 +14,8 @@ FileList ScanModel::filteredFiles() const
 
 ScanCollections ScanModel::collectionsSnapshot() const
 {
-    return {m_files,     m_largestFiles,   m_totalBytes,   m_safeFiles,     m_oldFiles,
-            m_quickWins, m_planLargeFiles, m_planOldFiles, m_planQuickWins, m_categoryBytes};
+    return {m_files,          m_largestFiles, m_totalBytes,    m_safeFiles,     m_oldFiles,  m_quickWins,
+            m_planLargeFiles, m_planOldFiles, m_planQuickWins, m_categoryBytes, m_folderTree};
 }
 
 void ScanModel::applyCollections(const ScanCollections& c)
@@ -31,4 +31,6 @@ void ScanModel::applyCollections(const ScanCollections& c)
     publish(m_planLargeFiles, c.planLargeFiles, &ScanModel::planLargeFilesChanged);
     publish(m_planOldFiles, c.planOldFiles, &ScanModel::planOldFilesChanged);
     publish(m_planQuickWins, c.planQuickWins, &ScanModel::planQuickWinsChanged);
+    m_folderTask.cancel(); // a build of the files before the change would undo it
+    publishFolderTree(c.folders);
 }

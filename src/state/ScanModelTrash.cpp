@@ -41,7 +41,58 @@ CleanupRun movedFilesRemoval(CleanupRun run)
     return run;
 }
 
+const QString kFolderNotScanned =
+    QStringLiteral("This folder is no longer in the scan results. Scan again to refresh them.");
+
 } // namespace
+
+std::optional<QString> ScanModel::folderTrashRefusal(const QByteArray& path) const
+{
+    const FolderTree::Folder folder = m_folderTree ? m_folderTree->find(path) : FolderTree::kNoFolder;
+    if (folder == FolderTree::kNoFolder)
+        return kFolderNotScanned;
+    for (const FileItem& item : m_folderTree->filesBelow(folder)) {
+        if (std::optional<QString> restriction = cleanupRestriction(item))
+            return restriction;
+    }
+    return std::nullopt;
+}
+
+void ScanModel::trashFolder(const QByteArray& path)
+{
+    if (m_cleanupBusy || m_scanning || m_duplicateScanning)
+        return;
+    if (std::optional<QString> refusal = folderTrashRefusal(path)) {
+        setError(*refusal);
+        return;
+    }
+    const FolderTree::Folder folder = m_folderTree->find(path);
+    const QByteArray name = m_folderTree->name(folder).toByteArray();
+    beginCleanup(1, QStringLiteral("Moving ") + QFile::decodeName(name) + QStringLiteral(" to Trash…"));
+    CleanupRun run;
+    run.items = {FileItem::make(path, m_folderTree->bytes(folder), std::nullopt)};
+    run.check = fileCheck(m_home);
+    const QByteArray below = path == "/" ? path : path + '/';
+    run.removal = [below](const CleanupResult& result) {
+        return result.movedCount > 0 ? CleanupRemoval{{}, {below}} : CleanupRemoval{};
+    };
+    run.done = [this, path](const CleanupResult& result, const CleanupRemoval& removal,
+                            const std::optional<ScanCollections>& pruned) {
+        PublishBatch batch(*this);
+        finishCleanupProgress();
+        if (result.movedCount == 0) {
+            setError(leftInPlaceText(result.outcomes.value(0), path));
+            setStatus(kItemNotRemoved);
+            return;
+        }
+        applyCollections(*pruned);
+        removeFromSelection({}, removal.pathPrefixes);
+        discardDuplicateResults();
+        showReceipt(result);
+        setStatus(kMovedOne);
+    };
+    runCleanupInBackground(std::move(run));
+}
 
 void ScanModel::trash(const FileItem& item)
 {
