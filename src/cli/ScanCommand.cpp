@@ -22,7 +22,10 @@ struct ScanOptions {
     QByteArray folder;
     bool json = false;
     bool duplicates = false;
+    std::optional<int> folderDepth; // --folders, and how deep
 };
+
+constexpr int kDefaultFolderDepth = 3;
 
 void declareScanOptions(QCommandLineParser& parser)
 {
@@ -30,6 +33,11 @@ void declareScanOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("duplicates"),
                       QStringLiteral("Then verifies exact duplicates by their contents.")});
     parser.addOption({QStringLiteral("json"), QStringLiteral("Prints one JSON object instead of the overview.")});
+    parser.addOption({QStringLiteral("folders"),
+                      QStringLiteral("Then lists the largest folders as a tree, largest first in each folder.")});
+    parser.addOption({QStringLiteral("depth"),
+                      QStringLiteral("How many levels below FOLDER --folders lists (default 3; 0: FOLDER alone)."),
+                      QStringLiteral("N")});
 }
 
 std::optional<ScanOptions> scanOptions(const CliArguments& arguments)
@@ -45,6 +53,21 @@ std::optional<ScanOptions> scanOptions(const CliArguments& arguments)
     }
     options.json = arguments.isSet(QStringLiteral("json"));
     options.duplicates = arguments.isSet(QStringLiteral("duplicates"));
+    if (arguments.isSet(QStringLiteral("depth")) && !arguments.isSet(QStringLiteral("folders"))) {
+        arguments.usageError(QStringLiteral("--depth counts only with --folders"));
+        return std::nullopt;
+    }
+    if (arguments.isSet(QStringLiteral("folders"))) {
+        bool number = true;
+        const int depth = arguments.isSet(QStringLiteral("depth"))
+                              ? arguments.value(QStringLiteral("depth")).toInt(&number)
+                              : kDefaultFolderDepth;
+        if (!number || depth < 0) {
+            arguments.usageError(QStringLiteral("--depth takes a number of levels, 0 or more"));
+            return std::nullopt;
+        }
+        options.folderDepth = depth;
+    }
     return options;
 }
 
@@ -78,6 +101,7 @@ ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
 {
     ScanRunOutcome report;
     report.duplicatesRequested = options.duplicates;
+    report.folderDepth = options.folderDepth;
     QEventLoop loop;
     bool stopped = false;
     QObject::connect(&model, &ScanModel::statusChanged, &model, [&model] { cli::printProgress(model.status()); });

@@ -1,10 +1,12 @@
 #include "cli/ScanReport.h"
 
 #include "cli/CliOutput.h"
+#include "cli/FolderReport.h"
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
 #include "model/ByteSum.h"
+#include "platform/Paths.h"
 #include "state/ScanModel.h"
 
 #include <QJsonArray>
@@ -100,6 +102,17 @@ QJsonArray duplicateGroupsJson(const ScanModel& model)
     return groups;
 }
 
+// The model's folder totals of a finished scan; those of a stopped scan are still being
+// rebuilt in the background, so they are built here from the files it found.
+FolderTreePtr reportedFolders(const ScanModel& model, const ScanRunOutcome& report)
+{
+    if (report.complete && model.folderTree())
+        return model.folderTree();
+    const FolderTreePtr tree =
+        buildFolderTree(paths::standardize(model.scannedURL().value_or(QByteArray())), {model.files()});
+    return tree ? tree : std::make_shared<const FolderTree>();
+}
+
 } // namespace
 
 void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
@@ -136,6 +149,10 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
         cli::printLine(QString());
         printSafeCleanupItems(model);
     }
+    if (report.folderDepth) {
+        cli::printLine(QString());
+        printFolderReport(*reportedFolders(model, report), *report.folderDepth);
+    }
 }
 
 QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
@@ -166,5 +183,7 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
         root.insert(QStringLiteral("duplicateGroups"), duplicateGroupsJson(model));
         cli::putPaths(root, QStringLiteral("safeCleanupItems"), pathsOf(model.safeCleanupItems()));
     }
+    if (report.folderDepth)
+        root.insert(QStringLiteral("folders"), folderReportJson(*reportedFolders(model, report), *report.folderDepth));
     return root;
 }

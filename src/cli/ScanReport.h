@@ -2,12 +2,15 @@
 
 #include <QJsonObject>
 
+#include <optional>
+
 class ScanModel;
 
 struct ScanRunOutcome {
     bool complete = true;             // false when the scan was stopped
     bool interrupted = false;         // Ctrl+C stopped the scan or the duplicate verification
     bool duplicatesRequested = false; // duplicate verification was asked for after the scan
+    std::optional<int> folderDepth;   // the folder totals were asked for, this many levels deep
 };
 
 // The overview of a finished (or stopped) scan, for people and for scripts.
