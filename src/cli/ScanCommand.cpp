@@ -145,6 +145,7 @@ int runScanCommand(const CliArguments& arguments)
     if (!cli::canOpenFolder(options->folder))
         return kExitUsage;
     ScanModel model;
+    model.setBuildsFolderTotals(options->folderDepth.has_value());
     const ScanRunOutcome report = runScan(model, *options);
     if (options->json)
         cli::printJson(scanReportJson(model, report));

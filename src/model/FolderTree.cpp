@@ -222,6 +222,10 @@ private:
                              [&](quint32 a, quint32 b) { return m_working[a].bytes > m_working[b].bytes; });
 
         m_tree->m_folders.resize(count);
+        qsizetype nameBytes = 0;
+        for (const Working& folder : std::as_const(m_working))
+            nameBytes += folder.name.size();
+        m_tree->m_names.reserve(nameBytes);
         QList<quint32> stack{0};
         quint32 next = 0;
         quint32 files = 0;
@@ -245,7 +249,12 @@ private:
             for (quint32 c = childBegin[w + 1]; c > childBegin[w]; --c)
                 stack.append(children[c - 1]);
         }
-        m_tree->m_order.resize(files);
+        // From here on a file needs only its bucket's final folder: the working folders go
+        // before the files' positions take their place.
+        for (Bucket& bucket : m_buckets)
+            bucket.folder = m_working[bucket.folder].final;
+        m_working = {};
+        m_fileTotal = files;
     }
 
     // Puts each file's position into its folder's range, then each range largest first.
@@ -253,6 +262,7 @@ private:
     {
         if (m_tree->m_folders.isEmpty())
             return true;
+        m_tree->m_order.resize(m_fileTotal);
         QList<quint32> cursor(m_tree->m_folders.size());
         for (qsizetype f = 0; f < m_tree->m_folders.size(); ++f)
             cursor[f] = m_tree->m_folders[f].fileBegin;
@@ -264,7 +274,7 @@ private:
                     return false;
                 const qint32 b = bucketOf(item);
                 if (b >= 0)
-                    m_tree->m_order[cursor[m_working[m_buckets[b].folder].final]++] = position;
+                    m_tree->m_order[cursor[m_buckets[b].folder]++] = position;
                 ++position;
             }
         }
@@ -293,6 +303,7 @@ private:
     std::shared_ptr<FolderTree> m_tree;
     QList<Bucket> m_buckets;
     QList<Working> m_working;
+    quint32 m_fileTotal = 0;
     QHash<const FolderNode*, qint32> m_bucketByNode;
     const FolderNode* m_lastNode = nullptr;
     qint32 m_lastBucket = -1;

@@ -97,7 +97,7 @@ void ScanModel::cancelWork()
     m_generation = QUuid::createUuid();
     m_scanBatches.clear();
     // The files found so far stay: so do their folder totals, built anew from all of them.
-    if (stoppingScan)
+    if (stoppingScan && m_buildsFolderTotals)
         buildFolderTreeInBackground({m_files}, false);
     PublishBatch batch(*this);
     publish(m_scanning, false, &ScanModel::scanningChanged);
@@ -224,8 +224,10 @@ void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
     changed(&ScanModel::filesChanged);
     setStatus(QStringLiteral("Scanning… ") + groupedNumber(m_files.size()) +
               QStringLiteral(" files found. Results are ready to review as they appear."));
-    m_scanBatches.append(batch);
-    refreshFolderTreeWhileScanning();
+    if (m_folderWatchers > 0 && m_buildsFolderTotals) {
+        m_scanBatches.append(batch);
+        refreshFolderTreeWhileScanning();
+    }
 }
 
 void ScanModel::organize(const QUuid& token, const RuleContext& context)
@@ -236,14 +238,15 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
     // running may show meanwhile.
     m_scanBatches.clear();
     startBackgroundTask(TaskPriority::UserInitiated, [this, inbox = m_inbox, scanTask, token, context,
-                                                      root = m_folderRoot, discovered = m_files](std::stop_token) {
+                                                      root = m_buildsFolderTotals ? m_folderRoot : QByteArray(),
+                                                      discovered = m_files](std::stop_token) {
         auto results = std::make_shared<std::optional<OrganizedResults>>(organizeResults(discovered, context,
                                                                                          scanTask.stopToken()));
         FolderTreePtr folders;
-        if (results->has_value())
+        if (results->has_value() && !root.isEmpty())
             folders = buildFolderTree(root, {(*results)->files}, scanTask.stopToken());
         inbox->post([this, scanTask, token, results, folders = std::move(folders)]() mutable {
-            if (!isCurrent(scanTask, token) || !results->has_value() || !folders) {
+            if (!isCurrent(scanTask, token) || !results->has_value() || scanTask.isCancelled()) {
                 releaseInBackground(std::move(*results));
                 releaseInBackground(std::move(folders));
                 scanTask.markFinished();

@@ -97,6 +97,13 @@ public:
     // totals; while a scan runs, rebuilt from the files found so far at most twice a second;
     // at its end, from every file, published with the results; after a cleanup, from what stayed.
     const FolderTreePtr& folderTree() const { return m_folderTree; }
+    // Whether scans build folder totals at all (on unless a caller that never reads them,
+    // the command line without --folders, turns them off before scanning).
+    void setBuildsFolderTotals(bool builds) { m_buildsFolderTotals = builds; }
+    // A screen that shows the totals while a scan runs says so while it is shown: only then
+    // are they rebuilt from the batches as they arrive (each rebuild reads every file found
+    // so far, so nobody pays for them unseen). Calls nest.
+    void watchFolderTotals(bool watching);
     const CategoryBytes& categoryBytes() const { return m_categoryBytes; }
     // The files of each category, in the order of `files` (derived on every read: O(files)).
     CategoryIndex categoryIndex() const { return categoryIndexOf(m_files); }
@@ -298,6 +305,9 @@ private:
     QByteArray m_folderRoot;       // the scanned folder, standardized
     QList<FileList> m_scanBatches; // the running scan's batches, as they arrived
     std::chrono::steady_clock::time_point m_folderRefreshStarted;
+    std::chrono::steady_clock::duration m_folderBuildTime{}; // of the last partial build
+    bool m_buildsFolderTotals = true;
+    int m_folderWatchers = 0;
     CategoryBytes m_categoryBytes;
     QSet<QUuid> m_duplicateCopyIDs;
     Selection m_selection;

@@ -4,9 +4,29 @@
 
 namespace {
 // A running scan's totals are rebuilt from every file found so far, so a rebuild costs more
-// as the scan grows: at most this often, and never two at once.
+// as the scan grows: at most this often, never two at once, and with at least
+// kFolderRefreshIdle times the last rebuild's time between two, so that they take no more
+// than a quarter of one core from the scan.
 constexpr auto kFolderRefreshInterval = std::chrono::milliseconds(500);
+constexpr int kFolderRefreshIdle = 3;
 } // namespace
+
+void ScanModel::watchFolderTotals(bool watching)
+{
+    m_folderWatchers = std::max(0, m_folderWatchers + (watching ? 1 : -1));
+    if (!m_scanning || !m_buildsFolderTotals)
+        return;
+    if (m_folderWatchers == 0) {
+        m_scanBatches.clear();
+        return;
+    }
+    // A screen that opens during a scan sees the totals of the files found so far at once:
+    // they are the first source, the batches still to come the others.
+    if (watching && m_folderWatchers == 1) {
+        m_scanBatches = {m_files};
+        refreshFolderTreeWhileScanning();
+    }
+}
 
 void ScanModel::resetFolderTree(const QByteArray& root)
 {
@@ -14,15 +34,17 @@ void ScanModel::resetFolderTree(const QByteArray& root)
     m_scanBatches.clear();
     m_folderRoot = paths::standardize(root);
     m_folderRefreshStarted = {};
+    m_folderBuildTime = {};
     publishFolderTree(nullptr);
 }
 
 void ScanModel::refreshFolderTreeWhileScanning()
 {
-    if (m_folderTask.isValid() && !m_folderTask.isFinished())
+    if (m_folderWatchers == 0 || !m_buildsFolderTotals || (m_folderTask.isValid() && !m_folderTask.isFinished()))
         return;
     const auto now = std::chrono::steady_clock::now();
-    if (now - m_folderRefreshStarted < kFolderRefreshInterval)
+    if (now - m_folderRefreshStarted <
+        std::max<std::chrono::steady_clock::duration>(kFolderRefreshInterval, kFolderRefreshIdle * m_folderBuildTime))
         return;
     m_folderRefreshStarted = now;
     // The batches are shared, not copied: handing them over costs one pointer each.

@@ -55,8 +55,8 @@ private Q_SLOTS:
         QCOMPARE(model.folderTree()->ownFile(model.folderTree()->find(root + "/a/b"), 0).name(), "two.bin");
     }
 
-    // While a scan runs, totals follow the batches that arrived; the complete ones replace
-    // them with the results.
+    // While a scan runs and a screen watches, totals follow the batches that arrived; the
+    // complete ones replace them with the results.
     void totalsFollowTheBatchesOfARunningScan()
     {
         TestHome home;
@@ -64,6 +64,7 @@ private Q_SLOTS:
         for (int i = 0; i < int(kFileBatchSize) + 2000; ++i)
             writeFile(root + "/d" + QByteArray::number(i % 3) + "/f" + QByteArray::number(i), 1);
         ScanModel model(home.services());
+        model.watchFolderTotals(true);
         QList<qint64> whileScanning;
         bool waited = false;
         connect(&model, &ScanModel::filesChanged, this, [&] {
