@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Whole-program scan benchmark: speed against find, ncdu and gdu, memory per file, and the
-# longest main-thread stall while a scan runs. See bench/README.md.
+# Whole-program scan benchmark: speed against the machine's floor (floor_walk.c, built here),
+# find, ncdu and gdu, memory per file, and the longest main-thread stall while a scan runs.
+# See bench/README.md.
 #
 #   bench/scan.sh [ROOT] [N]
 #
@@ -18,7 +19,9 @@ SMALL_FILES=50000
 SMALL_ROOT=$(dirname "$ROOT")/tree-50k
 RUNS=${RUNS:-5}
 TARGET_RATIO=0.85
-TARGET_BYTES_PER_FILE=130
+TARGET_FLOOR_WALL=1.5
+TARGET_FLOOR_CPU=1.3
+TARGET_BYTES_PER_FILE=100
 TARGET_STALL_MS=50
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -34,11 +37,14 @@ install_missing() {
     command -v hyperfine >/dev/null || missing+=(hyperfine)
     [ -x /usr/bin/time ] || missing+=(time)
     command -v python3 >/dev/null || missing+=(python3)
+    command -v cc >/dev/null || missing+=(gcc)
     install_packages scan.sh ${missing[@]+"${missing[@]}"}
 }
 
 build_tools() {
     cli_and_bench "$OUT"
+    FLOOR=$OUT/floor_walk
+    cc -O2 -pthread -o "$FLOOR" "$HERE/floor_walk.c"
 }
 
 # Prints `text` when the installed `tool` knows `flag`; otherwise notes that it is left out.
@@ -104,6 +110,8 @@ GDU="gdu$(with_flag gdu -n -n)$(with_flag gdu -p -p)$(with_flag gdu -H -H) '$ROO
 # taken apart as a shell would) and sends its output to /dev/null.
 COMMANDS=(
     "lumivane-cli scan" "'$CLI' scan '$ROOT'"
+    "floor walk, 2 threads" "'$FLOOR' '$ROOT' 2"
+    "floor walk, 1 thread" "'$FLOOR' '$ROOT' 1"
     "find (pruning)" "find '$ROOT' -name '.*' -prune -o -printf '%s\\n'"
     "$(tool_version ncdu)" "$NCDU"
     "$(tool_version gdu)" "$GDU"
@@ -116,6 +124,7 @@ note "Timing $((${#COMMANDS[@]} / 2)) commands, $RUNS rounds after a warm-up (lo
 for ((i = 0; i < ${#COMMANDS[@]}; i += 2)); do
     printf '%s: %s\n' "${COMMANDS[i]}" "${COMMANDS[i + 1]}" >>"$OUT/commands.txt"
 done
+uptime >"$OUT/load.txt"
 for ((round = 1; round <= RUNS; round++)); do
     args=(--runs 1 -N --style basic --export-json "$OUT/speed-$round.json")
     [ "$round" -eq 1 ] && args+=(--warmup 1)
@@ -124,6 +133,7 @@ for ((round = 1; round <= RUNS; round++)); do
     done
     hyperfine "${args[@]}" >>"$OUT/hyperfine.log" 2>&1
 done
+uptime >>"$OUT/load.txt"
 
 note "Measuring peak memory on both trees…"
 read -r PEAK_LARGE FILES_LARGE < <(peak_rss "$ROOT" large)
@@ -133,13 +143,14 @@ note "Measuring main-thread stalls…"
 stalls >"$OUT/stalls.txt"
 
 python3 - "$OUT" "$TARGET_RATIO" "$PEAK_LARGE" "$FILES_LARGE" "$PEAK_SMALL" "$FILES_SMALL" \
-    "$TARGET_BYTES_PER_FILE" "$TARGET_STALL_MS" "$ROOT" "$SMALL_ROOT" "$RUNS" <<'PY'
+    "$TARGET_BYTES_PER_FILE" "$TARGET_STALL_MS" "$ROOT" "$SMALL_ROOT" "$RUNS" \
+    "$TARGET_FLOOR_WALL" "$TARGET_FLOOR_CPU" <<'PY'
 import json
 import statistics
 import sys
 
 (out, target_ratio, peak_large, files_large, peak_small, files_small,
- target_bytes, target_stall, root, small_root, runs) = sys.argv[1:]
+ target_bytes, target_stall, root, small_root, runs, target_floor_wall, target_floor_cpu) = sys.argv[1:]
 times, cpu = {}, {}
 for round in range(1, int(runs) + 1):
     for result in json.load(open("%s/speed-%d.json" % (out, round)))["results"]:
@@ -151,6 +162,8 @@ results = [{"command": command, "median": statistics.median(values), "min": min(
 json.dump(results, open(out + "/speed.json", "w"), indent=1)
 baseline = next(r["median"] for r in results if r["command"] == "find (pruning)")
 ours = next(r["median"] for r in results if r["command"] == "lumivane-cli scan")
+ours_cpu = next(r["cpu"] for r in results if r["command"] == "lumivane-cli scan")
+floor = next(r for r in results if r["command"] == "floor walk, 2 threads")
 
 print()
 print("Scan of %s, median of %s runs each (one per round), warm cache" % (root, runs))
@@ -163,6 +176,23 @@ print("(cpu s: median user + system time of all threads; less sensitive to a bus
 ratio = ours / baseline
 print("lumivane-cli scan / pruning find: %.2f (target <= %s: %s)"
       % (ratio, target_ratio, "met" if ratio <= float(target_ratio) else "NOT met"))
+# Per-round ratios too: each round runs both commands within seconds of each other, so the
+# median of the ratios is the figure a changing load disturbs least.
+rounds = []
+for round in range(1, int(runs) + 1):
+    by_command = {r["command"]: r for r in json.load(open("%s/speed-%d.json" % (out, round)))["results"]}
+    a, b = by_command["lumivane-cli scan"], by_command["floor walk, 2 threads"]
+    rounds.append((a["times"][0] / b["times"][0], (a["user"] + a["system"]) / (b["user"] + b["system"])))
+wall_floor = ours / floor["median"]
+cpu_floor = ours_cpu / floor["cpu"]
+print("lumivane-cli scan / two-thread floor walk: wall %.2f (target <= %s: %s), cpu %.2f (target <= %s: %s)"
+      % (wall_floor, target_floor_wall, "met" if wall_floor <= float(target_floor_wall) else "NOT met",
+         cpu_floor, target_floor_cpu, "met" if cpu_floor <= float(target_floor_cpu) else "NOT met"))
+print("  median of the per-round ratios: wall %.2f, cpu %.2f"
+      % (statistics.median(r[0] for r in rounds), statistics.median(r[1] for r in rounds)))
+print("Load before and after the timing:")
+for line in open(out + "/load.txt"):
+    print("  " + line.strip())
 
 print()
 large, small = int(peak_large) * 1024, int(peak_small) * 1024
