@@ -1,6 +1,6 @@
 #include "model/Category.h"
 
-#include <cstring>
+#include <vector>
 
 namespace {
 struct ExtensionList {
@@ -18,25 +18,56 @@ const ExtensionList kExtensionLists[] = {
 };
 } // namespace
 
+namespace {
+// An extension of up to eight bytes as one integer, so that matching a file's extension is a
+// few integer compares instead of a string compare per listed extension.
+constexpr qsizetype kPackedLength = 8;
+
+quint64 packLowered(QByteArrayView ext)
+{
+    quint64 packed = 0;
+    for (qsizetype i = 0; i < ext.size(); ++i) {
+        const char c = ext[i];
+        packed |= quint64(quint8((c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c)) << (8 * i);
+    }
+    return packed;
+}
+
+struct PackedExtension {
+    quint64 packed;
+    Category category;
+};
+
+// Every listed extension, in the lists' order (the first list that holds one decides).
+const std::vector<PackedExtension>& packedExtensions()
+{
+    static const std::vector<PackedExtension> table = [] {
+        std::vector<PackedExtension> out;
+        for (const ExtensionList& list : kExtensionLists) {
+            for (const char* extension : list.extensions) {
+                const QByteArrayView view(extension);
+                Q_ASSERT(view.size() <= kPackedLength);
+                out.push_back({packLowered(view), list.category});
+            }
+        }
+        return out;
+    }();
+    return table;
+}
+} // namespace
+
 Category categoryOfName(QByteArrayView name)
 {
     const qsizetype dot = name.lastIndexOf('.');
     if (dot <= 0)
         return Category::Other;
     const QByteArrayView ext = name.sliced(dot + 1);
-    if (ext.isEmpty() || ext.size() > 5)
+    if (ext.isEmpty() || ext.size() > kPackedLength)
         return Category::Other;
-    char lower[6];
-    for (qsizetype i = 0; i < ext.size(); ++i) {
-        const char c = ext[i];
-        lower[i] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-    }
-    lower[ext.size()] = 0;
-    for (const ExtensionList& list : kExtensionLists) {
-        for (const char* candidate : list.extensions) {
-            if (std::strcmp(lower, candidate) == 0)
-                return list.category;
-        }
+    const quint64 packed = packLowered(ext);
+    for (const PackedExtension& entry : packedExtensions()) {
+        if (entry.packed == packed)
+            return entry.category;
     }
     return Category::Other;
 }

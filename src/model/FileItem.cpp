@@ -6,39 +6,58 @@
 #include <QHashFunctions>
 #include <QRandomGenerator>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
-// Records live in slabs of about 64 KiB. A slab is freed when no FileItem refers to any of
-// its records and its factory has moved on; it then releases its records' folders.
+// Records live in slabs of 64 KiB, each aligned to its size, so that a record's slab is
+// found from the record's address alone: copying or dropping a FileItem touches the slab's
+// count and never the record itself (sorting half a million items copies them in an order
+// unrelated to memory). A slab is freed when no FileItem refers to any of its records and
+// its factory has moved on; it then releases its records' folders.
 struct FileSlab {
     QAtomicInt ref{1};
-    quint32 used = 0;
-    quint32 capacity = 0;
+    quint32 used = 0; // bytes from the slab's start, header included
+    quint32 end = 0;  // bytes usable from the slab's start
+    quint32 serial = 0;
     quint64 keyHi = 0;
     quint64 keyLo = 0;
-    char* data() { return reinterpret_cast<char*>(this + 1); }
 };
 
+// The record's name follows its last field directly: records are packed to 8 bytes and
+// the id is derived from the slab's serial and the record's offset, not stored.
 struct FileRecord {
-    FileSlab* slab;
     FolderNode* folder;
     qint64 bytes;
     qint64 modifiedMs;
-    quint32 seq;
     quint16 nameLength;
     quint8 category;
-    const char* name() const { return reinterpret_cast<const char*>(this + 1); }
+    const char* name() const { return reinterpret_cast<const char*>(this) + kNameOffset; }
+    static constexpr size_t kNameOffset = 27;
 };
+static_assert(offsetof(FileRecord, category) + 1 == FileRecord::kNameOffset);
 
 namespace {
 constexpr qint64 kNoDate = std::numeric_limits<qint64>::min();
-constexpr size_t kSlabBytes = 64 * 1024 - sizeof(FileSlab) - 16;
+constexpr size_t kSlabBytes = 64 * 1024;
+constexpr size_t kFirstRecord = (sizeof(FileSlab) + 7) & ~size_t(7);
 
 size_t recordSize(size_t nameLength)
 {
-    return (sizeof(FileRecord) + nameLength + 7) & ~size_t(7);
+    return (FileRecord::kNameOffset + nameLength + 7) & ~size_t(7);
+}
+
+// Every record starts within the first kSlabBytes of its slab (a slab made for one
+// over-long name holds that record alone).
+FileSlab* slabOf(const FileRecord* record)
+{
+    return reinterpret_cast<FileSlab*>(reinterpret_cast<quintptr>(record) & ~quintptr(kSlabBytes - 1));
+}
+
+quint32 offsetIn(const FileRecord* record)
+{
+    return quint32(reinterpret_cast<quintptr>(record) & quintptr(kSlabBytes - 1));
 }
 
 void releaseFolder(FolderNode* folder)
@@ -51,21 +70,28 @@ void releaseSlab(FileSlab* slab)
 {
     if (slab->ref.deref())
         return;
-    for (quint32 offset = 0; offset < slab->used;) {
-        auto* record = reinterpret_cast<FileRecord*>(slab->data() + offset);
+    char* base = reinterpret_cast<char*>(slab);
+    for (quint32 offset = quint32(kFirstRecord); offset < slab->used;) {
+        auto* record = reinterpret_cast<FileRecord*>(base + offset);
         releaseFolder(record->folder);
         offset += quint32(recordSize(record->nameLength));
     }
+    slab->~FileSlab();
     std::free(slab);
 }
 
-FileSlab* newSlab(size_t capacity, quint64 keyHi, quint64 keyLo)
+// A slab of at least `capacity` bytes (header included) with room for a record of
+// `recordBytes`; always aligned to kSlabBytes, whatever its size.
+FileSlab* newSlab(size_t capacity, size_t recordBytes, quint32 serial, quint64 keyHi, quint64 keyLo)
 {
-    void* memory = std::malloc(sizeof(FileSlab) + capacity);
-    if (!memory)
+    const size_t bytes = std::max(capacity, kFirstRecord + recordBytes);
+    void* memory = nullptr;
+    if (::posix_memalign(&memory, kSlabBytes, bytes) != 0)
         throw std::bad_alloc();
     auto* slab = new (memory) FileSlab;
-    slab->capacity = quint32(capacity);
+    slab->used = quint32(kFirstRecord);
+    slab->end = quint32(bytes);
+    slab->serial = serial;
     slab->keyHi = keyHi;
     slab->keyLo = keyLo;
     return slab;
@@ -73,10 +99,10 @@ FileSlab* newSlab(size_t capacity, quint64 keyHi, quint64 keyLo)
 
 // A keyed bijection of the 62-bit counter space: distinct records of one factory never share
 // an id, and the ids look random. The version (4) and variant bits are fixed.
-QUuid idFor(quint64 keyHi, quint64 keyLo, quint32 seq)
+QUuid idFor(quint64 keyHi, quint64 keyLo, quint64 seq)
 {
     constexpr quint64 mask62 = (quint64(1) << 62) - 1;
-    quint64 x = (quint64(seq) + keyLo) & mask62;
+    quint64 x = (seq + keyLo) & mask62;
     x ^= x >> 31;
     x = (x * 0x7fb5d329728ea185ULL) & mask62;
     x ^= x >> 27;
@@ -92,21 +118,21 @@ QUuid idFor(quint64 keyHi, quint64 keyLo, quint32 seq)
 FileItem::FileItem(const FileRecord* record) : d(record)
 {
     if (d)
-        d->slab->ref.ref();
+        slabOf(d)->ref.ref();
 }
 
 FileItem::FileItem(const FileItem& other) : d(other.d)
 {
     if (d)
-        d->slab->ref.ref();
+        slabOf(d)->ref.ref();
 }
 
 FileItem& FileItem::operator=(const FileItem& other)
 {
     if (other.d)
-        other.d->slab->ref.ref();
+        slabOf(other.d)->ref.ref();
     if (d)
-        releaseSlab(d->slab);
+        releaseSlab(slabOf(d));
     d = other.d;
     return *this;
 }
@@ -115,7 +141,7 @@ FileItem& FileItem::operator=(FileItem&& other) noexcept
 {
     if (this != &other) {
         if (d)
-            releaseSlab(d->slab);
+            releaseSlab(slabOf(d));
         d = other.d;
         other.d = nullptr;
     }
@@ -125,12 +151,12 @@ FileItem& FileItem::operator=(FileItem&& other) noexcept
 FileItem::~FileItem()
 {
     if (d)
-        releaseSlab(d->slab);
+        releaseSlab(slabOf(d));
 }
 
 FileItem FileItem::make(QByteArrayView path, qint64 bytes, std::optional<qint64> modifiedMs)
 {
-    FileItemFactory factory;
+    FileItemFactory factory(FileItemFactory::SlabSize::OneRecord);
     const QByteArray folderPath = paths::parent(path);
     FolderNode* folder = factory.newFolder(folderPath, nullptr);
     folder->standardized = paths::standardize(path) == path;
@@ -141,7 +167,11 @@ FileItem FileItem::make(QByteArrayView path, qint64 bytes, std::optional<qint64>
 
 QUuid FileItem::id() const
 {
-    return d ? idFor(d->slab->keyHi, d->slab->keyLo, d->seq) : QUuid();
+    if (!d)
+        return {};
+    const FileSlab* slab = slabOf(d);
+    // An offset is a multiple of 8 below 64 KiB: 13 bits, under the slab's serial.
+    return idFor(slab->keyHi, slab->keyLo, (quint64(slab->serial) << 13) | (offsetIn(d) >> 3));
 }
 
 QByteArray FileItem::path() const
@@ -206,9 +236,11 @@ size_t qHash(const FileItem& item, size_t seed)
     return qHashMulti(seed, item.id(), item.path(), item.bytes(), modified.has_value(), modified.value_or(0));
 }
 
-FileItemFactory::FileItemFactory()
+FileItemFactory::FileItemFactory(SlabSize slabSize) : m_slabBytes(slabSize == SlabSize::Full ? kSlabBytes : 0)
 {
-    QRandomGenerator* random = QRandomGenerator::system();
+    // Seeded once per process from the system: a factory per revalidated item costs no
+    // system call.
+    QRandomGenerator* random = QRandomGenerator::global();
     m_keyHi = random->generate64();
     m_keyLo = random->generate64();
 }
@@ -241,18 +273,16 @@ FileItem FileItemFactory::make(FolderNode* folder, QByteArrayView name, qint64 b
 {
     const size_t nameLength = std::min<size_t>(size_t(name.size()), 0xFFFF);
     const size_t size = recordSize(nameLength);
-    if (!m_slab || m_slab->used + size > m_slab->capacity) {
+    if (!m_slab || m_slab->used + size > m_slab->end) {
         if (m_slab)
             releaseSlab(m_slab);
-        m_slab = newSlab(std::max(kSlabBytes, size), m_keyHi, m_keyLo);
+        m_slab = newSlab(m_slabBytes, size, m_nextSlab++, m_keyHi, m_keyLo);
     }
-    auto* record = reinterpret_cast<FileRecord*>(m_slab->data() + m_slab->used);
-    record->slab = m_slab;
+    auto* record = reinterpret_cast<FileRecord*>(reinterpret_cast<char*>(m_slab) + m_slab->used);
     record->folder = folder;
     folder->ref.ref();
     record->bytes = bytes;
     record->modifiedMs = modifiedMs.value_or(kNoDate);
-    record->seq = m_next++;
     record->nameLength = quint16(nameLength);
     record->category = quint8(categoryOfName(name.first(qsizetype(nameLength))));
     if (nameLength > 0) // an empty view may hold no pointer at all ("/" has no name)

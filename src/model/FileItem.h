@@ -73,11 +73,15 @@ Q_DECLARE_METATYPE(FileItem)
 using FileList = QList<FileItem>;
 
 // Builds the records of one scan, on one thread at a time. Records are packed into slabs;
-// ids come from a generator keyed once per factory from the system's random source, so
-// every id is random-looking and unique within the scan.
+// ids are a keyed permutation of each record's place, the key drawn once per factory from
+// a generator the system seeded once, so every id is random-looking and unique within the
+// scan.
 class FileItemFactory {
 public:
-    FileItemFactory();
+    // Full: slabs of 64 KiB for a scan's many records. OneRecord: a slab per record, for an
+    // item made on its own.
+    enum class SlabSize { Full, OneRecord };
+    explicit FileItemFactory(SlabSize slabSize = SlabSize::Full);
     ~FileItemFactory();
     FileItemFactory(const FileItemFactory&) = delete;
     FileItemFactory& operator=(const FileItemFactory&) = delete;
@@ -90,7 +94,8 @@ public:
 
 private:
     FileSlab* m_slab = nullptr;
+    size_t m_slabBytes = 0;
     quint64 m_keyHi = 0;
     quint64 m_keyLo = 0;
-    quint32 m_next = 0;
+    quint32 m_nextSlab = 0;
 };

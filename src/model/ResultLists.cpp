@@ -4,6 +4,8 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <bit>
+#include <tuple>
 #include <vector>
 
 bool isOld(const FileItem& item, const ScanCutoffs& cutoffs)
@@ -37,26 +39,54 @@ void addToBatchLists(const FileItem& item, const RuleContext& context, BatchList
 
 FileList mergeLargest(const FileList& current, const FileList& batch)
 {
-    FileList merged;
-    merged.reserve(current.size() + batch.size());
-    merged.append(current);
-    merged.append(batch);
-    const qsizetype keep = std::min(kLargestFilesCap, merged.size());
+    // Keys of both lists instead of one list of both: no item is copied that is not kept.
+    const qsizetype total = current.size() + batch.size();
+    const qsizetype keep = std::min(kLargestFilesCap, total);
+    const auto at = [&](qsizetype i) -> const FileItem& {
+        return i < current.size() ? current[i] : batch[i - current.size()];
+    };
     // A stable partial sort: among equal sizes the earlier entry stays first.
     std::vector<std::pair<qint64, qsizetype>> keys;
-    keys.reserve(size_t(merged.size()));
-    for (qsizetype i = 0; i < merged.size(); ++i)
-        keys.emplace_back(-merged[i].bytes(), i);
+    keys.reserve(size_t(total));
+    for (qsizetype i = 0; i < total; ++i)
+        keys.emplace_back(-at(i).bytes(), i);
     std::partial_sort(keys.begin(), keys.begin() + keep, keys.end());
     FileList out;
     out.reserve(keep);
     for (qsizetype i = 0; i < keep; ++i)
-        out.append(merged[keys[size_t(i)].second]);
+        out.append(at(keys[size_t(i)].second));
     return out;
 }
 
 namespace {
-// 12 bytes a file: sorting these is the stable order without chasing records per compare.
+// The order of sortedBySizeDescending as one integer a file: the size's distance below the
+// largest size, then the position, packed so that plain integer order is the list's order.
+// Holds when both fit in 64 bits together (sizes below a terabyte with millions of files);
+// otherwise the wider key below is used.
+struct PackedSizeKeys {
+    int positionBits = 0;
+    qint64 largest = 0;
+    static std::optional<PackedSizeKeys> fit(const FileList& items)
+    {
+        qint64 largest = 0;
+        for (const FileItem& item : items) {
+            if (item.bytes() < 0)
+                return std::nullopt;
+            largest = std::max(largest, item.bytes());
+        }
+        const int positionBits = std::bit_width(quint64(std::max<qsizetype>(items.size(), 1)));
+        if (std::bit_width(quint64(largest)) + positionBits > 64)
+            return std::nullopt;
+        return PackedSizeKeys{positionBits, largest};
+    }
+    quint64 key(qint64 bytes, qsizetype position) const
+    {
+        return (quint64(largest - bytes) << positionBits) | quint64(position);
+    }
+    qsizetype position(quint64 key) const { return qsizetype(key & ((quint64(1) << positionBits) - 1)); }
+};
+
+// 12 bytes a file: the wide key, for sizes and counts that do not pack.
 #pragma pack(push, 4)
 struct SizeKey {
     qint64 negativeBytes;
@@ -67,47 +97,75 @@ struct SizeKey {
     }
 };
 #pragma pack(pop)
+
+// Sorting keys, never the items: an item's record is read once, in the list's order.
+template <typename Key, typename MakeKey, typename PositionOf>
+FileList sortedByKeys(const FileList& items, MakeKey makeKey, PositionOf positionOf)
+{
+    std::vector<Key> keys;
+    keys.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        keys.push_back(makeKey(items[i], i));
+    std::sort(keys.begin(), keys.end());
+    FileList out;
+    out.reserve(items.size());
+    for (const Key& key : keys)
+        out.append(items[positionOf(key)]);
+    return out;
+}
+
+// Old files, oldest first; equal dates in the order of the size-sorted list (larger first,
+// then discovery order). `old` is in discovery order.
+FileList sortedByAge(const FileList& old, qint64 nowMs)
+{
+    struct AgeKey {
+        qint64 date;
+        qint64 negativeBytes;
+        qsizetype position;
+        bool operator<(const AgeKey& other) const
+        {
+            return std::tie(date, negativeBytes, position) < std::tie(other.date, other.negativeBytes, other.position);
+        }
+    };
+    return sortedByKeys<AgeKey>(
+        old,
+        [nowMs](const FileItem& item, qsizetype i) {
+            return AgeKey{referenceDateMs(item, nowMs), -item.bytes(), i};
+        },
+        [](const AgeKey& key) { return key.position; });
+}
 } // namespace
 
 FileList sortedBySizeDescending(const FileList& items)
 {
-    std::vector<SizeKey> keys;
-    keys.reserve(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
-        keys.push_back({-items[i].bytes(), quint32(i)});
-    std::sort(keys.begin(), keys.end());
-    FileList out;
-    out.reserve(items.size());
-    for (const SizeKey& key : keys)
-        out.append(items[key.position]);
-    return out;
+    if (const std::optional<PackedSizeKeys> packed = PackedSizeKeys::fit(items)) {
+        return sortedByKeys<quint64>(
+            items, [&](const FileItem& item, qsizetype i) { return packed->key(item.bytes(), i); },
+            [&](quint64 key) { return packed->position(key); });
+    }
+    return sortedByKeys<SizeKey>(
+        items,
+        [](const FileItem& item, qsizetype i) {
+            return SizeKey{-item.bytes(), quint32(i)};
+        },
+        [](const SizeKey& key) { return qsizetype(key.position); });
 }
 
-std::optional<OrganizedResults> organizeResults(const FileList& discovered, const RuleContext& context,
+std::optional<OrganizedResults> organizeResults(const DiscoveredLists& discovered, const RuleContext& context,
                                                 std::stop_token stop)
 {
+    // The review lists are the discovered ones reordered: each holds the files its rule
+    // picked, in discovery order, so sorting it alone gives the order of filtering the
+    // sorted files, without judging every file again.
     OrganizedResults results;
-    results.files = sortedBySizeDescending(discovered);
+    results.files = sortedBySizeDescending(discovered.files);
     if (stop.stop_requested())
         return std::nullopt;
-
-    std::vector<std::pair<qint64, quint32>> oldKeys;
-    const HomePaths& home = *context.home;
-    for (qsizetype i = 0; i < results.files.size(); ++i) {
-        const FileItem& item = results.files[i];
-        if (safeReasonOf(item, home, context.cutoffs) != SafeReason::None)
-            results.safeFiles.append(item);
-        if (isOld(item, context.cutoffs))
-            oldKeys.emplace_back(referenceDateMs(item, context.cutoffs.nowMs), quint32(i));
-        if (isQuickWin(item, context.cutoffs))
-            results.quickWins.append(item);
-    }
+    results.safeFiles = sortedBySizeDescending(discovered.safeFiles);
+    results.quickWins = sortedBySizeDescending(discovered.quickWins);
+    results.oldFiles = sortedByAge(discovered.oldFiles, context.cutoffs.nowMs);
     if (stop.stop_requested())
         return std::nullopt;
-    std::sort(oldKeys.begin(), oldKeys.end());
-    results.oldFiles.reserve(qsizetype(oldKeys.size()));
-    for (const auto& key : oldKeys)
-        results.oldFiles.append(results.files[key.second]);
     results.largestFiles = results.files.first(std::min(kLargestFilesCap, results.files.size()));
     return results;
 }

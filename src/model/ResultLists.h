@@ -40,8 +40,17 @@ struct OrganizedResults {
     FileList quickWins;
 };
 
+// The lists a walk filled, in discovery order: every file, and the files that the safe,
+// old and quick-win rules picked (addToBatchLists).
+struct DiscoveredLists {
+    FileList files;
+    FileList safeFiles;
+    FileList oldFiles;
+    FileList quickWins;
+};
+
 // Nothing when stopped.
-std::optional<OrganizedResults> organizeResults(const FileList& discovered, const RuleContext& context,
+std::optional<OrganizedResults> organizeResults(const DiscoveredLists& discovered, const RuleContext& context,
                                                 std::stop_token stop);
 
 // Stable sort by size, largest first.

@@ -237,9 +237,17 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
     // The complete folder totals come with the organized results; a partial build still
     // running may show meanwhile.
     m_scanBatches.clear();
+    // The lists grew a batch at a time: their spare capacity goes before organizing adds
+    // the sorted copies. Only a list nobody shares: shrinking it moves no items then,
+    // while a shared one would be copied.
+    for (FileList* list : {&m_files, &m_safeFiles, &m_oldFiles, &m_quickWins}) {
+        if (list->isDetached())
+            list->squeeze();
+    }
+    DiscoveredLists discovered{m_files, m_safeFiles, m_oldFiles, m_quickWins};
     startBackgroundTask(TaskPriority::UserInitiated, [this, inbox = m_inbox, scanTask, token, context,
                                                       root = m_buildsFolderTotals ? m_folderRoot : QByteArray(),
-                                                      discovered = m_files](std::stop_token) {
+                                                      discovered = std::move(discovered)](std::stop_token) {
         auto results = std::make_shared<std::optional<OrganizedResults>>(organizeResults(discovered, context,
                                                                                          scanTask.stopToken()));
         FolderTreePtr folders;

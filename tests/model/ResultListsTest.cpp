@@ -1,0 +1,95 @@
+#include "model/ResultLists.h"
+
+#include <QTest>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(QList<qint64>)
+
+namespace {
+const QDateTime kNow(QDate(2026, 6, 15), QTime(12, 0));
+
+// Items named by their place in `sizes`, one folder, all modified `days` ago.
+FileList itemsOfSizes(const QList<qint64>& sizes, const QList<int>& days = {})
+{
+    FileList items;
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const int age = i < days.size() ? days[i] : 0;
+        items.append(FileItem::make("/Users/ann/Downloads/" + QByteArray::number(i) + ".dmg", sizes[i],
+                                    kNow.addDays(-age).toMSecsSinceEpoch()));
+    }
+    return items;
+}
+
+QList<int> placesIn(const FileList& items, const FileList& order)
+{
+    QList<int> places;
+    for (const FileItem& item : order)
+        places.append(int(items.indexOf(item)));
+    return places;
+}
+} // namespace
+
+class ResultListsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sizeOrderIsStable_data()
+    {
+        QTest::addColumn<QList<qint64>>("sizes");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("ties keep discovery order") << QList<qint64>{5, 9, 5, 9, 0} << QList<int>{1, 3, 0, 2, 4};
+        // A size too wide to share 64 bits with the position takes the wide keys.
+        constexpr qint64 huge = std::numeric_limits<qint64>::max();
+        QTest::newRow("largest possible size") << QList<qint64>{1, huge, 1, huge} << QList<int>{1, 3, 0, 2};
+        QTest::newRow("one item") << QList<qint64>{7} << QList<int>{0};
+        QTest::newRow("none") << QList<qint64>{} << QList<int>{};
+    }
+    void sizeOrderIsStable()
+    {
+        QFETCH(QList<qint64>, sizes);
+        QFETCH(QList<int>, order);
+        const FileList items = itemsOfSizes(sizes);
+        QCOMPARE(placesIn(items, sortedBySizeDescending(items)), order);
+    }
+
+    void largestKeepsTheEarlierOfEqualSizes()
+    {
+        QList<qint64> sizes(kLargestFilesCap + 50, 10);
+        sizes[120] = 11;
+        const FileList items = itemsOfSizes(sizes);
+        const FileList merged = mergeLargest(items.first(80), items.sliced(80));
+        QCOMPARE(merged.size(), kLargestFilesCap);
+        QCOMPARE(merged[0], items[120]);
+        QCOMPARE(merged[1], items[0]);
+        QCOMPARE(merged.last(), items[kLargestFilesCap - 2]);
+    }
+
+    // Organizing reorders the lists the walk filled; the result must be what judging every
+    // size-sorted file again gives: review lists in size order, old files oldest first with
+    // equal dates in size order.
+    void organizedListsFollowTheSortedFiles()
+    {
+        const auto home = HomePaths::from("/Users/ann");
+        const RuleContext context{home, ScanCutoffs::at(kNow)};
+        const FileList items = itemsOfSizes({3, 8, 8, 1, 8, 5}, {400, 400, 10, 40, 400, 500});
+        DiscoveredLists discovered{items, {}, {}, {}};
+        BatchLists lists;
+        for (const FileItem& item : items)
+            addToBatchLists(item, context, lists);
+        discovered.safeFiles = lists.safe;
+        discovered.oldFiles = lists.old;
+        discovered.quickWins = lists.quick;
+
+        const std::optional<OrganizedResults> results = organizeResults(discovered, context, {});
+        QVERIFY(results);
+        QCOMPARE(placesIn(items, results->files), (QList<int>{1, 2, 4, 5, 0, 3}));
+        QCOMPARE(placesIn(items, results->safeFiles), (QList<int>{1, 4, 5, 0, 3}));
+        QCOMPARE(placesIn(items, results->quickWins), (QList<int>{1, 4, 5, 0, 3}));
+        QCOMPARE(placesIn(items, results->oldFiles), (QList<int>{5, 1, 4, 0}));
+        QCOMPARE(results->largestFiles, results->files);
+    }
+};
+
+QTEST_GUILESS_MAIN(ResultListsTest)
+#include "ResultListsTest.moc"
