@@ -10,8 +10,11 @@
 #
 # ROOT (default /tmp/lumivane-bench/dups-500k) receives a tree of N files from gen_tree.py
 # once (default 500,000, as in the scan benchmark), plus the fixture of gen_duplicates.py
-# (about 1.35 GB) in "ROOT/Media duplicates". Environment:
+# (about 1.35 GB) in "ROOT/Media duplicates" and SPARSE large sparse files of distinct sizes
+# from gen_sparse.py in "ROOT/Virtual machines" (candidates by size that no tool needs to
+# read). Environment:
 #   RUNS=5              timed runs per command (after one warm-up run each)
+#   SPARSE=90000        sparse files beside the fixture (0: none)
 #   FDUPES_RUNS=1       timed runs of fdupes, which takes minutes on a tree this size (0: none;
 #                       its groups are still compared)
 #   SEED=1              seed of the tree and the fixture
@@ -24,6 +27,7 @@ ROOT=${1:-/tmp/lumivane-bench/dups-500k}
 FILES=${2:-500000}
 RUNS=${RUNS:-5}
 FDUPES_RUNS=${FDUPES_RUNS:-1}
+SPARSE=${SPARSE:-90000}
 SEED=${SEED:-1}
 TARGET_THROUGHPUT=0.85
 TARGET_PEER_RATIO=0.5
@@ -61,6 +65,11 @@ install_missing
 build_tools
 python3 "$HERE/gen_tree.py" "$ROOT" --files "$FILES" --seed "$SEED" >&2
 python3 "$HERE/gen_duplicates.py" "$FIXTURE" --seed "$SEED" >&2
+if [ "$SPARSE" -gt 0 ]; then
+    python3 "$HERE/gen_sparse.py" "$ROOT/Virtual machines" --count "$SPARSE" --seed "$SEED" --avoid "$ROOT" >&2
+else
+    rm -rf "$ROOT/Virtual machines"
+fi
 note "Warming the cache…"
 find "$FIXTURE" -type f -print0 | xargs -0 cat >/dev/null
 find "$ROOT" >/dev/null
@@ -79,6 +88,7 @@ fdupes -r "$ROOT" >"$OUT/fdupes.txt" 2>/dev/null || true
 note "Timing 4 commands, $RUNS rounds after a warm-up (log: $OUT/hyperfine.log)…"
 # Rounds of one run per command, so that a change in the machine's load during the
 # benchmark touches every command alike; the first round starts with a warm-up run each.
+uptime >"$OUT/load.txt"
 for ((round = 1; round <= RUNS; round++)); do
     args=(--runs 1 -N --style basic --export-json "$OUT/speed-$round.json"
           --prepare "rm -f '$OUT/rmlint-timed.json'")
@@ -90,6 +100,7 @@ for ((round = 1; round <= RUNS; round++)); do
         args+=(--command-name "fdupes $(fdupes --version | sed -n 's/^fdupes \([^ ]*\).*/\1/p')" "$FDUPES")
     hyperfine "${args[@]}" >>"$OUT/hyperfine.log" 2>&1
 done
+uptime >>"$OUT/load.txt"
 
 note "Measuring verification throughput and the SHA-256 limit…"
 # The verifier's own throughput: verifying after the scan, alone on the machine. In the
@@ -243,6 +254,13 @@ for c, m, lo, hi in rows:
 ratio = ours_s / fastest_s
 print("lumivane / fastest peer (%s): %.2f (target <= %s: %s)"
       % (fastest_name, ratio, target_ratio, "met" if ratio <= float(target_ratio) else "NOT met"))
+sparse = os.path.join(root, "Virtual machines")
+if os.path.isdir(sparse):
+    print("(the tree holds %d sparse files of distinct sizes over 1 MB in %s)"
+          % (sum(len(f) for _, _, f in os.walk(sparse)), sparse))
+print("Load before and after the timing:")
+for line in open(os.path.join(out, "load.txt")):
+    print("  " + line.strip())
 
 print()
 whole = [tuple(map(float, l.split())) for l in open(os.path.join(out, "whole-files.txt")) if l.strip()]
