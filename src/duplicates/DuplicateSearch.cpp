@@ -207,13 +207,36 @@ private:
         return true;
     }
 
-    Candidate* take(const FileItem& item)
+    // The candidate of `item` once its size is shared; a file alone with its size so far is
+    // only noted (`position`: in the complete list, or -1), since most large files are.
+    Candidate* take(const FileItem& item, qsizetype position = -1)
     {
         if (item.bytes() <= kDuplicateCandidateMinBytes)
             return nullptr;
         if (Candidate* known = m_byItem.value(item))
             return known;
-        SizeGroup& group = m_bySize[item.bytes()];
+        const auto group = m_bySize.find(item.bytes());
+        if (group == m_bySize.end()) {
+            const auto lone = m_lone.constFind(item.bytes());
+            if (lone == m_lone.cend()) {
+                m_lone.insert(item.bytes(), LoneFile{item, position});
+                return nullptr;
+            }
+            if (lone->item == item)
+                return nullptr;
+            // A second file of this size: the first becomes a candidate, in arrival order.
+            const LoneFile first = *lone;
+            m_lone.erase(lone);
+            Candidate* earlier = addCandidate(m_bySize[item.bytes()], first.item);
+            if (first.position >= 0)
+                earlier->position = first.position;
+            return addCandidate(m_bySize[item.bytes()], item);
+        }
+        return addCandidate(group->second, item);
+    }
+
+    Candidate* addCandidate(SizeGroup& group, const FileItem& item)
+    {
         Candidate* candidate = group.members.emplace_back(std::make_unique<Candidate>()).get();
         candidate->item = item;
         m_byItem.insert(item, candidate);
@@ -229,8 +252,10 @@ private:
             for (auto& member : group.members)
                 member->live = false;
         }
+        // Files alone with their size are noted again from the list alone.
+        m_lone.clear();
         for (qsizetype i = 0; i < complete.size(); ++i) {
-            Candidate* candidate = take(complete[i]);
+            Candidate* candidate = take(complete[i], i);
             if (candidate && candidate->position < 0) {
                 candidate->live = true;
                 candidate->position = i;
@@ -436,7 +461,12 @@ private:
     }
 
     // The search's thread alone.
-    std::unordered_map<qint64, SizeGroup> m_bySize;
+    struct LoneFile {
+        FileItem item;
+        qsizetype position = -1; // in the complete list, once it is known
+    };
+    QHash<qint64, LoneFile> m_lone;                 // files whose size no other file has (yet)
+    std::unordered_map<qint64, SizeGroup> m_bySize; // sizes two files have had
     QHash<FileItem, Candidate*> m_byItem;
     std::unordered_set<qint64> m_dirty; // sizes whose groups may have something to read
     DuplicateProgress m_state;

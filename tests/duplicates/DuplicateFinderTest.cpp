@@ -439,6 +439,9 @@ private Q_SLOTS:
         QTest::newRow("a file only in the complete list is taken in")
             << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a"}} << QList<qint64>{0}
             << QStringList{"b", "a"} << QStringList{"b a"} << qint64(6'000'000);
+        QTest::newRow("a lone file gone from the complete list pairs with nothing")
+            << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a"}} << QList<qint64>{0}
+            << QStringList{"b"} << QStringList{} << qint64(0);
     }
     void searchFedWhileTheListGrows()
     {
