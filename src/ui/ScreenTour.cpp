@@ -4,6 +4,7 @@
 #include "QuickFind.h"
 #include "ReceiptSummary.h"
 #include "ShellState.h"
+#include "TreemapItem.h"
 #include "state/ScanModel.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,28 @@ public:
             fail(name + QStringLiteral(" did not finish sorting"));
     }
 
+    // The scanned folder's treemap, then its largest subfolder's with the tooltip of the
+    // largest rectangle showing.
+    void foldersScreens(const ScanModel& scan)
+    {
+        showSection(QStringLiteral("Folders"));
+        grab(QStringLiteral("folders"));
+        auto* browser = qobject_cast<FolderBrowser*>(find(QStringLiteral("folderBrowser")));
+        auto* treemap = qobject_cast<TreemapItem*>(find(QStringLiteral("treemap")));
+        const FolderTreePtr tree = scan.folderTree();
+        if (!browser || !treemap || !tree || tree->isEmpty() || tree->subfolders(0).isEmpty())
+            return fail(QStringLiteral("no folder to open on the Folders screen"));
+        browser->openFolder(int(tree->subfolders(0).constFirst()));
+        settle(100);
+        if (treemap->cellCount() > 0) {
+            const QPointF center = treemap->cells().constFirst().rect.center();
+            treemap->hoverAt(center.x(), center.y());
+        }
+        grab(QStringLiteral("folders-drilled"));
+        treemap->hoverAt(-1, -1);
+        browser->openCrumb(0);
+    }
+
     void run(const QByteArray& folder)
     {
         grab(QStringLiteral("welcome"));
@@ -101,6 +124,7 @@ public:
 
         showSection(QStringLiteral("Overview"));
         grab(QStringLiteral("overview"));
+        foldersScreens(scan);
 
         const QList<CategoryTotal> categories = scan.categories();
         if (QObject* overview = find(QStringLiteral("overviewView")); overview && !categories.isEmpty()) {

@@ -11,6 +11,7 @@ struct SectionRow {
 // One row per section: title, icon and the screen of the detail column.
 constexpr SectionRow kSections[] = {
     {SidebarSection::Overview, "Overview", "chart.pie.fill", "OverviewView"},
+    {SidebarSection::Folders, "Folders", "folder.stack", "FoldersView"},
     {SidebarSection::Safe, "Safe to Delete", "checkmark.shield.fill", "SafeToDeleteView"},
     {SidebarSection::Cleanup, "Cleanup Plan", "checklist", "CleanupPlanView"},
     {SidebarSection::Quick, "Quick Wins", "bolt.fill", "QuickWinsView"},

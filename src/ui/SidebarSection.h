@@ -7,12 +7,12 @@
 
 // The sections of the main window's sidebar, in sidebar order. The raw value is the
 // section's title and its identity.
-enum class SidebarSection { Overview, Safe, Cleanup, Quick, All, Large, Old, Duplicates, Developer };
+enum class SidebarSection { Overview, Folders, Safe, Cleanup, Quick, All, Large, Old, Duplicates, Developer };
 
 inline constexpr std::array kAllSidebarSections = {
-    SidebarSection::Overview, SidebarSection::Safe,       SidebarSection::Cleanup,
-    SidebarSection::Quick,    SidebarSection::All,        SidebarSection::Large,
-    SidebarSection::Old,      SidebarSection::Duplicates, SidebarSection::Developer};
+    SidebarSection::Overview,   SidebarSection::Folders,  SidebarSection::Safe,  SidebarSection::Cleanup,
+    SidebarSection::Quick,      SidebarSection::All,      SidebarSection::Large, SidebarSection::Old,
+    SidebarSection::Duplicates, SidebarSection::Developer};
 
 QString rawValue(SidebarSection section);
 // The section's symbol identifier (see SymbolTable).

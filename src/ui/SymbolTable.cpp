@@ -9,6 +9,7 @@ const QHash<QString, QString>& symbolFiles()
     static const QHash<QString, QString> table = {
         // Sidebar and shell
         {QStringLiteral("chart.pie.fill"), QStringLiteral("chart-pie-filled")},
+        {QStringLiteral("folder.stack"), QStringLiteral("folders")},
         {QStringLiteral("checkmark.shield.fill"), QStringLiteral("shield-check-filled")},
         {QStringLiteral("checklist"), QStringLiteral("checklist")},
         {QStringLiteral("bolt.fill"), QStringLiteral("bolt-filled")},

@@ -74,6 +74,7 @@ void ShellStateTest::sidebarTable_data()
         const char* screen;
     } rows[] = {
         {"Overview", "chart.pie.fill", "OverviewView"},
+        {"Folders", "folder.stack", "FoldersView"},
         {"Safe to Delete", "checkmark.shield.fill", "SafeToDeleteView"},
         {"Cleanup Plan", "checklist", "CleanupPlanView"},
         {"Quick Wins", "bolt.fill", "QuickWinsView"},

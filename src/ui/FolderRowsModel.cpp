@@ -1,0 +1,116 @@
+#include "FolderRowsModel.h"
+
+#include "model/ByteCountFormat.h"
+
+#include <QFile>
+
+FolderRowsModel::FolderRowsModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void FolderRowsModel::setScanModel(ScanModel* scan)
+{
+    if (m_scan == scan)
+        return;
+    if (m_scan)
+        disconnect(m_scan, nullptr, this, nullptr);
+    m_scan = scan;
+    if (!scan)
+        return;
+    // A file row's selection mark follows the selection without rebuilding the rows.
+    connect(scan, &ScanModel::selectedIDsChanged, this, [this] {
+        if (!m_rows.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {SelectedRole});
+    });
+}
+
+void FolderRowsModel::show(FolderTreePtr tree, FolderTree::Folder folder)
+{
+    beginResetModel();
+    const int before = int(m_rows.size());
+    m_tree = std::move(tree);
+    m_folder = m_tree && folder < FolderTree::Folder(m_tree->folderCount()) ? folder : FolderTree::kNoFolder;
+    m_rows.clear();
+    if (m_scan && m_scan->services().clock)
+        m_cutoffs = ScanCutoffs::at(m_scan->services().clock->now());
+    if (m_folder != FolderTree::kNoFolder) {
+        // Both lists are largest first already: merged, not sorted.
+        const QList<FolderTree::Folder> subfolders = m_tree->subfolders(m_folder);
+        const qsizetype files = m_tree->ownFileCount(m_folder);
+        m_rows.reserve(subfolders.size() + files);
+        qsizetype s = 0;
+        qsizetype f = 0;
+        while (s < subfolders.size() || f < files) {
+            const qint64 folderBytes = s < subfolders.size() ? m_tree->bytes(subfolders[s]) : -1;
+            const qint64 fileBytes = f < files ? m_tree->ownFile(m_folder, f).bytes() : -1;
+            if (folderBytes >= fileBytes) {
+                m_rows.append({subfolders[s], -1, folderBytes});
+                ++s;
+            } else {
+                m_rows.append({FolderTree::kNoFolder, f, fileBytes});
+                ++f;
+            }
+        }
+    }
+    endResetModel();
+    if (before != m_rows.size())
+        Q_EMIT countChanged();
+}
+
+int FolderRowsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+FileItem FolderRowsModel::fileOf(const Row& row) const
+{
+    return row.subfolder == FolderTree::kNoFolder ? m_tree->ownFile(m_folder, row.fileIndex) : FileItem();
+}
+
+QVariant FolderRowsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size() || !m_tree)
+        return {};
+    const Row& row = m_rows[index.row()];
+    const bool isFolder = row.subfolder != FolderTree::kNoFolder;
+    switch (role) {
+    case NameRole:
+        return QFile::decodeName(isFolder ? m_tree->name(row.subfolder).toByteArray()
+                                          : fileOf(row).name().toByteArray());
+    case SizeTextRole: return formatByteCount(row.bytes);
+    case ShareRole: {
+        const qint64 total = m_tree->bytes(m_folder);
+        return total > 0 ? double(row.bytes) / double(total) : 0.0;
+    }
+    case CountTextRole: {
+        const qint64 count = isFolder ? m_tree->fileCount(row.subfolder) : 1;
+        return groupedNumber(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+    }
+    case IsFolderRole: return isFolder;
+    case FolderIdRole: return isFolder ? int(row.subfolder) : -1;
+    case PathRole: return QFile::decodeName(isFolder ? m_tree->path(row.subfolder) : fileOf(row).path());
+    case EntryRole: {
+        if (isFolder || !m_scan)
+            return QVariant::fromValue(FileEntry());
+        const FileItem item = fileOf(row);
+        return QVariant::fromValue(FileEntry(item, *m_scan->homePaths(), m_cutoffs,
+                                             m_scan->duplicateCopyIDs().contains(item.id())));
+    }
+    case SelectedRole: return !isFolder && m_scan && m_scan->selectedIDs().contains(fileOf(row).id());
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> FolderRowsModel::roleNames() const
+{
+    return {{NameRole, "name"},           {SizeTextRole, "sizeText"}, {ShareRole, "share"},
+            {CountTextRole, "countText"}, {IsFolderRole, "isFolder"}, {FolderIdRole, "folderId"},
+            {PathRole, "path"},           {EntryRole, "entry"},       {SelectedRole, "selected"}};
+}
+
+int FolderRowsModel::rowNamed(const QString& name) const
+{
+    for (int i = 0; i < rowCount(); ++i) {
+        if (data(index(i), NameRole).toString() == name)
+            return i;
+    }
+    return -1;
+}

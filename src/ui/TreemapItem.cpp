@@ -1,0 +1,293 @@
+#include "TreemapItem.h"
+
+#include "Appearance.h"
+#include "model/ByteCountFormat.h"
+
+#include <QFile>
+#include <QSGFlatColorMaterial>
+#include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
+
+namespace {
+
+constexpr qsizetype kMaxLabels = 150;
+constexpr double kGap = 0.5; // half the line between two cells
+
+QColor mixed(const QColor& color, const QColor& with, double amount)
+{
+    return QColor::fromRgbF(float(color.redF() * (1 - amount) + with.redF() * amount),
+                            float(color.greenF() * (1 - amount) + with.greenF() * amount),
+                            float(color.blueF() * (1 - amount) + with.blueF() * amount));
+}
+
+void putQuad(QSGGeometry::ColoredPoint2D* v, const QRectF& r, const QColor& c)
+{
+    const auto red = uchar(c.red());
+    const auto green = uchar(c.green());
+    const auto blue = uchar(c.blue());
+    const auto x0 = float(r.left());
+    const auto y0 = float(r.top());
+    const auto x1 = float(r.right());
+    const auto y1 = float(r.bottom());
+    v[0].set(x0, y0, red, green, blue, 255);
+    v[1].set(x1, y0, red, green, blue, 255);
+    v[2].set(x0, y1, red, green, blue, 255);
+    v[3].set(x1, y0, red, green, blue, 255);
+    v[4].set(x1, y1, red, green, blue, 255);
+    v[5].set(x0, y1, red, green, blue, 255);
+}
+
+QSGGeometryNode* newColoredNode()
+{
+    auto* node = new QSGGeometryNode;
+    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    node->setGeometry(geometry);
+    node->setFlag(QSGNode::OwnsGeometry);
+    node->setMaterial(new QSGVertexColorMaterial);
+    node->setFlag(QSGNode::OwnsMaterial);
+    return node;
+}
+
+QString filesText(qint64 count)
+{
+    return groupedNumber(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+}
+
+} // namespace
+
+TreemapItem::TreemapItem(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+    setAcceptHoverEvents(true);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+    connect(Appearance::instance(), &Appearance::schemeChanged, this, [this] {
+        m_cellsDirty = m_hoverDirty = true;
+        update();
+    });
+}
+
+void TreemapItem::setBrowser(FolderBrowser* browser)
+{
+    if (m_browser == browser)
+        return;
+    if (m_browser)
+        disconnect(m_browser, nullptr, this, nullptr);
+    m_browser = browser;
+    if (browser)
+        connect(browser, &FolderBrowser::changed, this, &TreemapItem::relayout);
+    relayout();
+    Q_EMIT browserChanged();
+}
+
+void TreemapItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        relayout();
+}
+
+void TreemapItem::relayout()
+{
+    const bool hasMap = m_browser && m_browser->hasFolder() && width() > 0 && height() > 0;
+    m_cells = hasMap ? treemapCells(*m_browser->tree(), m_browser->folder(), QRectF(0, 0, width(), height()))
+                     : QList<TreemapCell>();
+    m_labels = labelsOf();
+    m_cellsDirty = true;
+    setHovered(-1, {});
+    Q_EMIT cellsChanged();
+    update();
+}
+
+QColor TreemapItem::colorOf(const TreemapCell& cell) const
+{
+    const Appearance* appearance = Appearance::instance();
+    const bool dark = appearance->dark();
+    // Deeper levels fade towards the background, so the nesting reads at a glance.
+    const QColor background = appearance->color(QStringLiteral("controlBackground"));
+    switch (cell.kind) {
+    case TreemapCell::Kind::Folder:
+        return mixed(dark ? QColor(0x4A, 0x4A, 0x52) : QColor(0xC4, 0xC4, 0xCC), background, 0.2 * cell.depth);
+    case TreemapCell::Kind::Rest:
+        return mixed(dark ? QColor(0x5C, 0x5C, 0x64) : QColor(0xA8, 0xA8, 0xB0), background, 0.15 * cell.depth);
+    case TreemapCell::Kind::File:
+        return mixed(appearance->color(categoryColor(cell.file.category())), background, 0.12 * cell.depth);
+    }
+    return background;
+}
+
+QVariantList TreemapItem::labelsOf() const
+{
+    QVariantList labels;
+    for (const TreemapCell& cell : m_cells) {
+        if (labels.size() >= kMaxLabels)
+            break;
+        const QRectF& r = cell.rect;
+        QString text;
+        bool onColour = false;
+        switch (cell.kind) {
+        case TreemapCell::Kind::Folder:
+            if (r.width() < 44 || r.height() < 16)
+                continue;
+            text = m_browser->folderName(int(cell.folder));
+            if (r.width() >= 130)
+                text += QStringLiteral("  ") + formatByteCount(cell.bytes);
+            break;
+        case TreemapCell::Kind::File:
+            if (r.width() < 60 || r.height() < 30)
+                continue;
+            text = QFile::decodeName(cell.file.name().toByteArray()) + QLatin1Char('\n') + formatByteCount(cell.bytes);
+            onColour = true;
+            break;
+        case TreemapCell::Kind::Rest:
+            if (r.width() < 90 || r.height() < 30)
+                continue;
+            text = filesText(cell.fileCount) + QStringLiteral(" smaller") + QLatin1Char('\n') +
+                   formatByteCount(cell.bytes);
+            onColour = true;
+            break;
+        }
+        labels.append(QVariantMap{{QStringLiteral("x"), r.left() + 4},
+                                  {QStringLiteral("y"), r.top() + 1},
+                                  {QStringLiteral("width"), r.width() - 8},
+                                  {QStringLiteral("height"), r.height() - 2},
+                                  {QStringLiteral("text"), text},
+                                  {QStringLiteral("onColour"), onColour}});
+    }
+    return labels;
+}
+
+QSGNode* TreemapItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    auto* cellsNode = static_cast<QSGGeometryNode*>(old);
+    if (!cellsNode) {
+        cellsNode = newColoredNode();
+        cellsNode->appendChildNode(newColoredNode()); // the hovered cell's outline
+        m_cellsDirty = m_hoverDirty = true;
+    }
+    if (m_cellsDirty) {
+        QSGGeometry* geometry = cellsNode->geometry();
+        geometry->allocate(int(m_cells.size() + 1) * 6);
+        QSGGeometry::ColoredPoint2D* v = geometry->vertexDataAsColoredPoint2D();
+        putQuad(v, m_cells.isEmpty() ? QRectF() : QRectF(0, 0, width(), height()),
+                Appearance::instance()->dark() ? QColor(0x26, 0x26, 0x2A) : QColor(0xA0, 0xA0, 0xA8));
+        for (qsizetype i = 0; i < m_cells.size(); ++i)
+            putQuad(v + (i + 1) * 6, m_cells[i].rect.adjusted(kGap, kGap, -kGap, -kGap), colorOf(m_cells[i]));
+        cellsNode->markDirty(QSGNode::DirtyGeometry);
+        m_cellsDirty = false;
+    }
+    if (m_hoverDirty) {
+        auto* outline = static_cast<QSGGeometryNode*>(cellsNode->firstChild());
+        QSGGeometry* geometry = outline->geometry();
+        if (m_hovered < 0) {
+            geometry->allocate(0);
+        } else {
+            const QRectF r = m_cells[m_hovered].rect;
+            const QColor purple = Appearance::instance()->color(QStringLiteral("purple"));
+            const double w = 2;
+            geometry->allocate(4 * 6);
+            QSGGeometry::ColoredPoint2D* v = geometry->vertexDataAsColoredPoint2D();
+            putQuad(v, QRectF(r.left(), r.top(), r.width(), w), purple);
+            putQuad(v + 6, QRectF(r.left(), r.bottom() - w, r.width(), w), purple);
+            putQuad(v + 12, QRectF(r.left(), r.top(), w, r.height()), purple);
+            putQuad(v + 18, QRectF(r.right() - w, r.top(), w, r.height()), purple);
+        }
+        outline->markDirty(QSGNode::DirtyGeometry);
+        m_hoverDirty = false;
+    }
+    return cellsNode;
+}
+
+void TreemapItem::setHovered(qsizetype cell, const QPointF& point)
+{
+    const bool moved = cell != m_hovered;
+    m_hoverPoint = point;
+    if (moved) {
+        m_hovered = cell;
+        m_hoverDirty = true;
+        update();
+    }
+    Q_EMIT hoverChanged();
+}
+
+QString TreemapItem::hoverText() const
+{
+    if (m_hovered < 0 || !m_browser)
+        return {};
+    const TreemapCell& cell = m_cells[m_hovered];
+    switch (cell.kind) {
+    case TreemapCell::Kind::Folder: return m_browser->folderTooltip(int(cell.folder));
+    case TreemapCell::Kind::File:
+        return QFile::decodeName(cell.file.path()) + QLatin1Char('\n') + formatByteCount(cell.bytes);
+    case TreemapCell::Kind::Rest:
+        return filesText(cell.fileCount) + QStringLiteral(" too small to show in ") +
+               m_browser->folderPath(int(cell.folder)) + QLatin1Char('\n') + formatByteCount(cell.bytes);
+    }
+    return {};
+}
+
+void TreemapItem::hoverAt(qreal x, qreal y)
+{
+    const QPointF point(x, y);
+    setHovered(treemapCellAt(m_cells, point), point);
+}
+
+void TreemapItem::clickAt(qreal x, qreal y)
+{
+    const qsizetype index = treemapCellAt(m_cells, QPointF(x, y));
+    if (index < 0 || !m_browser)
+        return;
+    // A folder opens; a file or the rest opens the folder that holds it, unless it is open.
+    const TreemapCell& cell = m_cells[index];
+    if (cell.kind == TreemapCell::Kind::Folder || cell.folder != m_browser->folder())
+        m_browser->openFolder(int(cell.folder));
+}
+
+void TreemapItem::menuAt(qreal x, qreal y)
+{
+    const qsizetype index = treemapCellAt(m_cells, QPointF(x, y));
+    if (index < 0 || m_cells[index].kind == TreemapCell::Kind::Rest || !m_browser || !m_browser->tree())
+        return;
+    const TreemapCell& cell = m_cells[index];
+    if (cell.kind == TreemapCell::Kind::Folder) {
+        m_menuFolder = int(cell.folder);
+        m_menuFile = FileEntry();
+    } else {
+        m_menuFolder = -1;
+        m_menuFile = m_browser->entryOf(cell.file);
+    }
+    Q_EMIT menuChanged();
+    Q_EMIT menuRequested(x, y);
+}
+
+QPointF TreemapItem::centerOfFolder(int folder) const
+{
+    for (const TreemapCell& cell : m_cells) {
+        if (cell.depth == 0 && cell.kind == TreemapCell::Kind::Folder && int(cell.folder) == folder)
+            return cell.rect.center();
+    }
+    return {-1, -1};
+}
+
+void TreemapItem::hoverMoveEvent(QHoverEvent* event)
+{
+    hoverAt(event->position().x(), event->position().y());
+}
+
+void TreemapItem::hoverLeaveEvent(QHoverEvent*)
+{
+    setHovered(-1, {});
+}
+
+void TreemapItem::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TreemapItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        menuAt(event->position().x(), event->position().y());
+    else if (event->button() == Qt::LeftButton)
+        clickAt(event->position().x(), event->position().y());
+}

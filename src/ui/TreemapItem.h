@@ -1,0 +1,81 @@
+#pragma once
+
+#include "FileEntry.h"
+#include "FolderBrowser.h"
+#include "model/TreemapCells.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+// The treemap of the folder a FolderBrowser has open, drawn in the scene graph as one node of
+// coloured triangles (no item per rectangle): files in their category's colour, folders in a
+// neutral tone that lightens with depth. A few labels, where they fit, are handed to QML as
+// plain values. Hover names the cell under the pointer; a click opens the folder of the cell;
+// a right click asks QML for the menu of the cell. Main thread only, like every item.
+class TreemapItem : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Treemap)
+    Q_PROPERTY(FolderBrowser* browser READ browser WRITE setBrowser NOTIFY browserChanged)
+    Q_PROPERTY(QVariantList labels READ labels NOTIFY cellsChanged)
+    Q_PROPERTY(int cellCount READ cellCount NOTIFY cellsChanged)
+    Q_PROPERTY(bool hovering READ hovering NOTIFY hoverChanged)
+    Q_PROPERTY(QString hoverText READ hoverText NOTIFY hoverChanged)
+    Q_PROPERTY(QPointF hoverPoint READ hoverPoint NOTIFY hoverChanged)
+    // The cell the menu was asked for: a folder (its id) or a file (its entry).
+    Q_PROPERTY(int menuFolder READ menuFolder NOTIFY menuChanged)
+    Q_PROPERTY(FileEntry menuFile READ menuFile NOTIFY menuChanged)
+
+public:
+    explicit TreemapItem(QQuickItem* parent = nullptr);
+
+    FolderBrowser* browser() const { return m_browser; }
+    void setBrowser(FolderBrowser* browser);
+    QVariantList labels() const { return m_labels; }
+    int cellCount() const { return int(m_cells.size()); }
+    const QList<TreemapCell>& cells() const { return m_cells; }
+    bool hovering() const { return m_hovered >= 0; }
+    QString hoverText() const;
+    QPointF hoverPoint() const { return m_hoverPoint; }
+    int menuFolder() const { return m_menuFolder; }
+    FileEntry menuFile() const { return m_menuFile; }
+
+    // What the pointer does, callable without one (tests and the screenshot tour).
+    Q_INVOKABLE void hoverAt(qreal x, qreal y);
+    Q_INVOKABLE void clickAt(qreal x, qreal y);
+    Q_INVOKABLE void menuAt(qreal x, qreal y);
+    // The centre of the cell of `folder` at the top level, if drawn; (-1, -1) otherwise.
+    Q_INVOKABLE QPointF centerOfFolder(int folder) const;
+
+Q_SIGNALS:
+    void browserChanged();
+    void cellsChanged();
+    void hoverChanged();
+    void menuChanged();
+    void menuRequested(qreal x, qreal y);
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void relayout();
+    void setHovered(qsizetype cell, const QPointF& point);
+    QColor colorOf(const TreemapCell& cell) const;
+    QVariantList labelsOf() const;
+
+    QPointer<FolderBrowser> m_browser;
+    QList<TreemapCell> m_cells;
+    QVariantList m_labels;
+    qsizetype m_hovered = -1;
+    QPointF m_hoverPoint;
+    int m_menuFolder = -1;
+    FileEntry m_menuFile;
+    bool m_cellsDirty = true;
+    bool m_hoverDirty = true;
+};

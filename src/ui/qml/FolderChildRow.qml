@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// One child of the open folder: a subfolder (the row opens it) or a file (with the buttons
+// of the file lists), its size, its share of the folder as a bar, and its file count.
+Item {
+    id: row
+    objectName: isFolder ? "folderRow" : "folderFileRow"
+    required property string name
+    required property string sizeText
+    required property real share
+    required property string countText
+    required property bool isFolder
+    required property int folderId
+    required property var entry
+    required property bool selected
+    property FolderBrowser browser: null
+    property bool confirmTrash: false
+    signal openRequested(int folder)
+    signal trashFolderRequested(int folder)
+
+    implicitHeight: 48
+    implicitWidth: 600
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: row.isFolder
+        cursorShape: row.isFolder ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: row.openRequested(row.folderId)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 10
+
+        SymbolButton {
+            objectName: "selectButton"
+            visible: !row.isFolder && !row.entry.restricted
+            enabled: Shell.rowActionsEnabled
+            symbol: row.selected ? "checkmark.square.fill" : "square"
+            symbolColor: row.selected ? Theme.purple : Theme.secondary
+            symbolSize: 18
+            help: qsTr("Select for cleanup")
+            Accessible.name: help
+            onClicked: Shell.toggleSelection(row.entry)
+        }
+        Item {
+            visible: row.isFolder || row.entry.restricted
+            implicitWidth: 28
+        }
+
+        SymbolIcon {
+            name: row.isFolder ? "folder" : "doc.fill"
+            color: Theme.purple
+            opacity: 0.75
+            size: 20
+        }
+
+        Label {
+            objectName: "childName"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 200
+            text: row.name
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+            font.pixelSize: Theme.bodySize
+            color: Theme.text
+        }
+
+        Rectangle {
+            objectName: "shareBar"
+            Layout.preferredWidth: 120
+            implicitHeight: 6
+            radius: 3
+            color: Theme.separator
+            Accessible.name: qsTr("Share of the folder")
+            Rectangle {
+                width: Math.max(2, parent.width * row.share)
+                height: parent.height
+                radius: 3
+                color: Theme.purple
+            }
+        }
+
+        Label {
+            objectName: "childSize"
+            Layout.preferredWidth: 72
+            horizontalAlignment: Text.AlignRight
+            text: row.sizeText
+            font.pixelSize: Theme.captionSize
+            color: Theme.text
+        }
+
+        Label {
+            objectName: "childCount"
+            Layout.preferredWidth: 86
+            horizontalAlignment: Text.AlignRight
+            text: row.countText
+            font.pixelSize: Theme.caption2Size
+            color: Theme.secondary
+        }
+
+        SymbolButton {
+            objectName: "openButton"
+            symbol: "eye"
+            help: row.isFolder ? qsTr("Open folder") : qsTr("Open file")
+            Accessible.name: help
+            onClicked: row.isFolder ? row.browser.openInFileManager(row.folderId) : Shell.open(row.entry)
+        }
+
+        SymbolButton {
+            objectName: "revealButton"
+            symbol: "folder"
+            help: qsTr("Show in Folder")
+            Accessible.name: help
+            onClicked: row.isFolder ? row.browser.reveal(row.folderId) : Shell.reveal(row.entry)
+        }
+
+        SymbolButton {
+            objectName: "trashButton"
+            enabled: Shell.rowActionsEnabled
+            symbol: row.isFolder ? "trash" : row.entry.trashIcon
+            help: row.isFolder ? qsTr("Review and move the whole folder to Trash") : row.entry.trashHelp
+            Accessible.name: help
+            onClicked: {
+                if (row.isFolder)
+                    row.trashFolderRequested(row.folderId)
+                else
+                    row.confirmTrash = Shell.requestTrash(row.entry)
+            }
+        }
+
+        SymbolIcon {
+            visible: row.isFolder
+            name: "chevron.right"
+            color: Theme.secondary
+            size: 14
+        }
+        Item {
+            visible: !row.isFolder
+            implicitWidth: 14
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        height: 1
+        color: Theme.separator
+        opacity: 0.6
+    }
+
+    Loader {
+        active: row.confirmTrash
+        sourceComponent: ConfirmDialog {
+            objectName: "rowConfirmDialog"
+            title: row.entry.confirmTitle
+            message: row.entry.confirmMessage
+            confirmText: qsTr("Move to Trash")
+            Component.onCompleted: open()
+            onConfirmed: Shell.trash(row.entry)
+            onClosed: Qt.callLater(function() { row.confirmTrash = false })
+        }
+    }
+}

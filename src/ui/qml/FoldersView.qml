@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumivane
+
+// The "Folders" section: where the space goes, folder by folder. A breadcrumb from the
+// scanned folder to the open one, a treemap of the open folder, and its children as rows,
+// largest first. Clicking a folder (row, rectangle or breadcrumb) opens it.
+Item {
+    id: root
+    objectName: "foldersView"
+    // The folder whose whole-folder move waits for confirmation (-1: none).
+    property int confirmFolder: -1
+    property bool confirmMenuFile: false
+
+    FolderBrowser {
+        id: folderState
+        objectName: "folderBrowser"
+    }
+
+    function requestFolderTrash(folder) {
+        if (folderState.requestTrashFolder(folder))
+            root.confirmFolder = folder
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: 4
+        spacing: 10
+
+        Flow {
+            objectName: "breadcrumb"
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            spacing: 2
+            Repeater {
+                model: folderState.crumbs
+                delegate: Row {
+                    id: crumb
+                    required property string modelData
+                    required property int index
+                    spacing: 2
+                    SymbolIcon {
+                        visible: crumb.index > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron.right"
+                        color: Theme.tertiary
+                        size: 12
+                    }
+                    ToolButton {
+                        objectName: "crumb:" + crumb.index
+                        text: crumb.modelData
+                        font.pixelSize: Theme.calloutSize
+                        font.bold: crumb.index === folderState.crumbs.length - 1
+                        padding: 4
+                        Accessible.name: qsTr("Open %1").arg(crumb.modelData)
+                        onClicked: folderState.openCrumb(crumb.index)
+                    }
+                }
+            }
+        }
+
+        Label {
+            objectName: "folderSummary"
+            Layout.leftMargin: 28
+            text: folderState.summaryText
+            font.pixelSize: Theme.captionSize
+            color: Theme.secondary
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(180, root.height * 0.48)
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            radius: 8
+            color: Theme.controlBackground
+            border.color: Theme.separator
+            clip: true
+
+            Treemap {
+                id: treemap
+                objectName: "treemap"
+                anchors.fill: parent
+                anchors.margins: 1
+                browser: folderState
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Treemap of %1").arg(folderState.path)
+                onMenuRequested: function(x, y) { cellMenu.popup(treemap, x, y) }
+
+                Repeater {
+                    model: treemap.labels
+                    delegate: Label {
+                        required property var modelData
+                        x: modelData.x
+                        y: modelData.y
+                        width: modelData.width
+                        height: modelData.height
+                        text: modelData.text
+                        elide: Text.ElideRight
+                        clip: true
+                        font.pixelSize: Theme.caption2Size
+                        font.bold: !modelData.onColour
+                        color: modelData.onColour ? "white" : Theme.text
+                    }
+                }
+            }
+
+            ToolTip {
+                objectName: "treemapTooltip"
+                parent: treemap
+                visible: treemap.hovering
+                x: Math.min(treemap.hoverPoint.x + 14, Math.max(0, treemap.width - width))
+                y: treemap.hoverPoint.y + 18 + height > treemap.height ? treemap.hoverPoint.y - height - 8
+                                                                        : treemap.hoverPoint.y + 18
+                text: treemap.hoverText
+                font.pixelSize: Theme.captionSize
+                delay: 0
+            }
+
+            EmptyState {
+                anchors.centerIn: parent
+                visible: !folderState.hasFolder
+                title: Shell.scan.scanning ? qsTr("Adding up folders…") : qsTr("No files found")
+                icon: "folder"
+                message: Shell.scan.scanning ? qsTr("Folder totals appear as the scan finds files.")
+                                             : qsTr("This folder holds no files that Lumivane scans.")
+            }
+        }
+
+        ListView {
+            id: rows
+            objectName: "folderRows"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: folderState.rows
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            delegate: FolderChildRow {
+                width: ListView.view.width
+                browser: folderState
+                onOpenRequested: function(folder) { folderState.openFolder(folder) }
+                onTrashFolderRequested: function(folder) { root.requestFolderTrash(folder) }
+            }
+        }
+    }
+
+    Menu {
+        id: cellMenu
+        objectName: "treemapMenu"
+        MenuItem {
+            objectName: "menuOpen"
+            text: qsTr("Open")
+            onTriggered: treemap.menuFolder >= 0 ? folderState.openInFileManager(treemap.menuFolder)
+                                                 : Shell.open(treemap.menuFile)
+        }
+        MenuItem {
+            objectName: "menuReveal"
+            text: qsTr("Show in Folder")
+            onTriggered: treemap.menuFolder >= 0 ? folderState.reveal(treemap.menuFolder) : Shell.reveal(treemap.menuFile)
+        }
+        MenuItem {
+            objectName: "menuTrash"
+            text: qsTr("Move to Trash")
+            enabled: Shell.rowActionsEnabled
+            onTriggered: {
+                if (treemap.menuFolder >= 0)
+                    root.requestFolderTrash(treemap.menuFolder)
+                else
+                    root.confirmMenuFile = Shell.requestTrash(treemap.menuFile)
+            }
+        }
+    }
+
+    Loader {
+        active: root.confirmFolder >= 0
+        sourceComponent: ConfirmDialog {
+            objectName: "folderConfirmDialog"
+            title: folderState.trashTitle(root.confirmFolder)
+            message: folderState.trashMessage(root.confirmFolder)
+            confirmText: qsTr("Move Folder to Trash")
+            Component.onCompleted: open()
+            onConfirmed: folderState.trashFolder(root.confirmFolder)
+            onClosed: Qt.callLater(function() { root.confirmFolder = -1 })
+        }
+    }
+
+    Loader {
+        active: root.confirmMenuFile
+        sourceComponent: ConfirmDialog {
+            objectName: "menuFileConfirmDialog"
+            title: treemap.menuFile.confirmTitle
+            message: treemap.menuFile.confirmMessage
+            confirmText: qsTr("Move to Trash")
+            Component.onCompleted: open()
+            onConfirmed: Shell.trash(treemap.menuFile)
+            onClosed: Qt.callLater(function() { root.confirmMenuFile = false })
+        }
+    }
+}
