@@ -234,13 +234,18 @@ void TreemapItem::hoverAt(qreal x, qreal y)
 
 void TreemapItem::clickAt(qreal x, qreal y)
 {
-    const qsizetype index = treemapCellAt(m_cells, QPointF(x, y));
-    if (index < 0 || !m_browser)
+    if (!m_browser)
         return;
-    // A folder opens; a file or the rest opens the folder that holds it, unless it is open.
-    const TreemapCell& cell = m_cells[index];
-    if (cell.kind == TreemapCell::Kind::Folder || cell.folder != m_browser->folder())
-        m_browser->openFolder(int(cell.folder));
+    // A click goes one level down, whichever nested rectangle it lands on: into the open
+    // folder's child that holds the point, when that child is a folder.
+    const QPointF point(x, y);
+    for (const TreemapCell& cell : std::as_const(m_cells)) {
+        if (cell.depth == 0 && cell.rect.contains(point)) {
+            if (cell.kind == TreemapCell::Kind::Folder)
+                m_browser->openFolder(int(cell.folder));
+            return;
+        }
+    }
 }
 
 void TreemapItem::menuAt(qreal x, qreal y)
@@ -260,13 +265,13 @@ void TreemapItem::menuAt(qreal x, qreal y)
     Q_EMIT menuRequested(x, y);
 }
 
-QPointF TreemapItem::centerOfFolder(int folder) const
+QRectF TreemapItem::rectOfFolder(int folder) const
 {
     for (const TreemapCell& cell : m_cells) {
         if (cell.depth == 0 && cell.kind == TreemapCell::Kind::Folder && int(cell.folder) == folder)
-            return cell.rect.center();
+            return cell.rect;
     }
-    return {-1, -1};
+    return {};
 }
 
 void TreemapItem::hoverMoveEvent(QHoverEvent* event)

@@ -12,8 +12,9 @@
 // The treemap of the folder a FolderBrowser has open, drawn in the scene graph as one node of
 // coloured triangles (no item per rectangle): files in their category's colour, folders in a
 // neutral tone that lightens with depth. A few labels, where they fit, are handed to QML as
-// plain values. Hover names the cell under the pointer; a click opens the folder of the cell;
-// a right click asks QML for the menu of the cell. Main thread only, like every item.
+// plain values. Hover names the innermost cell under the pointer; a click opens the open
+// folder's child folder under it (one level down); a right click asks QML for the menu of
+// the innermost cell. Main thread only, like every item.
 class TreemapItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(Treemap)
@@ -45,8 +46,8 @@ public:
     Q_INVOKABLE void hoverAt(qreal x, qreal y);
     Q_INVOKABLE void clickAt(qreal x, qreal y);
     Q_INVOKABLE void menuAt(qreal x, qreal y);
-    // The centre of the cell of `folder` at the top level, if drawn; (-1, -1) otherwise.
-    Q_INVOKABLE QPointF centerOfFolder(int folder) const;
+    // The rectangle of `folder` at the top level, if drawn; empty otherwise.
+    Q_INVOKABLE QRectF rectOfFolder(int folder) const;
 
 Q_SIGNALS:
     void browserChanged();

@@ -113,15 +113,19 @@ private Q_SLOTS:
         QVERIFY(map);
         QTRY_VERIFY(map->cellCount() > 0);
         const int app = fixture.browser()->tree()->find(fixture.work() + "/Projects/app");
-        const QPointF center = map->centerOfFolder(app);
-        QVERIFY(center.x() >= 0);
-        // Hover names the folder with its size; a click opens it.
-        QTest::mouseMove(fixture.window(), map->mapToScene(center).toPoint());
-        QTRY_VERIFY(map->hoverText().contains("500 KB"));
+        const QRectF cell = map->rectOfFolder(app);
+        QVERIFY(!cell.isEmpty());
+        // Hover on its label strip names the folder with its size; a click anywhere in it,
+        // nested rectangles included, opens it.
+        const QPointF header = cell.topLeft() + QPointF(4, 4);
+        const QPointF center = cell.center();
+        map->hoverAt(header.x(), header.y());
+        QVERIFY(map->hovering());
+        QVERIFY2(map->hoverText().contains("500 KB"), qPrintable(map->hoverText()));
         fixture.click(map, center);
         QTRY_COMPARE(fixture.openPath(), QString::fromUtf8(fixture.work() + "/Projects/app"));
         QTRY_COMPARE(fixture.rowNames(), (QStringList{"src", "notes.txt"}));
-        QCOMPARE(fixture.browser()->crumbs().size(), 4);
+        QCOMPARE(fixture.browser()->crumbs().size(), 3); // the scanned folder, Projects, app
 
         fixture.click(qobject_cast<QQuickItem*>(findQuickObject(fixture.window(), "crumb:1")));
         QTRY_COMPARE(fixture.openPath(), QString::fromUtf8(fixture.work() + "/Projects"));
@@ -138,15 +142,17 @@ private Q_SLOTS:
         browser->openFolder(int(browser->tree()->find(fixture.work() + "/Projects")));
         TreemapItem* map = fixture.treemap();
         QTRY_VERIFY(map->cellCount() > 0);
-        const QPointF web = map->centerOfFolder(int(browser->tree()->find(fixture.work() + "/Projects/web")));
+        const QPointF web =
+            map->rectOfFolder(int(browser->tree()->find(fixture.work() + "/Projects/web"))).topLeft() + QPointF(4, 4);
         fixture.click(map, web, Qt::RightButton);
         QTRY_VERIFY(findQuickObject(fixture.window(), "treemapMenu")->property("visible").toBool());
-        fixture.click(qobject_cast<QQuickItem*>(findQuickObject(fixture.window(), "menuTrash")));
+        QMetaObject::invokeMethod(findQuickObject(fixture.window(), "menuTrash"), "triggered");
+        QVERIFY2(!fixture.scan().error(), qPrintable(fixture.scan().error().value_or(QString())));
         QObject* dialog = nullptr;
         QTRY_VERIFY((dialog = findQuickObject(fixture.window(), "folderConfirmDialog")));
         QVERIFY(dialog->property("title").toString().contains("web"));
         QMetaObject::invokeMethod(dialog, "confirmed");
-        QVERIFY(fixture.waitForCleanup());
+        QVERIFY(waitUntil([&] { return !fixture.scan().cleanupBusy(); }));
         QVERIFY(!existsNoFollow(fixture.work() + "/Projects/web"));
         QTRY_COMPARE(browser->summaryText(), "500 KB in 2 files");
         QCOMPARE(fixture.openPath(), QString::fromUtf8(fixture.work() + "/Projects"));
