@@ -4,8 +4,10 @@
 #include "model/ByteCountFormat.h"
 
 #include <QFile>
-#include <QSGFlatColorMaterial>
+#include <QQuickWindow>
 #include <QSGGeometryNode>
+#include <QSGRectangleNode>
+#include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
 
 namespace {
@@ -157,8 +159,41 @@ QVariantList TreemapItem::labelsOf() const
     return labels;
 }
 
+// The software renderer (offscreen, and machines without a GPU) draws no custom geometry:
+// there the cells are rectangle nodes of the scene graph, rebuilt on each change.
+QSGNode* TreemapItem::softwareNode(QSGNode* old)
+{
+    if (old && !m_cellsDirty && !m_hoverDirty)
+        return old;
+    delete old;
+    auto* root = new QSGNode;
+    const auto add = [&](const QRectF& rect, const QColor& color) {
+        QSGRectangleNode* node = window()->createRectangleNode();
+        node->setRect(rect);
+        node->setColor(color);
+        root->appendChildNode(node);
+    };
+    if (!m_cells.isEmpty())
+        add(QRectF(0, 0, width(), height()),
+            Appearance::instance()->dark() ? QColor(0x26, 0x26, 0x2A) : QColor(0xA0, 0xA0, 0xA8));
+    for (const TreemapCell& cell : std::as_const(m_cells))
+        add(cell.rect.adjusted(kGap, kGap, -kGap, -kGap), colorOf(cell));
+    if (m_hovered >= 0) {
+        const QRectF r = m_cells[m_hovered].rect;
+        const QColor purple = Appearance::instance()->color(QStringLiteral("purple"));
+        add(QRectF(r.left(), r.top(), r.width(), 2), purple);
+        add(QRectF(r.left(), r.bottom() - 2, r.width(), 2), purple);
+        add(QRectF(r.left(), r.top(), 2, r.height()), purple);
+        add(QRectF(r.right() - 2, r.top(), 2, r.height()), purple);
+    }
+    m_cellsDirty = m_hoverDirty = false;
+    return root;
+}
+
 QSGNode* TreemapItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return softwareNode(old);
     auto* cellsNode = static_cast<QSGGeometryNode*>(old);
     if (!cellsNode) {
         cellsNode = newColoredNode();

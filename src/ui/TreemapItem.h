@@ -65,6 +65,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QSGNode* softwareNode(QSGNode* old);
     void relayout();
     void setHovered(qsizetype cell, const QPointF& point);
     QColor colorOf(const TreemapCell& cell) const;
