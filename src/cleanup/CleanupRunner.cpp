@@ -27,7 +27,7 @@ ItemOutcome moveOne(const FileItem& item, const CleanupCheck& check, TrashServic
 
 CleanupReceipt CleanupResult::receipt(const QDateTime& completedAt) const
 {
-    return {QUuid::createUuid(), movedCount, movedBytes, failedCount, completedAt};
+    return {QUuid::createUuid(), movedCount, movedBytes, failedCount, completedAt, inTrash};
 }
 
 int cleanupProgressInterval(int total)
@@ -53,6 +53,8 @@ CleanupResult runCleanup(const FileList& items, const CleanupCheck& check, Trash
         if (outcome.moved()) {
             ++result.movedCount;
             result.movedBytes = addBytes(result.movedBytes, items[i].bytes());
+            if (outcome.trashed)
+                result.inTrash.append({*outcome.trashed, items[i].bytes()});
         } else {
             ++result.failedCount;
         }

@@ -33,6 +33,7 @@ struct CleanupResult {
     int movedCount = 0;
     qint64 movedBytes = 0; // saturating sum of the moved items' bytes
     int failedCount = 0;
+    QList<ReceiptItem> inTrash; // the moved items, where they went and their bytes
 
     CleanupReceipt receipt(const QDateTime& completedAt) const;
 };

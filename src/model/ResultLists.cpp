@@ -1,5 +1,8 @@
 #include "model/ResultLists.h"
 
+#include "model/ByteSum.h"
+#include "model/FolderTree.h"
+
 #include <QSet>
 #include <QUuid>
 
@@ -182,5 +185,40 @@ FileList distinctItems(std::initializer_list<const FileList*> lists)
             }
         }
     }
+    return out;
+}
+
+namespace {
+// `existing` (in that order already) followed by `added`, stable-sorted by `key` ascending.
+template <typename Key>
+FileList mergedBy(const FileList& existing, const FileList& added, Key key)
+{
+    FileList out = existing + added;
+    std::stable_sort(out.begin(), out.end(), [&](const FileItem& a, const FileItem& b) { return key(a) < key(b); });
+    return out;
+}
+} // namespace
+
+ScanCollections withAddedItems(const ScanCollections& results, const FileList& added, const RuleContext& context)
+{
+    BatchLists lists;
+    ScanCollections out = results;
+    for (const FileItem& item : added) {
+        addToBatchLists(item, context, lists);
+        out.totalBytes = addBytes(out.totalBytes, item.bytes());
+        out.categoryBytes[item.category()] = addBytes(out.categoryBytes.value(item.category(), 0), item.bytes());
+    }
+    const auto bySize = [](const FileItem& item) { return -item.bytes(); };
+    const auto byDate = [now = context.cutoffs.nowMs](const FileItem& item) { return referenceDateMs(item, now); };
+    out.files = mergedBy(results.files, added, bySize);
+    out.largestFiles = mergeLargest(results.largestFiles, added);
+    out.safeFiles = mergedBy(results.safeFiles, lists.safe, bySize);
+    out.quickWins = mergedBy(results.quickWins, lists.quick, bySize);
+    out.oldFiles = mergedBy(results.oldFiles, lists.old, byDate);
+    out.planLargeFiles.append(lists.planLarge);
+    out.planOldFiles.append(lists.planOld);
+    out.planQuickWins.append(lists.planQuick);
+    if (results.folders)
+        out.folders = buildFolderTree(results.folders->rootPath(), {out.files});
     return out;
 }

@@ -58,3 +58,10 @@ FileList sortedBySizeDescending(const FileList& items);
 
 // The items of the lists, each once (by id), in the order first met.
 FileList distinctItems(std::initializer_list<const FileList*> lists);
+
+// The results with `added` files in them, placed as a scan would have placed them: `files`,
+// the safe and quick lists by size (largest first; among equal sizes the files already there
+// first), the old files by their reference date, the largest files merged, the plan lists
+// extended in the order given, the totals grown and the folder totals built again. Pure;
+// any thread.
+ScanCollections withAddedItems(const ScanCollections& results, const FileList& added, const RuleContext& context);

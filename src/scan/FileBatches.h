@@ -4,14 +4,12 @@
 #include "model/ItemRules.h"
 #include "platform/BackgroundTask.h"
 #include "platform/ThreadInbox.h"
+#include "scan/BatchingSink.h"
 
 #include <QByteArray>
 
 #include <functional>
 #include <memory>
-
-// Most items one batch holds: a batch is one step of the receiving thread.
-inline constexpr qsizetype kFileBatchSize = 5000;
 
 // The batch stream of a scan: walks `folder` (standardized) on a utility-priority thread and
 // posts each batch of at most kFileBatchSize items through `inbox`, then `finished`.

@@ -28,6 +28,7 @@ ScanModel::~ScanModel()
     m_duplicateTask.cancel();
     m_developerTask.cancel();
     m_folderTask.cancel();
+    m_putBackTask.cancel();
 }
 
 ScanModel::PublishBatch::~PublishBatch()

@@ -172,6 +172,13 @@ public:
     // Why the folder at `path` may not move as a whole now; absent when it may.
     std::optional<QString> folderTrashRefusal(const QByteArray& path) const;
 
+    // ---- Put back (ScanModelPutBack.cpp) ------------------------------------------------
+    // Whether the receipt holds items that "Put Back" would take out of the Trash.
+    bool canPutBack() const;
+    // Puts the receipt's items back in the background, then shows the receipt of the put back
+    // and adds what went back to the results, measured again, without a new scan.
+    void putBack();
+
 Q_SIGNALS:
     void filesChanged();
     void largestFilesChanged();
@@ -300,6 +307,7 @@ private:
     TaskHandle m_duplicateTask;
     TaskHandle m_developerTask;
     TaskHandle m_folderTask;
+    TaskHandle m_putBackTask;
     QUuid m_generation;
     FolderTreePtr m_folderTree;
     QByteArray m_folderRoot;       // the scanned folder, standardized

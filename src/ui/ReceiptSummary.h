@@ -19,6 +19,11 @@ class ReceiptSummary {
     Q_PROPERTY(QString movedCountText READ movedCountText CONSTANT)
     Q_PROPERTY(bool hasFailures READ hasFailures CONSTANT)
     Q_PROPERTY(QString failedText READ failedText CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString footnote READ footnote CONSTANT)
+    Q_PROPERTY(bool canPutBack READ canPutBack CONSTANT)
+    Q_PROPERTY(QString putBackTitle READ putBackTitle CONSTANT)
+    Q_PROPERTY(QString putBackMessage READ putBackMessage CONSTANT)
 
 public:
     ReceiptSummary() = default;
@@ -31,10 +36,18 @@ public:
     QString movedCountText() const;
     bool hasFailures() const { return m_receipt && m_receipt->failedCount > 0; }
     QString failedText() const;
+    QString title() const;
+    QString footnote() const;
+    // "Put Back": whether there is anything to put back, and the texts of its confirmation.
+    bool canPutBack() const { return m_receipt && !m_receipt->inTrash.isEmpty(); }
+    QString putBackTitle() const;
+    QString putBackMessage() const;
 
     friend bool operator==(const ReceiptSummary&, const ReceiptSummary&) = default;
 
 private:
+    bool isPutBack() const { return m_receipt && m_receipt->kind == CleanupReceipt::Kind::PutBack; }
+
     std::optional<CleanupReceipt> m_receipt;
 };
 

@@ -47,6 +47,33 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
+// Receipt entries of sample items (nothing of them is in any Trash): the sheets only show them.
+QList<ReceiptItem> sampleTrashedItems(int count, qint64 bytes)
+{
+    QList<ReceiptItem> items;
+    for (int i = 0; i < count; ++i) {
+        TrashedItem trashed;
+        trashed.originalPath = "/home/sample/Downloads/installer-" + QByteArray::number(i + 1) + ".deb";
+        trashed.trashedName = "installer-" + QByteArray::number(i + 1) + ".deb";
+        items.append({trashed, bytes / count});
+    }
+    return items;
+}
+
+// What a put back of the sample cleanup might come to: all but two items went back.
+CleanupReceipt samplePutBackReceipt()
+{
+    QList<ReceiptItem> stayed = sampleTrashedItems(2, 210'000'000);
+    stayed[0].trashed.originalPath = "/home/sample/Downloads/Quarterly report.pdf";
+    stayed[0].stayedReason = QStringLiteral("Something else now has its original name (/home/sample/Downloads/"
+                                            "Quarterly report.pdf); it stays in the Trash so that nothing is "
+                                            "overwritten.");
+    stayed[1].trashed.originalPath = "/home/sample/Projects/site/node_modules";
+    stayed[1].stayedReason = QStringLiteral("It is no longer in the Trash.");
+    return {QUuid::createUuid(), 10, 1'632'000'000, 2, QDateTime::currentDateTime(), stayed,
+            CleanupReceipt::Kind::PutBack};
+}
+
 class Tour {
 public:
     Tour(LumivaneApp& app, ScreenVisitor visit) : m_app(app), m_visit(std::move(visit)) {}
@@ -167,10 +194,18 @@ public:
         scan.dismissError();
 
         if (QObject* sheet = find(QStringLiteral("receiptSheet"))) {
-            const CleanupReceipt sample{QUuid::createUuid(), 12, 1'842'000'000, 1, QDateTime::currentDateTime()};
+            CleanupReceipt sample{QUuid::createUuid(), 12, 1'842'000'000, 1, QDateTime::currentDateTime()};
+            sample.inTrash = sampleTrashedItems(12, 1'842'000'000);
             sheet->setProperty("receipt", QVariant::fromValue(ReceiptSummary(sample)));
             QMetaObject::invokeMethod(sheet, "open");
             grab(QStringLiteral("receipt"));
+            if (QObject* view = find(QStringLiteral("cleanupReceiptView"))) {
+                view->setProperty("confirmPutBack", true);
+                grab(QStringLiteral("put-back-confirm"));
+                view->setProperty("confirmPutBack", false);
+            }
+            sheet->setProperty("receipt", QVariant::fromValue(ReceiptSummary(samplePutBackReceipt())));
+            grab(QStringLiteral("put-back-receipt"));
             QMetaObject::invokeMethod(sheet, "close");
         }
 

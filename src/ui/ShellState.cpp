@@ -274,6 +274,11 @@ void ShellState::dismissError()
     m_scan->dismissError();
 }
 
+void ShellState::putBack()
+{
+    m_scan->putBack();
+}
+
 void ShellState::dismissReceipt()
 {
     m_scan->setShowingCleanupReceipt(false);

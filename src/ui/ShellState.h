@@ -99,6 +99,7 @@ public:
     Q_INVOKABLE void trashSelected();
     Q_INVOKABLE void dismissError();
     Q_INVOKABLE void dismissReceipt();
+    Q_INVOKABLE void putBack();
     Q_INVOKABLE void openTrash();
     Q_INVOKABLE void openSettings();
 

@@ -38,6 +38,8 @@ public:
     bool scanHome() { return scan(m_home.path()); }
     // Waits for the running cleanup to end and lets its last updates arrive.
     bool waitForCleanup(int timeoutMs = 30000);
+    // Destroys the model, as closing the window does; model() makes a new one.
+    void closeModel() { m_model.reset(); }
 
 protected:
     // What a fixture adds to services() for its model.

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void listSections();
     void searchNarrowsAllFiles();
     void batchMoveToTrashShowsTheReceipt();
+    void putBackFromTheReceipt();
     void restrictedRowRaisesTheAlert();
     void rowMoveToTrash();
     void movedRowPressedAgainSaysItIsGone();
@@ -335,6 +336,67 @@ void ContentViewTest::batchMoveToTrashShowsTheReceipt()
     QVERIFY(m_ui->click(QStringLiteral("receiptDoneButton")));
     QVERIFY(waitUntil([&] { return !sheet->property("visible").toBool(); }));
     QCOMPARE(m_app->scan().showingCleanupReceipt(), false);
+}
+
+void ContentViewTest::putBackFromTheReceipt()
+{
+    scanFromTheWelcomeScreen();
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(waitSorted());
+    QVERIFY(m_ui->click(WindowDriver::child(m_ui->row(QStringLiteral("Old Installer.dmg")), "selectButton")));
+    QVERIFY(m_ui->click(WindowDriver::child(m_ui->row(QStringLiteral("report.pdf")), "selectButton")));
+    QObject* batch = m_ui->object(QStringLiteral("batchConfirmDialog"));
+    QVERIFY(m_ui->click(QStringLiteral("cleanUpButton")));
+    QVERIFY(waitUntil([&] { return batch->property("opened").toBool(); }));
+    QVERIFY(m_ui->click(batch->findChild<QQuickItem*>(QStringLiteral("confirmButton"))));
+    QObject* sheet = m_ui->object(QStringLiteral("receiptSheet"));
+    QVERIFY(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QCOMPARE(m_ui->text(QStringLiteral("resultCount")), QStringLiteral("3 results"));
+    // The folder of one is gone meanwhile: it comes back too.
+    removeTree(m_home->file("Documents"));
+
+    // The confirmation says how many items and bytes go back; cancelling changes nothing.
+    QObject* confirm = m_ui->object(QStringLiteral("putBackConfirm"));
+    // A sheet that has just opened may still be laying out its row of buttons on a busy
+    // machine: the click is repeated until the confirmation shows.
+    const auto openConfirmation = [&] {
+        return waitUntil([&] {
+            if (!confirm->property("visible").toBool())
+                m_ui->click(QStringLiteral("putBackButton"));
+            return confirm->property("opened").toBool();
+        });
+    };
+    QVERIFY(openConfirmation());
+    QCOMPARE(confirm->property("title").toString(), QStringLiteral("Put back 2 item(s)?"));
+    QVERIFY2(confirm->property("message").toString().startsWith(QStringLiteral("2 item(s) (2.3 MB) go back")),
+             qPrintable(confirm->property("message").toString()));
+    QVERIFY(m_ui->click(confirm->findChild<QQuickItem*>(QStringLiteral("cancelButton"))));
+    QVERIFY(waitUntil([&] { return !confirm->property("visible").toBool(); }));
+    QVERIFY(filesystem::exists(m_dataHome + "/Trash/files/report.pdf"));
+
+    QVERIFY(openConfirmation());
+    QVERIFY(m_ui->click(confirm->findChild<QQuickItem*>(QStringLiteral("confirmButton"))));
+    QVERIFY(waitUntil([&] {
+        return sheet->property("opened").toBool() &&
+               m_ui->text(QStringLiteral("receiptTitle")) == QStringLiteral("Put Back receipt");
+    }));
+    QCOMPARE(m_ui->text(QStringLiteral("receiptMoved")), QStringLiteral("2 item(s) put back, 0 stayed in the Trash"));
+    QCOMPARE(m_ui->text(QStringLiteral("receiptBytes")), QStringLiteral("2.3 MB"));
+    QVERIFY(!m_ui->shows(QStringLiteral("putBackButton")));
+    // In their folders, out of the Trash, and in the lists again.
+    QVERIFY(filesystem::exists(m_home->file("Downloads/Old Installer.dmg")));
+    QVERIFY(filesystem::exists(m_home->file("Documents/report.pdf")));
+    QVERIFY(!filesystem::exists(m_dataHome + "/Trash/files/report.pdf"));
+    QVERIFY(!filesystem::exists(m_dataHome + "/Trash/info/report.pdf.trashinfo"));
+    QVERIFY(m_ui->click(QStringLiteral("receiptDoneButton")));
+    QVERIFY(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+    QVERIFY(waitSorted());
+    QCOMPARE(m_ui->text(QStringLiteral("resultCount")), QStringLiteral("5 results"));
+    QVERIFY(m_ui->row(QStringLiteral("report.pdf")));
+    QVERIFY(m_ui->row(QStringLiteral("Old Installer.dmg")));
+    showSection(QStringLiteral("Old Files"));
+    QVERIFY(waitSorted());
+    QVERIFY(m_ui->row(QStringLiteral("report.pdf")));
 }
 
 void ContentViewTest::restrictedRowRaisesTheAlert()

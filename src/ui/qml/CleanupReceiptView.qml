@@ -3,11 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lumivane
 
-// What a finished cleanup moved and what stayed; "Open Trash" and "Done".
+// What a finished cleanup moved and what stayed; "Put Back" (with its confirmation), "Open
+// Trash" and "Done". The receipt of a put back shows what went back and what stayed.
 Pane {
     id: view
     objectName: "cleanupReceiptView"
     property var receipt
+    // The put back confirmation is open.
+    property bool confirmPutBack: false
     signal done()
 
     padding: 34
@@ -27,7 +30,8 @@ Pane {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Cleanup receipt"
+            objectName: "receiptTitle"
+            text: view.receipt.title
             font.pixelSize: Theme.titleSize
             font.bold: true
             color: Theme.text
@@ -62,7 +66,8 @@ Pane {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: 380
             Layout.fillWidth: true
-            text: "Nothing was permanently deleted. Storage becomes available after you review and empty Trash."
+            objectName: "receiptFootnote"
+            text: view.receipt.footnote
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.bodySize
@@ -71,6 +76,13 @@ Pane {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 10
+            ActionButton {
+                objectName: "putBackButton"
+                visible: view.receipt.canPutBack
+                text: "Put Back"
+                Accessible.name: view.receipt.putBackTitle
+                onClicked: view.confirmPutBack = true
+            }
             ActionButton {
                 objectName: "openTrashButton"
                 text: "Open Trash"
@@ -83,5 +95,18 @@ Pane {
                 onClicked: view.done()
             }
         }
+    }
+
+    onConfirmPutBackChanged: confirmPutBack ? putBackDialog.open() : putBackDialog.close()
+
+    ConfirmDialog {
+        id: putBackDialog
+        objectName: "putBackConfirm"
+        title: view.receipt.putBackTitle
+        message: view.receipt.putBackMessage
+        confirmText: "Put Back"
+        destructive: false
+        onConfirmed: Shell.putBack()
+        onClosed: view.confirmPutBack = false
     }
 }

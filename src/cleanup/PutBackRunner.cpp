@@ -1,0 +1,57 @@
+#include "cleanup/PutBackRunner.h"
+
+#include "model/ByteSum.h"
+#include "platform/Trash.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PutBack", text);
+}
+
+ReceiptItem withReason(ReceiptItem item, const QString& reason)
+{
+    item.stayedReason = reason;
+    return item;
+}
+
+} // namespace
+
+CleanupReceipt PutBackResult::receipt(const QDateTime& completedAt) const
+{
+    return {QUuid::createUuid(),          int(putBack.size()), putBackBytes, int(stayed.size()), completedAt, stayed,
+            CleanupReceipt::Kind::PutBack};
+}
+
+PutBackResult runPutBack(const QList<ReceiptItem>& items, TrashService* trash, const CleanupProgress& progress,
+                         std::stop_token stop)
+{
+    PutBackResult result;
+    const int total = int(items.size());
+    const int interval = cleanupProgressInterval(total);
+    int handled = 0;
+    for (; handled < total; ++handled) {
+        if (stop.stop_requested())
+            break;
+        const ReceiptItem& item = items[handled];
+        const PutBackOutcome outcome =
+            trash ? trash->putBack(item.trashed) : PutBackOutcome{false, tr("No Trash is available.")};
+        if (outcome.putBack) {
+            result.putBack.append(withReason(item, {}));
+            result.putBackBytes = addBytes(result.putBackBytes, item.bytes);
+        } else {
+            result.stayed.append(withReason(item, outcome.reason));
+        }
+        const int done = handled + 1;
+        if (progress && (done == total || done % interval == 0) && !progress(done, total)) {
+            handled = done;
+            break;
+        }
+    }
+    for (; handled < total; ++handled)
+        result.stayed.append(withReason(items[handled], tr("Put Back was stopped before this item.")));
+    return result;
+}
