@@ -70,8 +70,10 @@ CleanupReceipt samplePutBackReceipt()
                                             "overwritten.");
     stayed[1].trashed.originalPath = "/home/sample/Projects/site/node_modules";
     stayed[1].stayedReason = QStringLiteral("It is no longer in the Trash.");
-    return {QUuid::createUuid(), 10, 1'632'000'000, 2, QDateTime::currentDateTime(), stayed,
-            CleanupReceipt::Kind::PutBack};
+    CleanupReceipt receipt{QUuid::createUuid(), 10, 1'632'000'000, 2, QDateTime::currentDateTime()};
+    receipt.inTrash = stayed;
+    receipt.kind = CleanupReceipt::Kind::PutBack;
+    return receipt;
 }
 
 class Tour {
