@@ -22,8 +22,10 @@ ReceiptItem withReason(ReceiptItem item, const QString& reason)
 
 CleanupReceipt PutBackResult::receipt(const QDateTime& completedAt) const
 {
-    return {QUuid::createUuid(),          int(putBack.size()), putBackBytes, int(stayed.size()), completedAt, stayed,
-            CleanupReceipt::Kind::PutBack};
+    CleanupReceipt receipt{QUuid::createUuid(), int(putBack.size()), putBackBytes, int(stayed.size()), completedAt};
+    receipt.inTrash = stayed;
+    receipt.kind = CleanupReceipt::Kind::PutBack;
+    return receipt;
 }
 
 PutBackResult runPutBack(const QList<ReceiptItem>& items, TrashService* trash, const CleanupProgress& progress,
