@@ -66,10 +66,25 @@ inline QQuickItem* openOverlay(QQuickWindow* window)
     return nullptr;
 }
 
+// The topmost open popup of `overlay`: with several open (a confirmation over a sheet), those
+// below lie under its dimmer.
+inline QQuickItem* topmostPopup(QQuickItem* overlay)
+{
+    QQuickItem* top = nullptr;
+    for (QQuickItem* child : overlay->childItems()) {
+        if (child->isVisible() && child->opacity() > 0 && child->inherits("QQuickPopupItem") &&
+            (!top || child->z() >= top->z()))
+            top = child;
+    }
+    return top ? top : overlay;
+}
+
 // The texts a reader can see now: visible, not transparent, not empty, not under an open popup.
 inline QList<QQuickItem*> shownTexts(QQuickWindow* window)
 {
     QQuickItem* overlay = openOverlay(window);
+    if (overlay)
+        overlay = topmostPopup(overlay);
     QQuickItem* root =
         window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
     QList<QQuickItem*> texts;
