@@ -2,11 +2,18 @@
 
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/Paths.h"
+
+UserFolders PlatformServices::userFolders() const
+{
+    return readUserFolders(home, configHome.isEmpty() ? paths::append(home, ".config") : configHome);
+}
 
 PlatformServices PlatformServices::forCurrentUser()
 {
     PlatformServices services;
     services.home = filesystem::homeFolder();
+    services.configHome = configHomeFor(services.home);
     services.clock = std::make_shared<SystemClock>();
     services.preferences = std::make_shared<Preferences>();
     services.trash = std::make_shared<FreedesktopTrash>(FreedesktopTrash::dataHomeFor(services.home));
