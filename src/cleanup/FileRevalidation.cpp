@@ -9,8 +9,8 @@
 namespace {
 
 const QString kMayNotDelete =
-    QStringLiteral("This item cannot be removed by Lumivane. Reveal it in Finder or manage it in the owning app. "
-                   "Full Disk Access does not grant ownership of system files.");
+    QStringLiteral("This item cannot be removed by Lumivane. Show it in its folder or manage it in the owning app. "
+                   "Administrator rights do not make system files yours to remove.");
 
 const QString kDotName = QStringLiteral("Name the item itself: a path that ends in \".\" or \"..\" is never moved.");
 const QString kTopLevel =
@@ -59,13 +59,14 @@ std::optional<QString> placeFailure(const QByteArray& resolvedPath, const HomePa
 }
 
 // The rules judge a file by its folder. A folder moved whole is judged by itself too, and
-// one that holds the home's Library (the home folder, or a folder above it) is refused.
+// one that holds the home's Library or another application-data folder (the home folder,
+// ~/.local, or a folder above them) is refused.
 std::optional<QString> folderRestriction(const QByteArray& resolvedFolder, const HomePaths& home)
 {
     if (std::optional<QString> own = restrictionText(folderFacts(resolvedFolder, home).restriction))
         return own;
-    for (const QByteArray& library : {home.library, home.resolvedLibrary}) {
-        if (!library.isEmpty() && paths::isInside(library.chopped(1), resolvedFolder))
+    for (const QByteArray& appData : home.appData) {
+        if (paths::isInside(appData.chopped(1), resolvedFolder))
             return restrictionText(Restriction::Library);
     }
     return std::nullopt;

@@ -27,8 +27,12 @@ qsizetype graphemeCount(const QByteArray& path)
 int keeperScore(const FileItem& item)
 {
     const QByteArray p = paths::asciiLower(item.path());
-    int score = (p.contains("/documents/") || p.contains("/desktop/")) ? 30 : 0;
-    if (p.contains("/downloads/"))
+    // The user's own folders by whatever name the desktop gives them, as the scan that
+    // found the item knew them.
+    const FolderNode* folder = item.folder();
+    const FolderFacts facts = folder && folder->factsHome ? folder->facts : FolderFacts();
+    int score = (p.contains("/documents/") || p.contains("/desktop/") || facts.keeperFavoured) ? 30 : 0;
+    if (p.contains("/downloads/") || facts.inDownloads)
         score -= 10;
     if (p.contains("/cache") || p.contains("/tmp/"))
         score -= 30;

@@ -8,13 +8,18 @@ struct ExtensionList {
     std::initializer_list<const char*> extensions;
 };
 
+// The spec's extensions first in each list, then the common formats of a Linux desktop.
 const ExtensionList kExtensionLists[] = {
-    {Category::Photos, {"jpg", "jpeg", "png", "heic", "gif", "tiff", "raw"}},
-    {Category::Videos, {"mov", "mp4", "mkv", "avi", "m4v"}},
-    {Category::Audio, {"mp3", "m4a", "wav", "flac", "aac"}},
-    {Category::Archives, {"zip", "dmg", "pkg", "iso", "tar", "gz", "7z"}},
-    {Category::Documents, {"pdf", "doc", "docx", "txt", "md", "pages", "xls", "xlsx", "csv"}},
-    {Category::Applications, {"app"}},
+    {Category::Photos, {"jpg", "jpeg", "png", "heic", "gif", "tiff", "raw", "webp", "avif", "heif", "bmp"}},
+    {Category::Videos, {"mov", "mp4", "mkv", "avi", "m4v", "webm", "ogv", "mpg", "mpeg", "wmv", "flv"}},
+    {Category::Audio, {"mp3", "m4a", "wav", "flac", "aac", "ogg", "oga", "opus", "wma"}},
+    {Category::Archives,
+     {"zip", "dmg", "pkg", "iso", "tar", "gz", "7z", "deb", "rpm", "flatpak", "snap", "xz", "bz2", "zst", "tgz", "txz",
+      "rar"}},
+    {Category::Documents,
+     {"pdf", "doc", "docx", "txt", "md", "pages", "xls", "xlsx", "csv", "odt", "ods", "odp", "rtf", "epub", "ppt",
+      "pptx"}},
+    {Category::Applications, {"app", "appimage"}},
 };
 } // namespace
 

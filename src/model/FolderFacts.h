@@ -9,6 +9,7 @@ enum class Restriction : quint8 { None, Simulator, SystemLocation, Library, Node
 // only on its folder, because the prefixes end with "/" and a name holds no "/".
 struct FolderFacts {
     Restriction restriction = Restriction::None;
-    bool planFolder = false;  // below Desktop, Documents, Downloads, Movies, Music or Pictures
-    bool inDownloads = false; // below the home's Downloads folder
+    bool planFolder = false;     // below one of the six plan folders (their own names or the user's)
+    bool inDownloads = false;    // below ~/Downloads or the user's download folder
+    bool keeperFavoured = false; // below the user's documents or desktop folder
 };

@@ -2,11 +2,25 @@
 
 #include "platform/Paths.h"
 
+#include <algorithm>
+
 namespace {
-// Tested in this order. The Linux system roots follow the Unix ones.
-constexpr const char* kSystemPrefixes[] = {"/System/", "/Library/", "/private/", "/usr/", "/bin/", "/sbin/", "/etc/",
-                                           "/var/",    "/boot/",    "/proc/",    "/sys/", "/dev/", "/run/",  "/lib/",
-                                           "/lib32/",  "/lib64/",   "/libx32/",  "/opt/", "/snap/"};
+// The spec's system prefixes, tested first and everywhere.
+constexpr const char* kSystemPrefixes[] = {"/System/", "/Library/", "/private/", "/usr/", "/bin/", "/sbin/"};
+
+// The Linux system roots. A home may live below one (/var/home/ann on image-based
+// distributions): they apply only outside the home, and never to removable media mounted for
+// the user.
+constexpr const char* kLinuxSystemRoots[] = {"/etc/", "/var/",   "/boot/",  "/proc/",   "/sys/", "/dev/", "/run/",
+                                             "/lib/", "/lib32/", "/lib64/", "/libx32/", "/opt/", "/snap/"};
+
+// Below the home: application data that its application manages.
+constexpr const char* kAppDataFolders[] = {"Library", ".local/share", ".config", ".cache", ".var/app", "snap"};
+
+// The plan folders by the spec's own names, below the home.
+constexpr const char* kPlanFolderNames[] = {"Desktop", "Documents", "Downloads", "Movies", "Music", "Pictures"};
+
+constexpr QByteArrayView kRemovableMedia = "/run/media/";
 
 QByteArray withSlash(QByteArrayView folder)
 {
@@ -16,10 +30,34 @@ QByteArray withSlash(QByteArrayView folder)
     return out;
 }
 
-// `resolved` is empty when the home has no second form.
-bool startsWithEither(const QByteArray& folder, const QByteArray& given, const QByteArray& resolved)
+bool startsWithAny(const QByteArray& folder, const QByteArrayList& prefixes)
 {
-    return folder.startsWith(given) || (!resolved.isEmpty() && folder.startsWith(resolved));
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [&](const QByteArray& prefix) { return folder.startsWith(prefix); });
+}
+
+template <std::size_t N>
+bool startsWithAny(const QByteArray& folder, const char* const (&prefixes)[N])
+{
+    return std::any_of(std::begin(prefixes), std::end(prefixes),
+                       [&](const char* prefix) { return folder.startsWith(prefix); });
+}
+
+// Below /run/media/USER/, where removable drives are mounted for the user.
+bool onRemovableMedia(const QByteArray& folder)
+{
+    if (!folder.startsWith(kRemovableMedia))
+        return false;
+    const qsizetype slash = folder.indexOf('/', kRemovableMedia.size());
+    return slash > kRemovableMedia.size();
+}
+
+bool isSystemLocation(const QByteArray& folder, const HomePaths& home)
+{
+    if (startsWithAny(folder, kSystemPrefixes))
+        return true;
+    return startsWithAny(folder, kLinuxSystemRoots) && !startsWithAny(folder, home.homePrefixes) &&
+           !onRemovableMedia(folder);
 }
 
 FolderFacts factsOf(const FileItem& item, const HomePaths& home)
@@ -27,39 +65,73 @@ FolderFacts factsOf(const FileItem& item, const HomePaths& home)
     const FolderNode* folder = item.folder();
     if (!folder)
         return {};
-    if (folder->factsHome && (folder->factsHome.get() == &home || folder->factsHome->home == home.home))
+    if (folder->factsHome && (folder->factsHome.get() == &home || *folder->factsHome == home))
         return folder->facts;
     if (folder->standardized)
         return folderFacts(folder->path, home);
     return folderFacts(paths::parent(paths::standardize(item.path())), home);
 }
+
+// Builds the prefix lists of one home: each folder below the home is added in both forms.
+class PrefixBuilder {
+public:
+    PrefixBuilder(const QByteArray& home, const QByteArray& resolvedHome) : m_home(home), m_resolved(resolvedHome) {}
+
+    void add(QByteArrayList& list, const QByteArray& folder) const
+    {
+        append(list, folder);
+        if (!m_resolved.isEmpty() && paths::isInside(folder, m_home))
+            append(list, m_resolved + folder.sliced(m_home.size()));
+    }
+    void addBelowHome(QByteArrayList& list, const char* relative) const { add(list, paths::append(m_home, relative)); }
+
+    // A user folder names a folder of its own unless it is the home or holds it.
+    void addUserFolder(QByteArrayList& list, const QByteArray& folder) const
+    {
+        const QByteArray standardized = paths::standardize(folder);
+        if (!standardized.startsWith('/') || paths::isInside(m_home.isEmpty() ? "/" : m_home, standardized))
+            return;
+        add(list, standardized);
+    }
+
+private:
+    static void append(QByteArrayList& list, const QByteArray& folder)
+    {
+        QByteArray prefix = withSlash(folder);
+        if (!list.contains(prefix))
+            list.append(std::move(prefix));
+    }
+
+    QByteArray m_home;
+    QByteArray m_resolved;
+};
 } // namespace
 
-std::shared_ptr<const HomePaths> HomePaths::from(QByteArrayView homeFolder)
+std::shared_ptr<const HomePaths> HomePaths::from(QByteArrayView homeFolder, const UserFolders& userFolders)
 {
     auto home = std::make_shared<HomePaths>();
     home->home = paths::standardize(homeFolder);
     if (home->home == "/")
         home->home.clear();
-    const auto under = [](const QByteArray& folder, const char* name) { return folder + '/' + name + '/'; };
-    const auto plan = [&](const QByteArray& folder) {
-        return std::array<QByteArray, 6>{under(folder, "Desktop"),   under(folder, "Documents"),
-                                         under(folder, "Downloads"), under(folder, "Movies"),
-                                         under(folder, "Music"),     under(folder, "Pictures")};
-    };
-    home->library = under(home->home, "Library");
-    home->downloads = under(home->home, "Downloads");
-    home->planFolders = plan(home->home);
     // Paths with links resolved (as every move is judged) must meet the same prefixes.
     QByteArray resolved = home->home.isEmpty() ? QByteArray() : paths::resolveSymlinks(home->home);
-    if (resolved == "/")
+    if (resolved == "/" || resolved == home->home)
         resolved.clear();
-    if (resolved != home->home && !resolved.isEmpty()) {
-        home->resolvedHome = resolved;
-        home->resolvedLibrary = under(resolved, "Library");
-        home->resolvedDownloads = under(resolved, "Downloads");
-        home->resolvedPlanFolders = plan(resolved);
-    }
+    home->resolvedHome = resolved;
+
+    const PrefixBuilder prefixes(home->home, resolved);
+    prefixes.add(home->homePrefixes, home->home);
+    for (const char* folder : kAppDataFolders)
+        prefixes.addBelowHome(home->appData, folder);
+    prefixes.addBelowHome(home->downloads, "Downloads");
+    prefixes.addUserFolder(home->downloads, userFolders.download);
+    for (const char* folder : kPlanFolderNames)
+        prefixes.addBelowHome(home->planFolders, folder);
+    for (const QByteArray& folder : {userFolders.desktop, userFolders.documents, userFolders.download,
+                                     userFolders.videos, userFolders.music, userFolders.pictures})
+        prefixes.addUserFolder(home->planFolders, folder);
+    prefixes.addUserFolder(home->keeperFavoured, userFolders.documents);
+    prefixes.addUserFolder(home->keeperFavoured, userFolders.desktop);
     return home;
 }
 
@@ -75,17 +147,16 @@ FolderFacts folderFacts(QByteArrayView folderPath, const HomePaths& home)
     FolderFacts facts;
     if (folder.contains("/CoreSimulator/")) {
         facts.restriction = Restriction::Simulator;
-    } else if (std::any_of(std::begin(kSystemPrefixes), std::end(kSystemPrefixes),
-                           [&](const char* prefix) { return folder.startsWith(prefix); })) {
+    } else if (isSystemLocation(folder, home)) {
         facts.restriction = Restriction::SystemLocation;
-    } else if (startsWithEither(folder, home.library, home.resolvedLibrary)) {
+    } else if (startsWithAny(folder, home.appData)) {
         facts.restriction = Restriction::Library;
     } else if (folder.contains("/node_modules/")) {
         facts.restriction = Restriction::NodeModules;
     }
-    facts.inDownloads = startsWithEither(folder, home.downloads, home.resolvedDownloads);
-    for (std::size_t i = 0; i < home.planFolders.size() && !facts.planFolder; ++i)
-        facts.planFolder = startsWithEither(folder, home.planFolders[i], home.resolvedPlanFolders[i]);
+    facts.inDownloads = startsWithAny(folder, home.downloads);
+    facts.planFolder = startsWithAny(folder, home.planFolders);
+    facts.keeperFavoured = startsWithAny(folder, home.keeperFavoured);
     return facts;
 }
 
@@ -104,10 +175,11 @@ std::optional<QString> restrictionText(Restriction restriction)
     case Restriction::SystemLocation:
         return QStringLiteral("Managed system location. Use the owning application's storage settings.");
     case Restriction::Library:
-        return QStringLiteral("Application data in your Library should be managed by the app that created it. "
-                              "Lumivane can reveal it, but will not remove it directly.");
+        return QStringLiteral("Application data in your home's app folders should be managed by the app that "
+                              "created it. Lumivane can reveal it, but will not remove it directly.");
     case Restriction::NodeModules:
-        return QStringLiteral("Project dependency. Review the complete node_modules folder in Finder; deleting "
+        return QStringLiteral("Project dependency. Review the complete node_modules folder in your file manager; "
+                              "deleting "
                               "individual binaries can break your project.");
     }
     return std::nullopt;
@@ -133,7 +205,8 @@ SafeReason safeReasonOf(const FileItem& item, const HomePaths& home, const ScanC
     const QByteArray ext = paths::asciiLower(paths::extension(item.name()));
     if (ext == "dmg")
         return SafeReason::OldDiskImage;
-    if (ext == "pkg")
+    // Downloaded installer packages; an AppImage is not one: it is the application itself.
+    if (ext == "pkg" || ext == "deb" || ext == "rpm" || ext == "flatpak" || ext == "snap")
         return SafeReason::OldInstallerPackage;
     return SafeReason::None;
 }
@@ -169,9 +242,19 @@ bool isPlanEligible(const FileItem& item, const HomePaths& home)
 
 bool hasQuickWinExtension(const FileItem& item)
 {
-    const QByteArrayView ext = paths::extension(item.name());
-    if (ext.size() != 3)
+    static const QByteArrayList kExtensions = {"dmg",     "pkg",  "zip", "iso", "deb", "rpm",
+                                               "flatpak", "snap", "7z",  "rar", "tgz", "txz"};
+    static const QByteArrayList kTarCompressions = {"gz", "xz", "bz2", "zst"};
+    const QByteArrayView name = item.name();
+    const QByteArrayView ext = paths::extension(name);
+    if (ext.isEmpty() || ext.size() > 7)
         return false;
     const QByteArray lower = paths::asciiLower(ext);
-    return lower == "dmg" || lower == "pkg" || lower == "zip" || lower == "iso";
+    if (kExtensions.contains(lower))
+        return true;
+    if (!kTarCompressions.contains(lower))
+        return false;
+    // A compressed tar archive: the name ends in .tar.<compression> and has a name before it.
+    const QByteArrayView stem = name.chopped(ext.size() + 1);
+    return stem.size() > 4 && paths::asciiLower(stem.last(4)) == ".tar";
 }

@@ -2,36 +2,39 @@
 
 #include "model/FileItem.h"
 #include "model/FolderFacts.h"
+#include "platform/UserFolders.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QUuid>
 
-#include <array>
 #include <memory>
 #include <optional>
 
 // The classification rules of a file: pure functions of the item, the home folder and
 // the current time. Path tests are case-sensitive byte tests on the standardized path.
 
-// The home folder and the prefixes derived from it, computed once. A home reached through a
-// symbolic link has a second set for its resolved form: a path matches a prefix when it
-// matches either set.
+// The home folder, the user's own folders and the prefixes derived from them, computed once
+// per scan. Every prefix ends with "/". A home reached through a symbolic link adds each
+// prefix below it a second time in its resolved form: a path matches a list when it begins
+// with any entry.
 struct HomePaths {
-    QByteArray home;                       // standardized, no trailing slash
-    QByteArray library;                    // home + "/Library/"
-    QByteArray downloads;                  // home + "/Downloads/"
-    std::array<QByteArray, 6> planFolders; // Desktop, Documents, Downloads, Movies, Music, Pictures + "/"
+    QByteArray home;               // standardized, no trailing slash; empty for "/"
+    QByteArray resolvedHome;       // with every link resolved; empty when that is `home` itself
+    QByteArrayList homePrefixes;   // the home itself
+    QByteArrayList appData;        // ~/Library and the Linux application-data folders
+    QByteArrayList downloads;      // ~/Downloads and the user's download folder
+    QByteArrayList planFolders;    // the six plan folders, by their own names and the user's
+    QByteArrayList keeperFavoured; // the user's documents and desktop folders
 
-    // The same with every link of the home resolved; all empty when that is `home` itself.
-    QByteArray resolvedHome;
-    QByteArray resolvedLibrary;
-    QByteArray resolvedDownloads;
-    std::array<QByteArray, 6> resolvedPlanFolders;
+    // `userFolders` adds the user's folders to the spec's names below the home; one that is
+    // the home itself or lies above it names no folder of its own and is ignored.
+    static std::shared_ptr<const HomePaths> from(QByteArrayView homeFolder, const UserFolders& userFolders = {});
 
-    static std::shared_ptr<const HomePaths> from(QByteArrayView homeFolder);
+    friend bool operator==(const HomePaths&, const HomePaths&) = default;
 };
 
 // "Now" and the two age cutoffs of one scan, computed once with calendar arithmetic.
@@ -73,5 +76,7 @@ bool isMarkedSafe(const FileItem& item, const HomePaths& home, const ScanCutoffs
 
 bool isPlanEligible(const FileItem& item, const HomePaths& home);
 
-// Installers and archives: the lower-cased extension is dmg, pkg, zip or iso.
+// Installers and archives: the lower-cased extension is dmg, pkg, zip or iso, or one of the
+// Linux installer and archive formats (deb, rpm, flatpak, snap, 7z, rar, tgz, txz), or the
+// name ends in .tar.gz, .tar.xz, .tar.bz2 or .tar.zst.
 bool hasQuickWinExtension(const FileItem& item);

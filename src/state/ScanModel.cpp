@@ -112,7 +112,7 @@ void ScanModel::chooseFolder()
     if (!m_services.folderChooser)
         return;
     const std::optional<QByteArray> folder = m_services.folderChooser->chooseFolder(
-        QStringLiteral("Choose a folder for Lumivane to analyze. Your file data stays on this Mac."));
+        QStringLiteral("Choose a folder for Lumivane to analyze. Your file data stays on this computer."));
     if (folder && !folder->isEmpty())
         scan(*folder);
 }
@@ -158,6 +158,8 @@ void ScanModel::scan(const QByteArray& folder)
     cancelWork();
     const QUuid token = m_generation;
     resetForScan(folder);
+    // The user's folders are read once per scan: a renamed Downloads counts from the next scan.
+    m_home = HomePaths::from(m_services.home, m_services.userFolders());
     const RuleContext context{m_home, ScanCutoffs::at(m_services.clock->now())};
 
     const TaskHandle task = TaskHandle::manual();

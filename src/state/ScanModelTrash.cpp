@@ -8,8 +8,8 @@
 namespace {
 
 const QString kItemNotRemoved = QStringLiteral("Item was not removed.");
-const QString kMovedOne =
-    QStringLiteral("Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
+const QString kMovedOne = QStringLiteral(
+    "Moved to Trash. Restore it from the Trash if needed. Disk space is released after Trash is emptied.");
 const QString kNothingRemovable = QStringLiteral("Select at least one removable item first.");
 const QString kBatchComplete = QStringLiteral("Cleanup complete. Items are recoverable from Trash.");
 
@@ -18,7 +18,7 @@ QString batchFinishedText(int failed)
     if (failed == 0)
         return kBatchComplete;
     return QStringLiteral("Cleanup finished. ") + QString::number(failed) +
-           QStringLiteral(" item(s) were left in place because macOS did not allow access.");
+           QStringLiteral(" item(s) were left in place because the system did not allow access.");
 }
 
 // A scanned file moves once revalidation passes.

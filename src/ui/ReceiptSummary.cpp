@@ -44,7 +44,7 @@ QString ReceiptSummary::failedText() const
         return lines.join(QLatin1Char('\n'));
     }
     return QString::number(m_receipt->failedCount) +
-           QStringLiteral(" item(s) stayed in place because macOS did not allow access.");
+           QStringLiteral(" item(s) stayed in place because the system did not allow access.");
 }
 
 QString ReceiptSummary::title() const

@@ -6,6 +6,7 @@
 #include "model/ByteSum.h"
 #include "platform/BackgroundTask.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/Paths.h"
 #include "platform/Workspace.h"
 #include "state/ScanModel.h"
 
@@ -241,7 +242,11 @@ void ShellState::chooseFolder()
 
 void ShellState::scanDownloads()
 {
-    m_scan->scan(m_scan->services().home + "/Downloads");
+    // The user's download folder by whatever name it has; one switched off (set to the home)
+    // leaves the spec's own name.
+    const QByteArray home = paths::standardize(m_scan->services().home);
+    const QByteArray download = m_scan->services().userFolders().download;
+    m_scan->scan(download == home ? paths::append(home, "Downloads") : download);
 }
 
 void ShellState::scanHome()

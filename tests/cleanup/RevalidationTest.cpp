@@ -12,7 +12,7 @@ using namespace testsupport;
 namespace {
 
 const QString kLibrary =
-    QStringLiteral("Application data in your Library should be managed by the app that created it. "
+    QStringLiteral("Application data in your home's app folders should be managed by the app that created it. "
                    "Lumivane can reveal it, but will not remove it directly.");
 const QString kDotName = QStringLiteral("Name the item itself: a path that ends in \".\" or \"..\" is never moved.");
 const QString kTopLevel =

@@ -119,7 +119,8 @@ private Q_SLOTS:
         const QList<QByteArray> lines = run.out.trimmed().split('\n');
         QCOMPARE(lines.size(), 7);
         QCOMPARE(lines[0], "Moved to Trash: " + fine);
-        const QByteArray libraryText = "Application data in your Library should be managed by the app that created it.";
+        const QByteArray libraryText =
+            "Application data in your home's app folders should be managed by the app that created it.";
         QVERIFY(lines[1].startsWith("Left in place: " + library + " — " + libraryText));
         QVERIFY(lines[2].startsWith("Left in place: " + viaLink + " — " + libraryText));
         QCOMPARE(lines[3],

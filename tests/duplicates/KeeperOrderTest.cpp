@@ -1,4 +1,6 @@
 #include "duplicates/KeeperOrder.h"
+#include "model/ItemRules.h"
+#include "platform/UserFolders.h"
 
 #include "support/TestSupport.h"
 
@@ -61,6 +63,35 @@ private Q_SLOTS:
                  (QByteArrayList{documents.path(), first.path(), second.path(), downloads.path()}));
         QCOMPARE(pathsOf(keeperOrder({second, first})), (QByteArrayList{second.path(), first.path()}));
         QVERIFY(keeperOrder({}).isEmpty());
+    }
+
+    // The user's documents, desktop and download folders count by the names the desktop gives
+    // them, as the scan that found the copy read them: the same bonus and penalty as the
+    // spec's names. All paths here are 24 characters long (one point off for length).
+    void userFoldersOfTheScanCount_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<int>("score");
+        QTest::newRow("renamed Documents") << QByteArray("/home/u/Dokumente") << 29;
+        QTest::newRow("renamed Desktop") << QByteArray("/home/u/Escritori") << 29;
+        QTest::newRow("renamed Downloads") << QByteArray("/home/u/Descargas") << -11;
+        QTest::newRow("spec's Downloads still") << QByteArray("/home/u/Downloads") << -11;
+        QTest::newRow("another folder") << QByteArray("/home/u/Projects1") << -1;
+    }
+    void userFoldersOfTheScanCount()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(int, score);
+        UserFolders folders = parseUserFolders("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
+                                               "XDG_DESKTOP_DIR=\"$HOME/Escritori\"\n"
+                                               "XDG_DOWNLOAD_DIR=\"$HOME/Descargas\"\n",
+                                               "/home/u");
+        const auto home = HomePaths::from("/home/u", folders);
+        FileItemFactory factory;
+        FolderNode* node = factory.newFolder(folder, home);
+        const FileItem scanned = factory.make(node, "a.mov", 2'000'000, std::nullopt);
+        QCOMPARE(keeperScore(scanned), score);
+        factory.releaseFolder(node);
     }
 };
 

@@ -436,7 +436,7 @@ private Q_SLOTS:
         QSignalSpy status(&model, &ScanModel::statusChanged);
         model.chooseFolder();
         QCOMPARE(cancelling->lastMessage,
-                 QStringLiteral("Choose a folder for Lumivane to analyze. Your file data stays on this Mac."));
+                 QStringLiteral("Choose a folder for Lumivane to analyze. Your file data stays on this computer."));
         QCOMPARE(status.count(), 0);
         QVERIFY(!model.scannedURL());
 

@@ -19,13 +19,13 @@ using namespace testsupport;
 namespace {
 
 const QString kMayNotDelete =
-    QStringLiteral("This item cannot be removed by Lumivane. Reveal it in Finder or manage it in the owning app. "
-                   "Full Disk Access does not grant ownership of system files.");
+    QStringLiteral("This item cannot be removed by Lumivane. Show it in its folder or manage it in the owning app. "
+                   "Administrator rights do not make system files yours to remove.");
 const QString kLibraryRestriction =
-    QStringLiteral("Application data in your Library should be managed by the app that created it. "
+    QStringLiteral("Application data in your home's app folders should be managed by the app that created it. "
                    "Lumivane can reveal it, but will not remove it directly.");
-const QString kMovedOne =
-    QStringLiteral("Moved to Trash. Restore from Finder if needed. Disk space is released after Trash is emptied.");
+const QString kMovedOne = QStringLiteral(
+    "Moved to Trash. Restore it from the Trash if needed. Disk space is released after Trash is emptied.");
 
 // A scanned model whose Trash is a real one in a temporary data home.
 class TrashModelFixture : public TrashHome {
@@ -377,7 +377,7 @@ void ScanModelTrashTest::batchWithFailures()
                           QStringLiteral("Moving selected items to Trash… 2 of 3"),
                           QStringLiteral("Moving selected items to Trash… 3 of 3"),
                           QStringLiteral("Refreshing results in the background…"),
-                          QStringLiteral("Cleanup finished. 1 item(s) were left in place because macOS did not "
+                          QStringLiteral("Cleanup finished. 1 item(s) were left in place because the system did not "
                                          "allow access.")}));
     QCOMPARE(recorder.completed, (QList<int>{1, 2, 3}));
     QCOMPARE(model.cleanupCompleted(), 0);
@@ -406,7 +406,7 @@ void ScanModelTrashTest::batchWhereNothingMoves()
     QCOMPARE(model.cleanupReceipt()->failedCount, 2);
     QVERIFY(model.showingCleanupReceipt());
     QCOMPARE(model.status(),
-             QStringLiteral("Cleanup finished. 2 item(s) were left in place because macOS did not allow access."));
+             QStringLiteral("Cleanup finished. 2 item(s) were left in place because the system did not allow access."));
     QCOMPARE(model.selectedIDs().size(), 2);
     QVERIFY(!model.duplicatesAnalyzed());
     QCOMPARE(server.connections(), 0); // nothing moved: nothing to report

@@ -32,9 +32,10 @@ private:
     QByteArray m_folder;
 };
 
-const QString kLibraryRestriction = QStringLiteral("Application data in your Library should be managed by the app "
-                                                   "that created it. Lumivane can reveal it, but will not remove it "
-                                                   "directly.");
+const QString kLibraryRestriction =
+    QStringLiteral("Application data in your home's app folders should be managed by the app "
+                   "that created it. Lumivane can reveal it, but will not remove it "
+                   "directly.");
 } // namespace
 
 class ContentViewTest : public QObject {

@@ -178,8 +178,9 @@ void ShellStateTest::rowTexts_data()
                        "it and no longer need it. It remains recoverable until Trash is emptied.");
     const QString dmgReason =
         QStringLiteral("Old downloaded disk image. Removing it does not uninstall the app it contained.");
-    const QString library = QStringLiteral("Application data in your Library should be managed by the app that "
-                                           "created it. Lumivane can reveal it, but will not remove it directly.");
+    const QString library =
+        QStringLiteral("Application data in your home's app folders should be managed by the app that "
+                       "created it. Lumivane can reveal it, but will not remove it directly.");
     const QString revalidate = QStringLiteral(" Lumivane will revalidate the file and move it to Trash.");
 
     QTest::newRow("plain document") << QByteArray("Documents/report.pdf") << 400 << false << QString() << QString()
@@ -241,7 +242,7 @@ void ShellStateTest::receiptTexts_data()
     QTest::newRow("nothing moved, two stayed") << 0 << qint64(0) << 2 << "exclamationmark.circle"
                                                << "Zero KB"
                                                << "0 item(s) moved to Trash"
-                                               << "2 item(s) stayed in place because macOS did not allow access.";
+                                               << "2 item(s) stayed in place because the system did not allow access.";
     QTest::newRow("all moved") << 1234 << qint64(1'500'000'000) << 0 << "checkmark.circle.fill"
                                << "1.5 GB"
                                << "1234 item(s) moved to Trash" << QString();

@@ -79,7 +79,7 @@ Item {
         SymbolButton {
             objectName: "revealButton"
             symbol: "folder"
-            help: "Reveal in Finder"
+            help: "Show in Folder"
             onClicked: row.junk.reveal(row.target)
         }
 

@@ -127,7 +127,7 @@ Item {
         SymbolButton {
             objectName: "revealButton"
             symbol: "folder"
-            help: "Reveal in Finder"
+            help: "Show in Folder"
             onClicked: Shell.reveal(row.item)
         }
 

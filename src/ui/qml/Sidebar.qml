@@ -108,7 +108,7 @@ Rectangle {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: "Names and scan results never leave your Mac."
+                    text: "Names and scan results never leave your computer."
                     wrapMode: Text.WordWrap
                     font.pixelSize: Theme.caption2Size
                     color: Theme.secondary

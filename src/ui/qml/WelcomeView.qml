@@ -80,8 +80,8 @@ Item {
                 onClicked: Shell.chooseFolder()
             }
             ActionButton {
-                objectName: "scanFullMac"
-                text: "Scan Full Mac"
+                objectName: "scanWholeComputer"
+                text: "Scan Whole Computer"
                 symbol: "internaldrive"
                 prominent: true
                 large: true
@@ -91,7 +91,7 @@ Item {
 
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Full Mac scans may require Full Disk Access in System Settings."
+            text: "Whole-computer scans skip folders your account cannot read."
             font.pixelSize: Theme.captionSize
             color: Theme.secondary
         }
