@@ -10,6 +10,12 @@ QString rawValue(DeveloperCleanupKind kind)
     case DeveloperCleanupKind::GradleCache: return QStringLiteral("gradleCache");
     case DeveloperCleanupKind::HomebrewCache: return QStringLiteral("homebrewCache");
     case DeveloperCleanupKind::NodeModules: return QStringLiteral("nodeModules");
+    case DeveloperCleanupKind::PipCache: return QStringLiteral("pipCache");
+    case DeveloperCleanupKind::YarnCache: return QStringLiteral("yarnCache");
+    case DeveloperCleanupKind::PnpmStore: return QStringLiteral("pnpmStore");
+    case DeveloperCleanupKind::CargoRegistry: return QStringLiteral("cargoRegistry");
+    case DeveloperCleanupKind::GoBuildCache: return QStringLiteral("goBuildCache");
+    case DeveloperCleanupKind::MavenRepository: return QStringLiteral("mavenRepository");
     }
     return {};
 }

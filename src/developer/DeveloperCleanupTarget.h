@@ -4,9 +4,24 @@
 #include <QMetaType>
 #include <QString>
 
-enum class DeveloperCleanupKind { DerivedData, NpmCache, GradleCache, HomebrewCache, NodeModules };
+// The spec's five kinds, then the package caches of a Linux developer.
+enum class DeveloperCleanupKind {
+    DerivedData,
+    NpmCache,
+    GradleCache,
+    HomebrewCache,
+    NodeModules,
+    PipCache,
+    YarnCache,
+    PnpmStore,
+    CargoRegistry,
+    GoBuildCache,
+    MavenRepository,
+};
 
-// "derivedData", "npmCache", "gradleCache", "homebrewCache", "nodeModules".
+// The case name in lower camel case: "derivedData", "npmCache", "gradleCache",
+// "homebrewCache", "nodeModules", "pipCache", "yarnCache", "pnpmStore", "cargoRegistry",
+// "goBuildCache", "mavenRepository".
 QString rawValue(DeveloperCleanupKind kind);
 
 // One developer storage folder. Identity is the standardized path.

@@ -15,8 +15,8 @@
 namespace {
 
 const QString kSafetyFailedReason = QStringLiteral("Safety validation failed; the folder was left in place.");
-const QString kNotDeletableReason =
-    QStringLiteral("macOS did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
+const QString kNotDeletableReason = QStringLiteral(
+    "The system did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
 const QString kNoLongerExistsReason =
     QStringLiteral("This folder no longer exists. Refresh developer storage to update the list.");
 
@@ -38,6 +38,23 @@ constexpr FixedLocation kFixedLocations[] = {
      DeveloperCleanupKind::GradleCache},
     {"Library/Caches/Homebrew", "Homebrew cache",
      "Downloaded formula and cask files. Homebrew can download them again.", DeveloperCleanupKind::HomebrewCache},
+    // Homebrew keeps the same cache here on Linux.
+    {".cache/Homebrew", "Homebrew cache", "Downloaded formula and cask files. Homebrew can download them again.",
+     DeveloperCleanupKind::HomebrewCache},
+    {".cache/pip", "pip download cache", "Downloaded Python packages. pip downloads them again when needed.",
+     DeveloperCleanupKind::PipCache},
+    {".cache/yarn", "Yarn cache", "Downloaded package cache. Yarn recreates it as packages are installed.",
+     DeveloperCleanupKind::YarnCache},
+    {".local/share/pnpm/store", "pnpm store",
+     "Downloaded package store. pnpm downloads packages again as projects are installed.",
+     DeveloperCleanupKind::PnpmStore},
+    {".cargo/registry", "Cargo registry", "Downloaded crate index and sources. Cargo downloads them again when needed.",
+     DeveloperCleanupKind::CargoRegistry},
+    {".cache/go-build", "Go build cache", "Compiled packages and test results. Go rebuilds them when needed.",
+     DeveloperCleanupKind::GoBuildCache},
+    {".m2/repository", "Maven repository",
+     "Downloaded dependencies. Maven downloads them again; reinstall artifacts you built locally.",
+     DeveloperCleanupKind::MavenRepository},
 };
 
 constexpr QByteArrayView kNodeModules = "node_modules";

@@ -15,7 +15,9 @@ inline constexpr qsizetype kMaxNodeModulesTargets = 30;
 
 // The regeneratable developer folders of the user whose home folder is `home` (as the
 // platform gives it, not standardized):
-//   - the four fixed cache folders that exist and take space, measured on disk;
+//   - the fixed cache folders that exist and take space, measured on disk: Xcode's
+//     DerivedData, npm, Gradle and Homebrew (in ~/Library/Caches and ~/.cache), then pip,
+//     Yarn, the pnpm store, the Cargo registry, the Go build cache and the Maven repository;
 //   - the outermost folders named exactly `node_modules` inside the home that hold scanned
 //     files, sized by the `bytes` of those files (no disk access), the 30 largest only.
 // Largest first; a fixed folder precedes a `node_modules` folder of the same size.
@@ -26,7 +28,7 @@ QList<DeveloperCleanupTarget> findDeveloperTargets(const FileList& files, const 
                                                    std::stop_token stop = {});
 
 // The safety rule every developer folder passes before it may be moved (and before it is
-// listed): the standardized path is exactly one of the four fixed cache folders (any kind),
+// listed): the standardized path is exactly one of the fixed cache folders (any kind),
 // or the target is of kind `nodeModules`, lies below the home folder and its last component
 // is exactly "node_modules". Anything below a fixed folder is refused. A symbolic link never
 // carries it elsewhere: the folder itself is no link, and its path as the kernel resolves it

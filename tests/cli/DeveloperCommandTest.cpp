@@ -84,6 +84,22 @@ private Q_SLOTS:
         QVERIFY(!json.contains("receipt"));
     }
 
+    void reportsTheLinuxPackageCachesByKind()
+    {
+        TestHome home;
+        writeFile(home.file(".cache/pip/http-v2/a"), 40000);
+        writeFile(home.file(".cargo/registry/cache/serde.crate"), 30000);
+        writeFile(home.file(".m2/repository/org/x/x.jar"), 20000);
+        const CliRun run = runCli({"developer", "--json"}, home);
+        QCOMPARE(run.exitCode, 0);
+        const QJsonArray targets = QJsonDocument::fromJson(run.out).object().value("developerTargets").toArray();
+        QStringList kinds;
+        for (const QJsonValue& target : targets)
+            kinds << target.toObject().value("kind").toString();
+        QCOMPARE(kinds, (QStringList{"pipCache", "cargoRegistry", "mavenRepository"}));
+        QCOMPARE(targets.at(0).toObject().value("path").toString(), QString::fromUtf8(home.file(".cache/pip")));
+    }
+
     void withoutAFolderOnlyTheFixedFoldersCount()
     {
         TestHome home;

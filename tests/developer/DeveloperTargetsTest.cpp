@@ -149,6 +149,66 @@ private Q_SLOTS:
         QCOMPARE(targets[1].bytes, ::allocatedSize(homebrew));
     }
 
+    // The package caches of a Linux developer: each its own kind, title and detail, measured
+    // on disk like the others; Homebrew's cache in ~/.cache is the same kind as on a Mac.
+    void linuxPackageCachesMeasuredOnDisk_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<DeveloperCleanupKind>("kind");
+        QTest::addColumn<QString>("rawKind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("detail");
+        using K = DeveloperCleanupKind;
+        QTest::newRow("pip") << QByteArray(".cache/pip") << K::PipCache << "pipCache"
+                             << "pip download cache"
+                             << "Downloaded Python packages. pip downloads them again when needed.";
+        QTest::newRow("yarn") << QByteArray(".cache/yarn") << K::YarnCache << "yarnCache"
+                              << "Yarn cache"
+                              << "Downloaded package cache. Yarn recreates it as packages are installed.";
+        QTest::newRow("pnpm") << QByteArray(".local/share/pnpm/store") << K::PnpmStore << "pnpmStore"
+                              << "pnpm store"
+                              << "Downloaded package store. pnpm downloads packages again as projects are installed.";
+        QTest::newRow("cargo") << QByteArray(".cargo/registry") << K::CargoRegistry << "cargoRegistry"
+                               << "Cargo registry"
+                               << "Downloaded crate index and sources. Cargo downloads them again when needed.";
+        QTest::newRow("go") << QByteArray(".cache/go-build") << K::GoBuildCache << "goBuildCache"
+                            << "Go build cache"
+                            << "Compiled packages and test results. Go rebuilds them when needed.";
+        QTest::newRow("maven") << QByteArray(".m2/repository") << K::MavenRepository << "mavenRepository"
+                               << "Maven repository"
+                               << "Downloaded dependencies. Maven downloads them again; reinstall artifacts you "
+                                  "built locally.";
+        QTest::newRow("homebrew on Linux") << QByteArray(".cache/Homebrew") << K::HomebrewCache << "homebrewCache"
+                                           << "Homebrew cache"
+                                           << "Downloaded formula and cask files. Homebrew can download them again.";
+    }
+    void linuxPackageCachesMeasuredOnDisk()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(DeveloperCleanupKind, kind);
+        QFETCH(QString, rawKind);
+        QFETCH(QString, title);
+        QFETCH(QString, detail);
+        TestHome home;
+        writeFile(home.file(folder + "/a/b/blob"), 20000);
+        writeFile(home.file(folder + "/.hidden"), 3000);
+        // A sibling with a longer name and the folder above are no targets.
+        writeFile(home.file(folder + "-old/blob"), 50000);
+
+        const QList<DeveloperCleanupTarget> targets = findDeveloperTargets({}, home.path());
+        QCOMPARE(targets.size(), 1);
+        QCOMPARE(targets[0].path, home.file(folder));
+        QCOMPARE(targets[0].kind, kind);
+        QCOMPARE(rawValue(targets[0].kind), rawKind);
+        QCOMPARE(targets[0].title, title);
+        QCOMPARE(targets[0].detail, detail);
+        QCOMPARE(targets[0].bytes, ::allocatedSize(home.file(folder)));
+        QVERIFY(targets[0].bytes >= 23000);
+        QVERIFY(allowedDeveloperTarget(targets[0], home.path()));
+        QVERIFY(!allowedDeveloperTarget(targetAt(home.file(folder + "/a"), kind), home.path()));
+        QVERIFY(!allowedDeveloperTarget(targetAt(paths::parent(home.file(folder)), kind), home.path()));
+    }
+
     void fixedFolderPrecedesNodeModulesOfEqualSize()
     {
         TestHome home;

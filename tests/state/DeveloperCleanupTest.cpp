@@ -27,8 +27,8 @@ const QString kBlocked =
     QStringLiteral("Lumivane blocked this folder because it is outside the supported developer cleanup locations.");
 const QString kNoLongerExists =
     QStringLiteral("This folder no longer exists. Refresh developer storage to update the list.");
-const QString kNotDeletable =
-    QStringLiteral("macOS did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
+const QString kNotDeletable = QStringLiteral(
+    "The system did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
 const QString kSimulatorError = QStringLiteral("Xcode could not remove unavailable simulators. ");
 
 // Every value `status` and `cleanupCompleted` take, in order.
