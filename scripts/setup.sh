@@ -22,10 +22,11 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-declarative-dev qt6-svg
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qt-labs-folderlistmodel libssl-dev fonts-dejavu-core libgl1-mesa-dri)
 # Only the tests and benchmarks: the window's QML tests, a display and a session bus for them,
-# the Trash tools and tracing they compare with, the format check, and the validators of the
-# installed files (desktop entry, metainfo, manual pages, shell completion).
+# the Trash tools and tracing they compare with, the format check, the validators of the
+# installed files (desktop entry, metainfo, manual pages, shell completion), and bindfs for a
+# real user-space mount.
 test_packages=(qml6-module-qttest xvfb xauth dbus trash-cli libglib2.0-bin python3 strace openssl
-  clang-format desktop-file-utils appstream man-db groff-base bash-completion)
+  clang-format desktop-file-utils appstream man-db groff-base bash-completion bindfs)
 if [ -n "$with_tests" ]; then
   packages+=("${test_packages[@]}")
 fi

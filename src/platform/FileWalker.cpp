@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/RemoteMounts.h"
 
 #include <array>
 #include <atomic>
@@ -52,15 +53,16 @@ constexpr std::array kPseudoTypes = {"proc",     "sysfs",     "devtmpfs", "devpt
                                      "pstore",   "configfs",  "fusectl",  "mqueue",     "binfmt_misc",
                                      "efivarfs", "selinuxfs", "nsfs",     "hugetlbfs",  "rpc_pipefs"};
 
-// Devices of mounted pseudo file systems, read once from the mount table.
-std::unordered_set<dev_t> pseudoDevices()
+// Devices of mounted file systems the walk does not enter, read once from the mount table:
+// pseudo file systems, and network and user-space ones with `localStorageOnly`.
+std::unordered_set<dev_t> devicesNotEntered(bool localStorageOnly)
 {
     std::unordered_set<dev_t> devices;
     for (const filesystem::Mount& mount : filesystem::mountTable()) {
-        bool pseudo = false;
+        bool skipped = localStorageOnly && isRemoteOrUserSpaceType(mount.type);
         for (const char* type : kPseudoTypes)
-            pseudo = pseudo || mount.type == type;
-        if (pseudo)
+            skipped = skipped || mount.type == type;
+        if (skipped)
             devices.insert(mount.device);
     }
     return devices;
@@ -141,7 +143,7 @@ public:
             return {};
         WalkStats stats;
         stats.rootOpened = true;
-        m_pseudoDevices = pseudoDevices();
+        m_devicesNotEntered = devicesNotEntered(m_options.localStorageOnly);
         m_rootIsSlash = m_path == "/";
 
         FolderTask rootTask;
@@ -174,18 +176,20 @@ private:
         return errno == 0 ? nice : 0;
     }
 
-    bool isPseudo(int fd, dev_t device) const
+    // A folder on another device than its parent: a mount the walk may not enter.
+    bool isNotEntered(int fd, dev_t device) const
     {
-        if (m_pseudoDevices.count(device))
+        if (m_devicesNotEntered.count(device))
             return true;
         struct statfs fs;
         if (::fstatfs(fd, &fs) != 0)
             return false;
+        const auto type = (unsigned long)fs.f_type;
         for (unsigned long magic : kPseudoMagics) {
-            if ((unsigned long)fs.f_type == magic)
+            if (type == magic)
                 return true;
         }
-        return false;
+        return m_options.localStorageOnly && isNetworkMagic(type);
     }
 
     static bool isKernelFolderName(QByteArrayView name) { return name == "proc" || name == "sys" || name == "dev"; }
@@ -219,7 +223,7 @@ private:
         struct stat st;
         if (::fstat(fd, &st) != 0)
             return;
-        if (task.rootDescriptor < 0 && st.st_dev != task.parentDevice && isPseudo(fd, st.st_dev))
+        if (task.rootDescriptor < 0 && st.st_dev != task.parentDevice && isNotEntered(fd, st.st_dev))
             return;
         task.entered = true;
         for (;;) {
@@ -476,7 +480,7 @@ private:
     WalkOptions m_options;
     std::stop_token m_stop;
     WalkSink& m_sink;
-    std::unordered_set<dev_t> m_pseudoDevices; // read-only once the walk runs
+    std::unordered_set<dev_t> m_devicesNotEntered; // read-only once the walk runs
     const std::unique_ptr<char[]> m_ownBuffer = std::make_unique<char[]>(kChunk);
     bool m_rootIsSlash = false; // read-only once the walk runs
     QByteArray m_path;          // of the folder being handed on; the calling thread alone
@@ -491,6 +495,13 @@ private:
 };
 
 } // namespace
+
+WalkOptions WalkOptions::forScan(QByteArrayView root)
+{
+    WalkOptions options;
+    options.localStorageOnly = root == "/";
+    return options;
+}
 
 bool isBundleName(QByteArrayView name)
 {

@@ -14,6 +14,14 @@
 struct WalkOptions {
     bool skipHidden = true;  // names starting with "." are neither items nor entered
     bool skipBundles = true; // folders with a bundle extension (.app, .framework, ...) are skipped whole
+    // Network and user-space file systems mounted below the root are not entered; the root
+    // itself is walked whatever it is on.
+    bool localStorageOnly = false;
+
+    // A scan's walk of `root` (standardized): hidden names and bundles skipped, and local
+    // storage only when the root is "/" (a whole-computer scan). A folder the user chose on a
+    // network mount is walked as chosen.
+    static WalkOptions forScan(QByteArrayView root);
 };
 
 struct FileMeta {
@@ -48,8 +56,9 @@ struct WalkStats {
 };
 
 // Walks `root` (a standardized absolute path). Regular files only reach the sink; folders
-// are entered, except hidden ones and bundles (per `options`) and pseudo file systems
-// (proc, sysfs, devtmpfs, ...). The stop token is tested before every entry.
+// are entered, except hidden ones and bundles (per `options`), pseudo file systems (proc,
+// sysfs, devtmpfs, ...) and, with `localStorageOnly`, network and user-space file systems.
+// The stop token is tested before every entry.
 WalkStats walkTree(QByteArrayView root, const WalkOptions& options, std::stop_token stop, WalkSink& sink);
 
 // True when the name's extension marks a folder that the system presents as one file.

@@ -9,7 +9,7 @@ TaskHandle fileBatches(const QByteArray& folder, std::shared_ptr<const HomePaths
     return startBackgroundTask(TaskPriority::Utility, [=](std::stop_token stop) {
         BatchingSink sink(home,
                           [&](FileList items) { inbox->post([batch, items = std::move(items)] { batch(items); }); });
-        walkTree(folder, WalkOptions{true, true}, stop, sink);
+        walkTree(folder, WalkOptions::forScan(folder), stop, sink);
         sink.flush();
         inbox->post(finished);
     });
