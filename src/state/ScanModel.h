@@ -149,6 +149,8 @@ public:
     void trashDeveloperTarget(const DeveloperCleanupTarget& target);
     void trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targets);
     void removeUnavailableSimulators();
+    // The simulator tool exists: without it the request could only fail, so it is not offered.
+    bool hasSimulatorTool() const;
 
     // ---- Selection (ScanModelSelection.cpp) --------------------------------------------
     void toggleSelection(const FileItem& item);

@@ -4,6 +4,7 @@
 #include "developer/SimulatorCleanup.h"
 #include "platform/FileSystem.h"
 
+#include <QFile>
 #include <QHash>
 
 #include <algorithm>
@@ -160,6 +161,11 @@ void ScanModel::trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targe
                       : QStringLiteral("Cleanup complete. Developer folders are recoverable from Trash."));
     };
     runCleanupInBackground(std::move(run));
+}
+
+bool ScanModel::hasSimulatorTool() const
+{
+    return filesystem::exists(QFile::encodeName(m_services.simulatorTool));
 }
 
 void ScanModel::removeUnavailableSimulators()

@@ -81,6 +81,11 @@ bool DeveloperJunkState::canCleanUp() const
     return canAnalyze() && !m_targets->targets().isEmpty();
 }
 
+bool DeveloperJunkState::showsSimulators() const
+{
+    return m_scan && m_scan->hasSimulatorTool();
+}
+
 bool DeveloperJunkState::canRemoveSimulators() const
 {
     return m_scan && !m_scan->cleanupBusy();

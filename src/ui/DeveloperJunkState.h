@@ -23,6 +23,7 @@ class DeveloperJunkState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString analyzeText READ analyzeText NOTIFY changed)
     Q_PROPERTY(bool canAnalyze READ canAnalyze NOTIFY changed)
     Q_PROPERTY(bool canCleanUp READ canCleanUp NOTIFY changed)
+    Q_PROPERTY(bool showsSimulators READ showsSimulators NOTIFY changed)
     Q_PROPERTY(bool canRemoveSimulators READ canRemoveSimulators NOTIFY changed)
     Q_PROPERTY(bool canMoveFolders READ canMoveFolders NOTIFY changed)
     Q_PROPERTY(bool measuring READ measuring NOTIFY changed)
@@ -46,6 +47,7 @@ public:
     QString analyzeText() const; // "Analyze", or "Refresh" once measured
     bool canAnalyze() const;
     bool canCleanUp() const;
+    bool showsSimulators() const; // the simulator group: only where the simulator tool exists
     bool canRemoveSimulators() const;
     bool canMoveFolders() const;
     bool measuring() const;

@@ -24,7 +24,8 @@ constexpr qint64 MB = 1'000'000;
 // with node_modules; a real Trash in its data folder and a stand-in for the simulator tool.
 class ScreenFixture : public TrashHome {
 public:
-    ScreenFixture()
+    // Without `simulatorTool` the tool's path names nothing, as on every Linux machine.
+    explicit ScreenFixture(bool simulatorTool = true)
     {
         const QDateTime now = home().now();
         writeSparse(file("Downloads/Old Installer.dmg"), 300 * MB, now.addDays(-100));
@@ -43,7 +44,7 @@ public:
         writeScript(file(".tools/xcrun"), "exit 0\n");
 
         PlatformServices services = this->services();
-        services.simulatorTool = QFile::decodeName(file(".tools/xcrun"));
+        services.simulatorTool = QFile::decodeName(file(simulatorTool ? ".tools/xcrun" : ".tools/none/xcrun"));
         m_app = std::make_unique<LumivaneApp>(services);
         m_app->workspace().setUseFileManagerService(false);
         m_app->workspace().setLauncher([this](const QString& program, const QStringList& arguments,
@@ -193,6 +194,7 @@ private Q_SLOTS:
     void duplicatesVerifySelectCopiesAndReturnToPrompt();
     void developerJunkMeasuresConfirmsAndMoves();
     void developerJunkDisablesActionsDuringCleanup();
+    void developerJunkOffersSimulatorsOnlyWithTheTool();
 };
 
 void ReviewScreensTest::safeToDeleteSelectsAllAndMoves()
@@ -524,6 +526,23 @@ void ReviewScreensTest::developerJunkDisablesActionsDuringCleanup()
     fixture.showSection(QStringLiteral("Developer Junk"));
     QVERIFY(!scan.developerScanning());
     QTRY_COMPARE(visibleItems(window, QStringLiteral("developerTargetRow")).size(), 4);
+}
+
+void ReviewScreensTest::developerJunkOffersSimulatorsOnlyWithTheTool()
+{
+    for (const bool tool : {true, false}) {
+        ScreenFixture fixture(tool);
+        QVERIFY(fixture.startAndScan());
+        fixture.showSection(QStringLiteral("Developer Junk"));
+        QTRY_VERIFY(fixture.scan().developerAnalyzed());
+        QQuickItem* view = visibleItem(fixture.window(), QStringLiteral("developerJunkView"));
+        QVERIFY(view);
+        // Only visible items are found.
+        QCOMPARE(childNamed(view, QStringLiteral("simulatorGroup")) != nullptr, tool);
+        QCOMPARE(childNamed(view, QStringLiteral("removeSimulatorsButton")) != nullptr, tool);
+        // The folders are listed either way.
+        QTRY_COMPARE(visibleItems(fixture.window(), QStringLiteral("developerTargetRow")).size(), 4);
+    }
 }
 
 int main(int argc, char** argv)

@@ -52,6 +52,7 @@ Item {
 
         Rectangle {
             objectName: "simulatorGroup"
+            visible: junkState.showsSimulators
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
