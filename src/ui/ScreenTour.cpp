@@ -190,8 +190,8 @@ public:
 
         reviewScreens(scan);
 
-        scan.presentError(QStringLiteral("Application data in your Library should be managed by the app that "
-                                         "created it. Lumivane can reveal it, but will not remove it directly."));
+        scan.presentError(QStringLiteral("Application data in your home's app folders should be managed by the app "
+                                         "that created it. Lumivane can reveal it, but will not remove it directly."));
         grab(QStringLiteral("error-alert"));
         scan.dismissError();
 
@@ -250,9 +250,12 @@ public:
             grab(QStringLiteral("developer-row-confirm"));
             row->setProperty("confirm", false);
         }
-        view->setProperty("confirmSimulators", true);
-        grab(QStringLiteral("simulator-confirm"));
-        view->setProperty("confirmSimulators", false);
+        // The simulator request is offered only where its tool exists.
+        if (scan.hasSimulatorTool()) {
+            view->setProperty("confirmSimulators", true);
+            grab(QStringLiteral("simulator-confirm"));
+            view->setProperty("confirmSimulators", false);
+        }
         settle(100);
     }
 

@@ -67,6 +67,7 @@ int runScreenshotTour(const QString& outputDir, const QByteArray& folder)
             return 2;
         }
         services.home = home;
+        services.configHome = home + "/.config";
         services.trash = std::make_shared<FreedesktopTrash>(home + "/.local/share");
         target = home;
     }
