@@ -287,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(existsNoFollow(fx.home().file("Downloads/important.db")));
         QVERIFY(existsNoFollow(fx.home().file("Library/App/important.db")));
         QVERIFY2(run.out.contains("Left in place: " + fx.home().file("Downloads/liblink/../important.db") +
-                                  " — Application data in your Library"),
+                                  " — Application data in your home's app folders"),
                  run.out.constData());
     }
 
