@@ -156,13 +156,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("holds a project's dependencies")
             << QByteArray("Code") << QByteArray("Code/app")
-            << QStringLiteral("Project dependency. Review the complete node_modules folder in Finder; "
+            << QStringLiteral("Project dependency. Review the complete node_modules folder in your file manager; "
                               "deleting individual binaries can break your project.");
         // Judged as a folder that holds the home's application data.
         QTest::newRow("the home folder") << QByteArray("") << QByteArray("")
-                                         << QStringLiteral("Application data in your Library should be managed by "
-                                                           "the app that created it. Lumivane can reveal it, but "
-                                                           "will not remove it directly.");
+                                         << QStringLiteral("Application data in your home's app folders should be "
+                                                           "managed by the app that created it. Lumivane can reveal "
+                                                           "it, but will not remove it directly.");
     }
     void aFolderIsRefused()
     {
