@@ -153,7 +153,6 @@ public:
 
         showSection(QStringLiteral("Overview"));
         grab(QStringLiteral("overview"));
-        foldersScreens(scan);
 
         const QList<CategoryTotal> categories = scan.categories();
         if (QObject* overview = find(QStringLiteral("overviewView")); overview && !categories.isEmpty()) {
@@ -162,6 +161,8 @@ public:
             grab(QStringLiteral("category"));
             overview->setProperty("selectedCategory", QString());
         }
+        // The Overview's own screens first: leaving it unloads its view.
+        foldersScreens(scan);
 
         const std::pair<const char*, const char*> lists[] = {
             {"All Files", "all-files"}, {"Large Files", "large-files"}, {"Old Files", "old-files"}};

@@ -1,6 +1,7 @@
 #include "TreemapItem.h"
 
 #include "Appearance.h"
+#include "Palette.h"
 #include "model/ByteCountFormat.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QSGRectangleNode>
 #include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +67,8 @@ TreemapItem::TreemapItem(QQuickItem* parent) : QQuickItem(parent)
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     connect(Appearance::instance(), &Appearance::schemeChanged, this, [this] {
         m_cellsDirty = m_hoverDirty = true;
+        m_labels = labelsOf(); // their ink follows the fills
+        Q_EMIT cellsChanged();
         update();
     });
 }
@@ -118,6 +122,15 @@ QColor TreemapItem::colorOf(const TreemapCell& cell) const
     return background;
 }
 
+// White or black, whichever reads better on `fill`: one of them always reaches 4.5:1, since
+// the fills are mixed from category hues and the background and can land anywhere in between.
+static QColor inkOn(const QColor& fill)
+{
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    return contrastRatio(white, fill) >= contrastRatio(black, fill) ? white : black;
+}
+
 QVariantList TreemapItem::labelsOf() const
 {
     QVariantList labels;
@@ -149,12 +162,17 @@ QVariantList TreemapItem::labelsOf() const
             onColour = true;
             break;
         }
+        // A folder's name sits in its label strip, above its own cells' colours.
+        const double height = cell.kind == TreemapCell::Kind::Folder
+                                  ? std::min(r.height() - 2, TreemapOptions{}.headerHeight - 1)
+                                  : r.height() - 2;
         labels.append(QVariantMap{{QStringLiteral("x"), r.left() + 4},
                                   {QStringLiteral("y"), r.top() + 1},
                                   {QStringLiteral("width"), r.width() - 8},
-                                  {QStringLiteral("height"), r.height() - 2},
+                                  {QStringLiteral("height"), height},
                                   {QStringLiteral("text"), text},
-                                  {QStringLiteral("onColour"), onColour}});
+                                  {QStringLiteral("onColour"), onColour},
+                                  {QStringLiteral("ink"), inkOn(colorOf(cell))}});
     }
     return labels;
 }

@@ -249,7 +249,7 @@ private Q_SLOTS:
         QTest::newRow("options before the command") << "lumivane-cli --v"
                                                     << "--version";
         QTest::newRow("option of scan") << "lumivane-cli scan --d"
-                                        << "--duplicates";
+                                        << "--depth\n--duplicates";
         QTest::newRow("option of trash") << "lumivane-cli trash --dr"
                                          << "--dry-run";
         QTest::newRow("option of restore") << "lumivane-cli restore --dr"

@@ -102,7 +102,7 @@ Item {
                         clip: true
                         font.pixelSize: Theme.caption2Size
                         font.bold: !modelData.onColour
-                        color: modelData.onColour ? "white" : Theme.text
+                        color: modelData.ink
                     }
                 }
             }
