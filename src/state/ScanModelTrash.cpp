@@ -81,7 +81,8 @@ void ScanModel::trashFolder(const QByteArray& path)
         PublishBatch batch(*this);
         finishCleanupProgress();
         if (result.movedCount == 0) {
-            setError(leftInPlaceText(result.outcomes.value(0), path));
+            static const ItemOutcome kNoOutcome;
+            setError(leftInPlaceText(result.outcomes.isEmpty() ? kNoOutcome : result.outcomes.constFirst(), path));
             setStatus(kItemNotRemoved);
             return;
         }
