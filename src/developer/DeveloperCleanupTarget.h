@@ -4,7 +4,7 @@
 #include <QMetaType>
 #include <QString>
 
-// The spec's five kinds, then the package caches of a Linux developer.
+// The original five kinds, then the package caches of a Linux developer.
 enum class DeveloperCleanupKind {
     DerivedData,
     NpmCache,

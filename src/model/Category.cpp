@@ -8,7 +8,7 @@ struct ExtensionList {
     std::initializer_list<const char*> extensions;
 };
 
-// The spec's extensions first in each list, then the common formats of a Linux desktop.
+// The original extensions first in each list, then the common formats of a Linux desktop.
 const ExtensionList kExtensionLists[] = {
     {Category::Photos, {"jpg", "jpeg", "png", "heic", "gif", "tiff", "raw", "webp", "avif", "heif", "bmp"}},
     {Category::Videos, {"mov", "mp4", "mkv", "avi", "m4v", "webm", "ogv", "mpg", "mpeg", "wmv", "flv"}},

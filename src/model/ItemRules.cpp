@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-// The spec's system prefixes, tested first and everywhere.
+// The classic system prefixes, tested first and everywhere.
 constexpr const char* kSystemPrefixes[] = {"/System/", "/Library/", "/private/", "/usr/", "/bin/", "/sbin/"};
 
 // The Linux system roots. A home may live below one (/var/home/ann on image-based
@@ -17,7 +17,7 @@ constexpr const char* kLinuxSystemRoots[] = {"/etc/", "/var/",   "/boot/",  "/pr
 // Below the home: application data that its application manages.
 constexpr const char* kAppDataFolders[] = {"Library", ".local/share", ".config", ".cache", ".var/app", "snap"};
 
-// The plan folders by the spec's own names, below the home.
+// The plan folders by their classic English names, below the home.
 constexpr const char* kPlanFolderNames[] = {"Desktop", "Documents", "Downloads", "Movies", "Music", "Pictures"};
 
 constexpr QByteArrayView kRemovableMedia = "/run/media/";

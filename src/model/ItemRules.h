@@ -30,7 +30,7 @@ struct HomePaths {
     QByteArrayList planFolders;    // the six plan folders, by their own names and the user's
     QByteArrayList keeperFavoured; // the user's documents and desktop folders
 
-    // `userFolders` adds the user's folders to the spec's names below the home; one that is
+    // `userFolders` adds the user's folders to the classic names below the home; one that is
     // the home itself or lies above it names no folder of its own and is ignored.
     static std::shared_ptr<const HomePaths> from(QByteArrayView homeFolder, const UserFolders& userFolders = {});
 

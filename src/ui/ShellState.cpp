@@ -243,7 +243,7 @@ void ShellState::chooseFolder()
 void ShellState::scanDownloads()
 {
     // The user's download folder by whatever name it has; one switched off (set to the home)
-    // leaves the spec's own name.
+    // leaves the classic name.
     const QByteArray home = paths::standardize(m_scan->services().home);
     const QByteArray download = m_scan->services().userFolders().download;
     m_scan->scan(download == home ? paths::append(home, "Downloads") : download);

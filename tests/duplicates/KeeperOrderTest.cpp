@@ -67,7 +67,7 @@ private Q_SLOTS:
 
     // The user's documents, desktop and download folders count by the names the desktop gives
     // them, as the scan that found the copy read them: the same bonus and penalty as the
-    // spec's names. All paths here are 24 characters long (one point off for length).
+    // classic names. All paths here are 24 characters long (one point off for length).
     void userFoldersOfTheScanCount_data()
     {
         QTest::addColumn<QByteArray>("folder");
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QTest::newRow("renamed Documents") << QByteArray("/home/u/Dokumente") << 29;
         QTest::newRow("renamed Desktop") << QByteArray("/home/u/Escritori") << 29;
         QTest::newRow("renamed Downloads") << QByteArray("/home/u/Descargas") << -11;
-        QTest::newRow("spec's Downloads still") << QByteArray("/home/u/Downloads") << -11;
+        QTest::newRow("classic Downloads still") << QByteArray("/home/u/Downloads") << -11;
         QTest::newRow("another folder") << QByteArray("/home/u/Projects1") << -1;
     }
     void userFoldersOfTheScanCount()

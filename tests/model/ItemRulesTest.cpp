@@ -46,7 +46,7 @@ private Q_SLOTS:
         QTest::newRow("dot only at start") << QByteArray(".profile") << "Other";
         QTest::newRow("trailing dot") << QByteArray("name.") << "Other";
         QTest::newRow("not UTF-8") << QByteArray("caf\xe9.png") << "Photos";
-        // The common formats of a Linux desktop join the spec's lists.
+        // The common formats of a Linux desktop join the original lists.
         QTest::newRow("webp photo") << QByteArray("wallpaper.webp") << "Photos";
         QTest::newRow("webm video") << QByteArray("Screencast.webm") << "Videos";
         QTest::newRow("ogg audio") << QByteArray("track.OGG") << "Audio";
@@ -101,7 +101,7 @@ private Q_SLOTS:
 
     // A Linux home may lie below a system root (/var/home/ann on image-based distributions),
     // removable drives are mounted below /run/media/USER/, and application data lives in
-    // ~/.local/share, ~/.config, ~/.cache, ~/.var/app and ~/snap beside the spec's ~/Library.
+    // ~/.local/share, ~/.config, ~/.cache, ~/.var/app and ~/snap beside ~/Library.
     void restrictionOnLinux_data()
     {
         QTest::addColumn<QByteArray>("home");
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QTest::newRow("another home below /var") << ann << QByteArray("/var/home/bob/a.pdf") << kSystem;
         QTest::newRow("longer name than the home") << ann << QByteArray("/var/home/annie/a.pdf") << kSystem;
         QTest::newRow("cache in that home") << ann << QByteArray("/var/home/ann/.cache/thumbnails/x.png") << kLibrary;
-        QTest::newRow("spec prefixes hold everywhere")
+        QTest::newRow("classic prefixes hold everywhere")
             << QByteArray("/usr/home/ann") << QByteArray("/usr/home/ann/Documents/a.pdf") << kSystem;
         const QByteArray home = "/home/ann";
         QTest::newRow("config") << home << QByteArray("/home/ann/.config/app/settings.json") << kLibrary;
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(text.value_or(QString()), expected);
     }
 
-    // The user's own folders as the desktop names them join the spec's names: a renamed
+    // The user's own folders as the desktop names them join the classic names: a renamed
     // Downloads holds safe installers and belongs to the plan like ~/Downloads.
     void userFolders_data()
     {
@@ -153,16 +153,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("plan");
         QTest::addColumn<bool>("safe"); // an old .deb there
         QTest::newRow("renamed Downloads") << QByteArray("/var/home/ann/Descargas/apps") << true << true;
-        QTest::newRow("spec's Downloads still") << QByteArray("/var/home/ann/Downloads") << true << true;
+        QTest::newRow("classic Downloads still") << QByteArray("/var/home/ann/Downloads") << true << true;
         QTest::newRow("renamed Videos") << QByteArray("/var/home/ann/V\xc3\xad"
                                                       "deos")
                                         << true << false;
-        QTest::newRow("spec's Movies") << QByteArray("/var/home/ann/Movies") << true << false;
+        QTest::newRow("classic Movies") << QByteArray("/var/home/ann/Movies") << true << false;
         QTest::newRow("default name not the user's") << QByteArray("/var/home/ann/Videos") << false << false;
         QTest::newRow("renamed Documents") << QByteArray("/var/home/ann/Dokumente") << true << false;
         QTest::newRow("Pictures outside the home") << QByteArray("/data/Photos/2024") << true << false;
         QTest::newRow("Music switched off: the home") << QByteArray("/var/home/ann") << false << false;
-        QTest::newRow("spec's Music") << QByteArray("/var/home/ann/Music") << true << false;
+        QTest::newRow("classic Music") << QByteArray("/var/home/ann/Music") << true << false;
         QTest::newRow("longer name than a user folder") << QByteArray("/var/home/ann/DescargasOld") << false << false;
         QTest::newRow("restricted inside a user folder")
             << QByteArray("/var/home/ann/Descargas/w/node_modules") << false << false;
