@@ -138,6 +138,8 @@ public:
 
     QList<FileList> finish(const FileList& items, std::stop_token stop, const DuplicateProgressCallback& progress)
     {
+        // Forwarded before the list is handed over, so a stop already requested reads nothing.
+        std::stop_callback forward(stop, [this] { m_thread.request_stop(); });
         {
             std::lock_guard lock(m_mutex);
             m_complete = items;
@@ -145,7 +147,6 @@ public:
             m_finishing = true;
             m_changed.notify_all();
         }
-        std::stop_callback forward(stop, [this] { m_thread.request_stop(); });
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_done; });
         return std::move(m_result);
