@@ -1,12 +1,12 @@
 #include "platform/ChildProcess.h"
 
 #include "platform/Descriptor.h"
+#include "platform/SystemError.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -19,11 +19,6 @@ extern char** environ;
 namespace {
 
 constexpr int kPollIntervalMs = 100;
-
-QString describeErrno(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Spawn attributes that give the child a clean signal state, whatever this thread blocked
 // or the process ignores.
@@ -125,7 +120,7 @@ ChildProcessResult runChildProcess(const QByteArray& executable, const QByteArra
     ChildProcessResult result;
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        result.launchError = describeErrno(errno);
+        result.launchError = systemErrorText(errno);
         return result;
     }
     Descriptor readEnd(pipeFds[0]);
@@ -152,7 +147,7 @@ ChildProcessResult runChildProcess(const QByteArray& executable, const QByteArra
     writeEnd.reset(); // the child holds its own copy; end of file comes when it closes it
     if (spawnError != 0) {
         result.launchError =
-            QStringLiteral("Could not launch %1: %2").arg(QFile::decodeName(executable), describeErrno(spawnError));
+            QStringLiteral("Could not launch %1: %2").arg(QFile::decodeName(executable), systemErrorText(spawnError));
         return result;
     }
 

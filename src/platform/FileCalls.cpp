@@ -8,13 +8,6 @@
 
 namespace filecalls {
 
-QString describeErrno(int error)
-{
-    char buffer[256];
-    // GNU strerror_r: returns the message, possibly not in `buffer`; localized by the C library.
-    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
-}
-
 int renameNoReplace(int fromFolder, const char* from, int toFolder, const char* to)
 {
     if (::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0)

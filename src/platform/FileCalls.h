@@ -1,12 +1,7 @@
 #pragma once
 
-#include <QString>
-
 // Small wrappers of system calls that the Trash's operations share. Any thread.
 namespace filecalls {
-
-// The C library's (localized) text for an errno value.
-QString describeErrno(int error);
 
 // Renames `from` in the folder open as `fromFolder` to `to` in `toFolder` without ever
 // replacing an existing entry: 0, or the errno of the failure (EEXIST when `to` is taken).

@@ -3,6 +3,7 @@
 #include "platform/Descriptor.h"
 #include "platform/FileCalls.h"
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,7 +36,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("FreedesktopTrash", text);
 }
 
-using filecalls::describeErrno;
 using filecalls::renameNoReplace;
 
 std::optional<struct stat> lstatOf(const QByteArray& path)
@@ -252,9 +252,9 @@ public:
         const QByteArray info = trash.root + "/info";
         const std::optional<struct stat> filesStat = ensureFolder(files, trash.strict, m_dryRun);
         if (!filesStat || !ensureFolder(info, trash.strict, m_dryRun))
-            return {Result::TryNext, describeErrno(errno)};
+            return {Result::TryNext, systemErrorText(errno)};
         if (filesStat->st_dev != m_stat.st_dev)
-            return {Result::TryNext, describeErrno(EXDEV)};
+            return {Result::TryNext, systemErrorText(EXDEV)};
         if (S_ISDIR(m_stat.st_mode) && paths::isInside(realFolder(trash.root), m_item))
             return {Result::Failed, tr("The Trash cannot be moved into itself.")};
         if (!filesystem::mayDeleteAt(m_folderFd, m_name.constData()))
@@ -267,9 +267,9 @@ public:
         const Descriptor infoFd(::open(info.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC | follow));
         struct stat opened;
         if (!filesFd || !infoFd)
-            return {Result::TryNext, describeErrno(errno)};
+            return {Result::TryNext, systemErrorText(errno)};
         if (::fstat(filesFd.get(), &opened) != 0 || opened.st_dev != m_stat.st_dev)
-            return {Result::TryNext, describeErrno(EXDEV)};
+            return {Result::TryNext, systemErrorText(EXDEV)};
 
         const QByteArray pathField = trash.topdir.isEmpty() ? m_item : relativeTo(trash.topdir);
         const QByteArray date = deletionDate();
@@ -286,14 +286,14 @@ public:
                 if (errno == EEXIST)
                     continue;
                 return {Result::Failed,
-                        tr("The Trash information file could not be created: %1").arg(describeErrno(errno))};
+                        tr("The Trash information file could not be created: %1").arg(systemErrorText(errno))};
             }
             const bool written = writeAll(fd, contents);
             const int writeError = errno;
             if (::close(fd) != 0 || !written) {
                 ::unlinkat(infoFd.get(), infoName.constData(), 0);
                 return {Result::Failed, tr("The Trash information file could not be written: %1")
-                                            .arg(describeErrno(written ? errno : writeError))};
+                                            .arg(systemErrorText(written ? errno : writeError))};
             }
             struct stat existing;
             if (::fstatat(filesFd.get(), trashedName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -307,8 +307,8 @@ public:
             if (error == EEXIST)
                 continue;
             if (error == EXDEV)
-                return {Result::TryNext, describeErrno(error)};
-            return {Result::Failed, describeErrno(error)};
+                return {Result::TryNext, systemErrorText(error)};
+            return {Result::Failed, systemErrorText(error)};
         }
         return {Result::Failed, tr("The Trash already holds too many items with this name.")};
     }
@@ -366,7 +366,7 @@ std::optional<TrashRoot> ownMountTrash(const QByteArray& topdir, const QByteArra
 {
     const QByteArray root = paths::append(topdir, ".Trash-" + uid);
     if (!ensureFolder(root, true, dryRun)) {
-        lastReason = describeErrno(errno);
+        lastReason = systemErrorText(errno);
         return std::nullopt;
     }
     return TrashRoot{root, topdir, true};
@@ -424,13 +424,13 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
             return failed(tr("A folder on its path is a symbolic link or changed since it was checked."));
         if (errno == ENOENT)
             return failed(tr("The item does not exist."));
-        return failed(describeErrno(errno));
+        return failed(systemErrorText(errno));
     }
     struct stat st;
     if (::fstatat(folder.get(), name.toByteArray().constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return failed(tr("The item does not exist."));
-        return failed(describeErrno(errno));
+        return failed(systemErrorText(errno));
     }
 
     // Read only when a question needs it: a file bound for the home trash needs none, and the
@@ -466,7 +466,7 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
     const std::optional<dev_t> homeDevice = home ? std::optional(home->st_dev) : deviceOfNearest(m_dataHome);
     if (m_dataHome.startsWith('/') && homeDevice == st.st_dev) {
         if (!(home && S_ISDIR(home->st_mode)) && !ensureFolderTree(homeTrash(), dryRun))
-            return failed(tr("The Trash folder could not be created: %1").arg(describeErrno(errno)));
+            return failed(tr("The Trash folder could not be created: %1").arg(systemErrorText(errno)));
         if (std::optional<TrashOutcome> done = attempt(TrashRoot{homeTrash(), {}, false}))
             return *done;
     }

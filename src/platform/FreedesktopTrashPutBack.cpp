@@ -2,6 +2,7 @@
 #include "platform/FileCalls.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 #include "platform/TrashInfoFile.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <unistd.h>
 #include <vector>
 
-using filecalls::describeErrno;
 using filecalls::renameNoReplace;
 
 namespace {
@@ -129,7 +129,7 @@ QString folderFailure(int error)
 {
     if (error == ELOOP || error == ENOTDIR)
         return tr("A folder on its original path is now a symbolic link or a file; it stays in the Trash.");
-    return tr("Its original folder could not be opened or created: %1").arg(describeErrno(error));
+    return tr("Its original folder could not be opened or created: %1").arg(systemErrorText(error));
 }
 
 QString takenText(const QByteArray& original)
@@ -276,7 +276,7 @@ PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
         if (error == EXDEV)
             return stayed(tr("Its original folder is now on another file system, and items are never copied; it "
                              "stays in the Trash."));
-        return stayed(tr("It could not be put back: %1").arg(describeErrno(error)));
+        return stayed(tr("It could not be put back: %1").arg(systemErrorText(error)));
     }
     // What left the Trash must be what was checked: an entry swapped in meanwhile goes back.
     struct stat arrived;
