@@ -9,27 +9,9 @@
 #include <QJsonObject>
 #include <QTest>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using namespace testsupport;
 
 namespace {
-
-// Raw reads: QFile loses names that are not valid UTF-8.
-QByteArray contentsOf(const QByteArray& path)
-{
-    QByteArray out;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return out;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        out.append(buffer, n);
-    ::close(fd);
-    return out;
-}
 
 // lumivane-cli with a temporary home whose data folder (and so its Trash) sits inside it.
 class RestoreFixture {
@@ -71,7 +53,7 @@ private Q_SLOTS:
         QCOMPARE(exactPaths(moved, "trashFolder"), QByteArrayList{fx.dataHome() + "/Trash"});
         QCOMPARE(exactPaths(moved, "trashedName"), QByteArrayList{"caf\xe9 100%.zip"});
         const QByteArray trashed = exactPaths(moved, "trashedPath").value(0);
-        QCOMPARE(contentsOf(trashed).size(), 25);
+        QCOMPARE(readRaw(trashed).size(), 25);
         QVERIFY(existsNoFollow(exactPaths(moved, "infoFile").value(0)));
         const QJsonObject left = items[1].toObject();
         QVERIFY(!left.value("moved").toBool());
@@ -95,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(!existsNoFollow(fx.home().file("Documents")));
         run = fx.run({"restore", file});
         QVERIFY2(run.exitCode == 0, run.out + run.err);
-        QCOMPARE(contentsOf(file), QByteArray(20, 'b'));
+        QCOMPARE(readRaw(file), QByteArray(20, 'b'));
         QCOMPARE(run.out, "Put back: " + fx.home().file("Documents/two\\nlines.txt") +
                               "\n1 item(s) put back, 0 stayed in the Trash.\n");
         // The older one would land on the newer: it stays, and what is there is untouched.
@@ -104,7 +86,7 @@ private Q_SLOTS:
         QVERIFY2(run.out.contains("Stayed in the Trash: "), run.out.constData());
         QVERIFY(run.out.contains("Not in the Trash: " + fx.home().file("never-trashed.txt")));
         QVERIFY(run.out.endsWith("0 item(s) put back, 1 stayed in the Trash, 1 not found in the Trash.\n"));
-        QCOMPARE(contentsOf(file), QByteArray(20, 'b'));
+        QCOMPARE(readRaw(file), QByteArray(20, 'b'));
         bool installed = false;
         const QByteArray listed = trashList(fx.dataHome(), &installed);
         QVERIFY(!installed || listed.count(fx.home().file("Documents/two")) == 1);
@@ -123,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(existsNoFollow(disk + "/.Trash-" + QByteArray::number(::geteuid()) + "/files/song.ogg"));
         const CliRun run = fx.run({"restore", file});
         QVERIFY2(run.exitCode == 0, run.out + run.err);
-        QCOMPARE(contentsOf(file).size(), 33);
+        QCOMPARE(readRaw(file).size(), 33);
         bool installed = false;
         QVERIFY(!trashList(fx.dataHome(), &installed).contains(file));
     }

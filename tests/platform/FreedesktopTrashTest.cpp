@@ -3,6 +3,7 @@
 #include "support/ImmutableFolder.h"
 #include "support/TestSupport.h"
 #include "support/TmpfsMount.h"
+#include "support/TrashFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,37 +13,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using testsupport::entriesOf;
 using testsupport::existsNoFollow;
 using testsupport::ImmutableFolder;
 using testsupport::makeFolder;
+using testsupport::readRaw;
 using testsupport::removeTree;
 using testsupport::swapFolderForLink;
 using testsupport::TmpfsMount;
 using testsupport::writeFile;
 
 namespace {
-
-// Raw reads: QFile loses names that are not valid UTF-8.
-QByteArray contentsOf(const QByteArray& path)
-{
-    QByteArray out;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return out;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        out.append(buffer, n);
-    ::close(fd);
-    return out;
-}
 
 // What one .trashinfo file says, read the way a restoring tool reads it.
 struct TrashInfo {
@@ -53,7 +40,7 @@ struct TrashInfo {
 
 TrashInfo readTrashInfo(const QByteArray& file)
 {
-    const QList<QByteArray> lines = contentsOf(file).split('\n');
+    const QList<QByteArray> lines = readRaw(file).split('\n');
     TrashInfo info;
     if (lines.isEmpty() || lines.front() != "[Trash Info]")
         return {};
@@ -72,40 +59,13 @@ TrashInfo readTrashInfo(const QByteArray& file)
     return info;
 }
 
-// Entry names of a folder, raw bytes, sorted.
-QByteArrayList entriesOf(const QByteArray& folder)
-{
-    QByteArrayList names;
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// A temporary home and data-home folder with the trash pointing at them.
-class TrashFixture {
+// The Trash's folders, and what its info files say.
+class TrashFixture : public testsupport::TrashFolders {
 public:
-    TrashFixture() : trash(dataHome()) { makeFolder(home()); }
-    ~TrashFixture() { removeTree(root()); }
-    QByteArray root() const { return QFile::encodeName(m_dir.path()); }
-    QByteArray home() const { return root() + "/home"; }
-    QByteArray dataHome() const { return root() + "/data"; }
-    QByteArray files() const { return dataHome() + "/Trash/files"; }
-    QByteArray info() const { return dataHome() + "/Trash/info"; }
     TrashInfo infoFor(const QByteArray& trashedName) const
     {
         return readTrashInfo(info() + '/' + trashedName + ".trashinfo");
     }
-
-    QTemporaryDir m_dir;
-    FreedesktopTrash trash;
 };
 
 // Runs a program with the trash's data home; returns its standard output.
@@ -197,7 +157,7 @@ void FreedesktopTrashTest::movesItemsWithAnyName()
         QCOMPARE(entriesOf(fx.files() + '/' + name), (QByteArrayList{"b.bin", "inner"}));
         QCOMPARE(entriesOf(fx.files() + '/' + name + "/inner"), QByteArrayList{"a.txt"});
     } else {
-        QCOMPARE(contentsOf(fx.files() + '/' + name), QByteArray(123, 'q'));
+        QCOMPARE(readRaw(fx.files() + '/' + name), QByteArray(123, 'q'));
     }
     const TrashInfo info = fx.infoFor(name);
     QVERIFY(info.valid);
@@ -237,7 +197,7 @@ void FreedesktopTrashTest::sameNameGetsUniqueNames()
 
     QCOMPARE(entriesOf(fx.files()),
              (QByteArrayList{"README", "README.2", "report.2.pdf", "report.3.pdf", "report.4.pdf", "report.pdf"}));
-    QCOMPARE(contentsOf(fx.files() + "/report.3.pdf"), QByteArray("z"));
+    QCOMPARE(readRaw(fx.files() + "/report.3.pdf"), QByteArray("z"));
     QCOMPARE(fx.infoFor("report.pdf").path, items[0]);
     QCOMPARE(fx.infoFor("report.2.pdf").path, items[1]);
     QCOMPARE(fx.infoFor("report.4.pdf").path, items[2]);
@@ -412,7 +372,7 @@ void FreedesktopTrashTest::trashCliListsAndRestores()
     }
     QVERIFY2(!choice.isEmpty(), offered.constData());
     runWithDataHome(restore, {}, fx.dataHome(), folder, choice + "\n");
-    QCOMPARE(contentsOf(spaced), QByteArray(11, 's'));
+    QCOMPARE(readRaw(spaced), QByteArray(11, 's'));
     QVERIFY(!existsNoFollow(fx.files() + "/old installer 50%.dmg"));
     QVERIFY(!existsNoFollow(fx.info() + "/old installer 50%.dmg.trashinfo"));
 }
@@ -551,9 +511,9 @@ void FreedesktopTrashTest::linkInTheFoldersIsNeverFollowed()
     const TrashOutcome outcome = fx.trash.moveToTrash(given);
     QVERIFY(!outcome.moved);
     QVERIFY(!outcome.error.isEmpty());
-    QCOMPARE(contentsOf(protectedFile), QByteArray(20, 'p'));
+    QCOMPARE(readRaw(protectedFile), QByteArray(20, 'p'));
     if (swapAfterTheCheck)
-        QCOMPARE(contentsOf(folder + ".moved/important.db"), QByteArray(10, 'i'));
+        QCOMPARE(readRaw(folder + ".moved/important.db"), QByteArray(10, 'i'));
     QVERIFY(entriesOf(fx.files()).isEmpty());
     QVERIFY(entriesOf(fx.info()).isEmpty());
 }

@@ -2,13 +2,13 @@
 #include "platform/TrashInfoFile.h"
 #include "support/TestSupport.h"
 #include "support/TmpfsMount.h"
+#include "support/TrashFolders.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,60 +17,15 @@ using namespace testsupport;
 
 namespace {
 
-// Raw reads: QFile loses names that are not valid UTF-8.
-QByteArray contentsOf(const QByteArray& path)
-{
-    QByteArray out;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return out;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        out.append(buffer, n);
-    ::close(fd);
-    return out;
-}
-
-void writeRaw(const QByteArray& path, const QByteArray& contents)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, contents.constData(), size_t(contents.size())), ssize_t(contents.size()));
-    ::close(fd);
-}
-
-int entryCount(const QByteArray& folder)
-{
-    int count = 0;
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return -1;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
-            ++count;
-    }
-    ::closedir(dir);
-    return count;
-}
-
 mode_t modeOf(const QByteArray& path)
 {
     struct stat st;
     return ::lstat(path.constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-// A temporary home and data-home folder with a Trash pointing at them.
-class PutBackFixture {
+// The Trash's folders, with the moves and listings the put-back cases start from.
+class PutBackFixture : public TrashFolders {
 public:
-    PutBackFixture() : trash(dataHome()) { makeFolder(home()); }
-    ~PutBackFixture() { removeTree(root()); }
-    QByteArray root() const { return QFile::encodeName(m_dir.path()); }
-    QByteArray home() const { return root() + "/home"; }
-    QByteArray dataHome() const { return root() + "/data"; }
-    QByteArray files() const { return dataHome() + "/Trash/files"; }
-    QByteArray info() const { return dataHome() + "/Trash/info"; }
-
     // Moves `path` to the Trash and returns where it went.
     TrashedItem moveToTrash(const QByteArray& path)
     {
@@ -88,9 +43,6 @@ public:
         const QByteArray list = trashList(dataHome(), &installed);
         return !installed || list.contains(" " + QString::fromUtf8(path).toUtf8() + "\n") == expected;
     }
-
-    QTemporaryDir m_dir;
-    FreedesktopTrash trash;
 };
 
 } // namespace
@@ -150,9 +102,9 @@ void TrashPutBackTest::putsBackItemsWithAnyName()
     QVERIFY2(outcome.putBack, qPrintable(outcome.reason));
     QVERIFY(outcome.reason.isEmpty());
     if (folder)
-        QCOMPARE(contentsOf(item + "/pkg/index.js"), QByteArray(10, 'j'));
+        QCOMPARE(readRaw(item + "/pkg/index.js"), QByteArray(10, 'j'));
     else
-        QCOMPARE(contentsOf(item), QByteArray(42, 'q'));
+        QCOMPARE(readRaw(item), QByteArray(42, 'q'));
     QCOMPARE(entryCount(fx.files()), 0);
     QCOMPARE(entryCount(fx.info()), 0);
     QVERIFY(fx.listed(item, false));
@@ -208,7 +160,7 @@ void TrashPutBackTest::faultMatrix()
     QCOMPARE(outcome.putBack, goesBack);
     QCOMPARE(outcome.reason.isEmpty(), goesBack);
     if (goesBack) {
-        QCOMPARE(contentsOf(item), QByteArray(30, 'o'));
+        QCOMPARE(readRaw(item), QByteArray(30, 'o'));
         QVERIFY(!existsNoFollow(inTrash));
         QVERIFY(!existsNoFollow(infoFile));
     } else {
@@ -216,17 +168,17 @@ void TrashPutBackTest::faultMatrix()
         QCOMPARE(existsNoFollow(infoFile), listedBefore);
     }
     if (fault == "taken")
-        QCOMPARE(contentsOf(item), QByteArray(7, 'n'));
+        QCOMPARE(readRaw(item), QByteArray(7, 'n'));
     if (fault == "folders removed") {
         QCOMPARE(modeOf(fx.home() + "/Documents"), mode_t(0700));
         QCOMPARE(modeOf(folder), mode_t(0700));
     }
     if (fault == "folder is a link") {
         QCOMPARE(entryCount(fx.home() + "/elsewhere"), 1);
-        QCOMPARE(contentsOf(inTrash), QByteArray(30, 'o'));
+        QCOMPARE(readRaw(inTrash), QByteArray(30, 'o'));
     }
     if (fault == "replaced") {
-        QCOMPARE(contentsOf(inTrash), QByteArray(30, 'r'));
+        QCOMPARE(readRaw(inTrash), QByteArray(30, 'r'));
         QVERIFY(!existsNoFollow(item));
     }
     QVERIFY(fx.listed(item, !goesBack && listedBefore));
@@ -270,17 +222,17 @@ void TrashPutBackTest::raceBetweenCheckAndRename()
     const PutBackOutcome outcome = fx.trash.putBack(trashed);
     QCOMPARE(outcome.putBack, goesBack);
     if (race == "taken") {
-        QCOMPARE(contentsOf(item), QByteArray(3, 'n'));
-        QCOMPARE(contentsOf(inTrash), QByteArray(20, 'i'));
+        QCOMPARE(readRaw(item), QByteArray(3, 'n'));
+        QCOMPARE(readRaw(inTrash), QByteArray(20, 'i'));
         QVERIFY(existsNoFollow(fx.info() + "/setup.deb.trashinfo"));
     } else if (race == "link") {
         // Into the folder that was checked (moved aside), never through the link.
-        QCOMPARE(contentsOf(folder + ".moved/setup.deb"), QByteArray(20, 'i'));
+        QCOMPARE(readRaw(folder + ".moved/setup.deb"), QByteArray(20, 'i'));
         QCOMPARE(entryCount(protectedFolder), 1);
         QVERIFY(!existsNoFollow(fx.info() + "/setup.deb.trashinfo"));
     } else {
         // The stranger goes back into the Trash under its name; the original path stays free.
-        QCOMPARE(contentsOf(inTrash), QByteArray(20, 's'));
+        QCOMPARE(readRaw(inTrash), QByteArray(20, 's'));
         QVERIFY(!existsNoFollow(item));
         QVERIFY(existsNoFollow(fx.info() + "/setup.deb.trashinfo"));
     }
@@ -308,7 +260,7 @@ void TrashPutBackTest::secondFileSystemUsesItsOwnTrash()
     removeTree(disk + "/films");
     const PutBackOutcome outcome = fx.trash.putBack(trashed);
     QVERIFY2(outcome.putBack, qPrintable(outcome.reason));
-    QCOMPARE(contentsOf(item), QByteArray(64, 'f'));
+    QCOMPARE(readRaw(item), QByteArray(64, 'f'));
     QCOMPARE(entryCount(ownTrash + "/files"), 0);
     QCOMPARE(entryCount(ownTrash + "/info"), 0);
     QVERIFY(!existsNoFollow(fx.dataHome() + "/Trash"));
@@ -384,7 +336,7 @@ void TrashPutBackTest::newestEntryNamingThePathComesFirst()
     QCOMPARE(found[1].deletionDate, dates[2]);
     QCOMPARE(found[2].deletionDate, dates[0]);
     QVERIFY(fx.trash.putBack(found[0]).putBack);
-    QCOMPARE(contentsOf(item).size(), 11);
+    QCOMPARE(readRaw(item).size(), 11);
     QCOMPARE(fx.trash.trashedAt(item).size(), 2);
 }
 

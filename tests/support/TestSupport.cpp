@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
@@ -103,6 +106,59 @@ bool existsNoFollow(const QByteArray& path)
 {
     struct stat st;
     return ::lstat(path.constData(), &st) == 0;
+}
+
+QByteArray readRaw(const QByteArray& path)
+{
+    QByteArray out;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return out;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    ::close(fd);
+    return out;
+}
+
+void writeRaw(const QByteArray& path, const QByteArray& contents)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, contents.constData(), size_t(contents.size())) != ssize_t(contents.size()))
+        qFatal("cannot write %s", path.constData());
+    ::close(fd);
+}
+
+namespace {
+
+std::optional<QByteArrayList> readEntries(const QByteArray& folder)
+{
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return std::nullopt;
+    QByteArrayList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+QByteArrayList entriesOf(const QByteArray& folder)
+{
+    return readEntries(folder).value_or(QByteArrayList());
+}
+
+int entryCount(const QByteArray& folder)
+{
+    const std::optional<QByteArrayList> names = readEntries(folder);
+    return names ? int(names->size()) : -1;
 }
 
 bool swapFolderForLink(const QByteArray& folder, const QByteArray& target)

@@ -33,6 +33,15 @@ void removeTree(const QByteArray& path);
 // True when something is at `path`, a dangling link included (the link itself is not followed).
 bool existsNoFollow(const QByteArray& path);
 
+// Raw reads and listings: QFile and QDir lose names that are not valid UTF-8.
+// The bytes of a file, empty when it cannot be read.
+QByteArray readRaw(const QByteArray& path);
+void writeRaw(const QByteArray& path, const QByteArray& contents);
+// A folder's entry names, sorted, without "." and ".."; empty when it cannot be read.
+QByteArrayList entriesOf(const QByteArray& folder);
+// How many entries a folder holds, or -1 when it cannot be read.
+int entryCount(const QByteArray& folder);
+
 // A temporary home folder with a preferences file and a fixed clock; the services a model
 // needs, pointing at it. The trash is left to the caller. Everything is removed at the end,
 // whatever the names.
