@@ -6,7 +6,7 @@
 //       its event loop: "longest main-thread stall: N ms"
 //   lumivane-bench verification FOLDER [--after-scan] (duplicates.sh)
 //       scans FOLDER and verifies its exact duplicates, as `lumivane-cli scan --duplicates`
-//       does, and prints what the verifying thread read and how long it was busy:
+//       does, and prints what the verification read and how long it was busy:
 //       "verification: N bytes read in M ms". By default the verification reads while the
 //       walk still runs; --after-scan holds it back until the scan has ended, so it has the
 //       machine to itself.

@@ -85,7 +85,7 @@ std::function<void(const DuplicateProgress&)> verificationProgress(const ScanMod
     if (!cli::progressEnabled())
         return {};
     using Clock = std::chrono::steady_clock;
-    auto lastShown = std::make_shared<Clock::time_point>(); // the verifying thread's alone
+    auto lastShown = std::make_shared<Clock::time_point>(); // one verifying thread at a time
     return [inbox = model.inbox(), lastShown](const DuplicateProgress& progress) {
         const Clock::time_point now = Clock::now();
         if (now - *lastShown < std::chrono::milliseconds(100))

@@ -6,12 +6,6 @@ ChunkHasher::ChunkHasher(qint64 chunkBytes, std::stop_token stop) : m_reader(chu
 
 bool ChunkHasher::hashOnward(const std::vector<PartialHash*>& files, qint64 limit, const ChunkHook& afterChunk)
 {
-    struct BusyTime {
-        std::chrono::nanoseconds& total;
-        std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-        ~BusyTime() { total += std::chrono::steady_clock::now() - started; }
-    } busy{m_busy};
-
     qsizetype first = -1;
     for (PartialHash* file : files) {
         const qsizetype index = m_reader.queue({file->path, file->offset, limit, file->identity});

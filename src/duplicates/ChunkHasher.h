@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -23,7 +22,7 @@ struct PartialHash {
 };
 
 // Feeds files to their hashes through one read-ahead, one file after another.
-// Threading: one thread uses an object.
+// Threading: one thread at a time uses an object.
 class ChunkHasher {
 public:
     // Called after every chunk hashed and after every file that failed.
@@ -40,12 +39,9 @@ public:
     bool hashOnward(const std::vector<PartialHash*>& files, qint64 limit, const ChunkHook& afterChunk = {});
 
     qint64 bytesRead() const { return m_bytesRead; }
-    // Time spent inside hashOnward(): the reading and hashing, without any idle time between.
-    std::chrono::nanoseconds busyTime() const { return m_busy; }
 
 private:
     ReadAhead m_reader;
     std::stop_token m_stop;
     qint64 m_bytesRead = 0;
-    std::chrono::nanoseconds m_busy{0};
 };

@@ -23,7 +23,8 @@ struct DuplicateProgress {
     qint64 filesToHash = 0;
     qint64 bytesRead = 0;
 };
-// Called on the verifying thread after every chunk read and every file settled.
+// Called on a verifying thread after every chunk read and every file settled; calls never
+// overlap.
 using DuplicateProgressCallback = std::function<void(const DuplicateProgress&)>;
 
 // SHA-256 of the whole content of the file at `path`, as 64 lower-case hexadecimal digits.
@@ -42,7 +43,7 @@ std::optional<QString> fingerprint(QByteArrayView path, std::stop_token stop = {
 // from all of them, so no member is a second name of another and no copy offered is a
 // name of the keeper's file.
 //
-// Files are read one after another, each byte at most once: after the first chunk a file
+// Files are read two at a time, each in order and each byte at most once: after the first chunk a file
 // whose first chunk matches no other file's of the same size is not read further, and of
 // several names of one file only one is read past its first chunk. When `stop`
 // is requested the result is empty. DuplicateSearch does the same work on a list that is

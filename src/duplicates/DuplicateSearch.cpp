@@ -7,8 +7,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -117,6 +120,20 @@ struct SizeGroup {
     }
 };
 
+// A file of a round of reading, and where the round means to stop reading it.
+struct RoundFile {
+    PartialHash* file = nullptr;
+    qint64 expectedEnd = 0; // its scanned size, or the round's limit when that is less
+};
+// Files hashed on to one limit by one or two lanes, each file by one of them.
+struct HashRound {
+    std::vector<RoundFile> files; // in the order they are taken
+    qint64 limit = 0;
+    std::atomic<size_t> next{0};
+    std::mutex progressMutex; // progress is reported by one lane at a time
+    qint64 settled = 0;       // files read to their end or failed, in this round
+};
+
 } // namespace
 
 class DuplicateSearch::Worker {
@@ -158,13 +175,13 @@ public:
 private:
     void run(std::stop_token stop)
     {
-        ChunkHasher hasher(kFingerprintChunkBytes, stop);
+        m_stop = stop;
+        m_lanes[0] = std::make_unique<ChunkHasher>(kFingerprintChunkBytes, stop);
         QList<FileList> result;
         while (!stop.stop_requested()) {
             if (!takeIncoming(stop))
                 break;
-            if (readPendingFirstChunks(hasher) || readPendingRests(hasher)) {
-                m_busyNs = hasher.busyTime().count();
+            if (readPendingFirstChunks() || readPendingRests()) {
                 if (m_completeTaken)
                     m_settledBefore = settledCount();
                 continue;
@@ -176,7 +193,6 @@ private:
                 break;
             }
         }
-        m_busyNs = hasher.busyTime().count();
         std::lock_guard lock(m_mutex);
         m_result = stop.stop_requested() ? QList<FileList>() : std::move(result);
         m_done = true;
@@ -272,7 +288,7 @@ private:
     }
 
     // Reads the first chunk of every member of a size group that has another member.
-    bool readPendingFirstChunks(ChunkHasher& hasher)
+    bool readPendingFirstChunks()
     {
         std::vector<Candidate*> pending;
         for (qint64 size : m_dirty) {
@@ -286,12 +302,12 @@ private:
         }
         if (pending.empty())
             return false;
-        readOnward(hasher, pending, kFingerprintChunkBytes);
+        readOnward(pending, kFingerprintChunkBytes);
         for (Candidate* candidate : pending) {
             const PartialHash& read = *candidate->read;
             if (!read.failed && (read.ended || read.offset >= kFingerprintChunkBytes))
                 candidate->firstChunkKey = hashKey(read);
-            if (candidate->firstChunkKey.isEmpty() && !hasher.stopped() && !read.failed)
+            if (candidate->firstChunkKey.isEmpty() && !m_stop.stop_requested() && !read.failed)
                 candidate->read->failed = true; // no digest: it can match nothing
         }
         return true;
@@ -299,7 +315,7 @@ private:
 
     // Reads on to the end every member whose first chunk matches another file's, one name
     // of each file.
-    bool readPendingRests(ChunkHasher& hasher)
+    bool readPendingRests()
     {
         std::vector<Candidate*> pending;
         for (qint64 size : m_dirty) {
@@ -319,30 +335,72 @@ private:
         }
         if (pending.empty())
             return false;
-        readOnward(hasher, pending, ReadAhead::kToTheEnd);
+        readOnward(pending, ReadAhead::kToTheEnd);
         return true;
     }
 
-    void readOnward(ChunkHasher& hasher, const std::vector<Candidate*>& candidates, qint64 limit)
+    // Hashes every candidate on to `limit` bytes. This thread hashes one file after
+    // another; once the complete list has arrived (the walk is over, so both cores are free
+    // for this) a second lane takes files from the same queue, largest first so that the two
+    // end close together. Each file is still read by one lane, in order, each byte once.
+    void readOnward(const std::vector<Candidate*>& candidates, qint64 limit)
     {
-        std::vector<PartialHash*> files;
-        files.reserve(candidates.size());
+        const auto started = std::chrono::steady_clock::now();
+        HashRound round;
+        round.limit = limit;
+        round.files.reserve(candidates.size());
         for (Candidate* candidate : candidates) {
             if (!candidate->read) {
                 candidate->read.emplace();
                 candidate->read->path = candidate->item.path();
             }
-            files.push_back(&*candidate->read);
+            round.files.push_back({&*candidate->read, std::min(candidate->item.bytes(), limit)});
         }
-        qint64 settledInRound = 0;
-        hasher.hashOnward(files, limit, [&](const PartialHash& file) {
-            m_bytesRead.store(hasher.bytesRead(), std::memory_order_relaxed);
-            if (file.failed || file.ended)
-                ++settledInRound;
-            m_state.filesHashed = std::min(m_state.filesToHash, m_settledBefore + settledInRound);
-            reportProgress();
+        std::stable_sort(round.files.begin(), round.files.end(), [](const RoundFile& a, const RoundFile& b) {
+            return a.expectedEnd - a.file->offset > b.expectedEnd - b.file->offset;
         });
-        m_bytesRead.store(hasher.bytesRead(), std::memory_order_relaxed);
+        {
+            std::jthread secondLane; // joined before the round ends
+            hashLane(*m_lanes[0], round, [&] {
+                if (!secondLane.joinable() && round.next.load() < round.files.size() && listComplete()) {
+                    if (!m_lanes[1])
+                        m_lanes[1] = std::make_unique<ChunkHasher>(kFingerprintChunkBytes, m_stop);
+                    secondLane = std::jthread([this, &round] { hashLane(*m_lanes[1], round, {}); });
+                }
+            });
+        }
+        m_busyNs += (std::chrono::steady_clock::now() - started).count();
+    }
+
+    // Takes the round's next file until none is left; `beforeFile` runs before each.
+    void hashLane(ChunkHasher& hasher, HashRound& round, const std::function<void()>& beforeFile)
+    {
+        qint64 counted = hasher.bytesRead(); // of this lane's bytes, those in m_bytesRead
+        for (;;) {
+            if (beforeFile)
+                beforeFile();
+            const size_t index = round.next.fetch_add(1);
+            if (index >= round.files.size() || hasher.stopped())
+                return;
+            hasher.hashOnward({round.files[index].file}, round.limit, [&](const PartialHash& file) {
+                // Counted under the lock, so that each report adds one chunk of one lane.
+                std::lock_guard lock(round.progressMutex);
+                m_bytesRead.fetch_add(hasher.bytesRead() - counted, std::memory_order_relaxed);
+                counted = hasher.bytesRead();
+                if (file.failed || file.ended)
+                    ++round.settled;
+                m_state.filesHashed = std::min(m_state.filesToHash, m_settledBefore + round.settled);
+                // After a stop nothing more is reported, whichever lane was still in a chunk.
+                if (!m_stop.stop_requested())
+                    reportProgress();
+            });
+        }
+    }
+
+    bool listComplete()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_finishing;
     }
 
     // Members whose outcome is known: unreadable, read to their end (or another name of
@@ -462,6 +520,8 @@ private:
     }
 
     // The search's thread alone.
+    std::stop_token m_stop;
+    std::array<std::unique_ptr<ChunkHasher>, 2> m_lanes; // the second only once needed
     struct LoneFile {
         FileItem item;
         qsizetype position = -1; // in the complete list, once it is known

@@ -15,10 +15,11 @@
 // still needed and returns exactly the groups findDuplicates() returns for that list.
 //
 // Every rule of findDuplicates() holds over the whole life of the search: only candidates
-// that share their size with another are read, one file after another, each byte at most
+// that share their size with another are read, each file in order and each byte at most
 // once, and a file whose first chunk matches no other is not read further unless a file
-// added later matches it. A file read before must still be the same, unchanged file when
-// reading goes on, or it is left out as unreadable.
+// added later matches it. While files are still being added one file is read at a time;
+// once finish() has the complete list (the walk is over), two are, one on each core. A file read before must still be
+// the same, unchanged file when reading goes on, or it is left out as unreadable.
 //
 // Threading: add() and finish() are called from one thread; finish() blocks until the
 // groups are known or `stop` is requested. Destroying the search stops any reading and
@@ -42,8 +43,8 @@ public:
 
     // Bytes read so far. Any thread.
     qint64 bytesRead() const;
-    // Time the search's thread spent reading and hashing, idle waits for files left out.
-    // Meaningful once finish() has returned.
+    // Time during which the search was reading and hashing (on one or two threads), idle
+    // waits for files left out. Meaningful once finish() has returned.
     std::chrono::nanoseconds busyTime() const;
 
 private:
