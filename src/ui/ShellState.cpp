@@ -102,11 +102,11 @@ bool ShellState::progressDeterminate() const
 QString ShellState::progressText() const
 {
     if (m_scan->cleanupBusy())
-        return QStringLiteral("Cleaning up ") + groupedNumber(m_scan->cleanupCompleted()) + QStringLiteral(" of ") +
-               groupedNumber(m_scan->cleanupTotal());
+        return tr("Cleaning up %1 of %Ln", nullptr, int(m_scan->cleanupTotal()))
+            .arg(groupedNumber(m_scan->cleanupCompleted()));
     if (m_scan->scanning())
-        return groupedNumber(m_scan->files().size()) + QStringLiteral(" files found");
-    return QStringLiteral("Verifying duplicates");
+        return tr("%Ln files found", nullptr, int(m_scan->files().size()));
+    return tr("Verifying duplicates");
 }
 
 bool ShellState::showsStop() const
@@ -148,19 +148,19 @@ void ShellState::refreshSelection()
 
 QString ShellState::selectionCountText() const
 {
-    return groupedNumber(m_selectedCount) + QStringLiteral(" selected");
+    return tr("%Ln selected", nullptr, int(m_selectedCount));
 }
 
 QString ShellState::selectionBytesText() const
 {
-    return formatByteCount(m_selectedBytes) + QStringLiteral(" will move to Trash");
+    return tr("%1 will move to Trash").arg(formatByteCount(m_selectedBytes));
 }
 
 QString ShellState::unsafeWarning() const
 {
     if (m_unsafeCount == 0)
         return {};
-    return groupedNumber(m_unsafeCount) + QStringLiteral(" selected item(s) are not marked Safe to Delete");
+    return tr("%Ln selected item(s) are not marked Safe to Delete", nullptr, m_unsafeCount);
 }
 
 bool ShellState::canClearSelection() const
@@ -175,22 +175,21 @@ bool ShellState::canCleanUp() const
 
 QString ShellState::batchTitle() const
 {
-    return QStringLiteral("Move ") + groupedNumber(m_selectedCount) + QStringLiteral(" items to Trash?");
+    return tr("Move %Ln items to Trash?", nullptr, int(m_selectedCount));
 }
 
 QString ShellState::batchMessage() const
 {
     if (m_unsafeCount != 0)
-        return QStringLiteral("Some selected items are not marked Safe to Delete. Confirm you recognize them before "
-                              "continuing. Lumivane will leave protected locations untouched, and moved items remain "
-                              "recoverable until Trash is emptied.");
-    return QStringLiteral(
-        "Every selected item is marked Safe to Delete. Lumivane will revalidate them and move them to Trash.");
+        return tr("Some selected items are not marked Safe to Delete. Confirm you recognize them before "
+                  "continuing. Lumivane will leave protected locations untouched, and moved items remain "
+                  "recoverable until Trash is emptied.");
+    return tr("Every selected item is marked Safe to Delete. Lumivane will revalidate them and move them to Trash.");
 }
 
 QString ShellState::batchConfirmText() const
 {
-    return QStringLiteral("Move ") + groupedNumber(m_selectedCount) + QStringLiteral(" Items to Trash");
+    return tr("Move %Ln Items to Trash", nullptr, int(m_selectedCount));
 }
 
 bool ShellState::rowActionsEnabled() const
@@ -207,6 +206,12 @@ QString ShellState::sectionIcon(const QString& section) const
 {
     const std::optional<SidebarSection> value = sidebarSectionFromRawValue(section);
     return value ? sidebarIcon(*value) : QString();
+}
+
+QString ShellState::sectionTitle(const QString& section) const
+{
+    const std::optional<SidebarSection> value = sidebarSectionFromRawValue(section);
+    return value ? sidebarTitle(*value) : section;
 }
 
 QUrl ShellState::sectionScreen(const QString& section) const

@@ -81,6 +81,8 @@ public:
 
     // Sidebar table
     Q_INVOKABLE QString sectionIcon(const QString& section) const;
+    // The section's title as shown (translated); `section` stays the untranslated key.
+    Q_INVOKABLE QString sectionTitle(const QString& section) const;
     Q_INVOKABLE QUrl sectionScreen(const QString& section) const;
 
     // Formatting shared by every screen

@@ -1,5 +1,7 @@
 #include "SidebarSection.h"
 
+#include <QCoreApplication>
+
 namespace {
 struct SectionRow {
     SidebarSection section;
@@ -10,16 +12,17 @@ struct SectionRow {
 
 // One row per section: title, icon and the screen of the detail column.
 constexpr SectionRow kSections[] = {
-    {SidebarSection::Overview, "Overview", "chart.pie.fill", "OverviewView"},
-    {SidebarSection::Folders, "Folders", "folder.stack", "FoldersView"},
-    {SidebarSection::Safe, "Safe to Delete", "checkmark.shield.fill", "SafeToDeleteView"},
-    {SidebarSection::Cleanup, "Cleanup Plan", "checklist", "CleanupPlanView"},
-    {SidebarSection::Quick, "Quick Wins", "bolt.fill", "QuickWinsView"},
-    {SidebarSection::All, "All Files", "list.bullet.rectangle", "AllFilesView"},
-    {SidebarSection::Large, "Large Files", "doc.text.magnifyingglass", "LargeFilesView"},
-    {SidebarSection::Old, "Old Files", "clock.arrow.circlepath", "OldFilesView"},
-    {SidebarSection::Duplicates, "Exact Duplicates", "square.on.square", "DuplicatesView"},
-    {SidebarSection::Developer, "Developer Junk", "hammer", "DeveloperJunkView"},
+    {SidebarSection::Overview, QT_TRANSLATE_NOOP("Sidebar", "Overview"), "chart.pie.fill", "OverviewView"},
+    {SidebarSection::Folders, QT_TRANSLATE_NOOP("Sidebar", "Folders"), "folder.stack", "FoldersView"},
+    {SidebarSection::Safe, QT_TRANSLATE_NOOP("Sidebar", "Safe to Delete"), "checkmark.shield.fill", "SafeToDeleteView"},
+    {SidebarSection::Cleanup, QT_TRANSLATE_NOOP("Sidebar", "Cleanup Plan"), "checklist", "CleanupPlanView"},
+    {SidebarSection::Quick, QT_TRANSLATE_NOOP("Sidebar", "Quick Wins"), "bolt.fill", "QuickWinsView"},
+    {SidebarSection::All, QT_TRANSLATE_NOOP("Sidebar", "All Files"), "list.bullet.rectangle", "AllFilesView"},
+    {SidebarSection::Large, QT_TRANSLATE_NOOP("Sidebar", "Large Files"), "doc.text.magnifyingglass", "LargeFilesView"},
+    {SidebarSection::Old, QT_TRANSLATE_NOOP("Sidebar", "Old Files"), "clock.arrow.circlepath", "OldFilesView"},
+    {SidebarSection::Duplicates, QT_TRANSLATE_NOOP("Sidebar", "Exact Duplicates"), "square.on.square",
+     "DuplicatesView"},
+    {SidebarSection::Developer, QT_TRANSLATE_NOOP("Sidebar", "Developer Junk"), "hammer", "DeveloperJunkView"},
 };
 
 constexpr bool rowsFollowDeclarationOrder()
@@ -41,6 +44,11 @@ const SectionRow& rowOf(SidebarSection section)
 QString rawValue(SidebarSection section)
 {
     return QString::fromLatin1(rowOf(section).title);
+}
+
+QString sidebarTitle(SidebarSection section)
+{
+    return QCoreApplication::translate("Sidebar", rowOf(section).title);
 }
 
 QString sidebarIcon(SidebarSection section)

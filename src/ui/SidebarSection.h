@@ -15,6 +15,8 @@ inline constexpr std::array kAllSidebarSections = {
     SidebarSection::Duplicates, SidebarSection::Developer};
 
 QString rawValue(SidebarSection section);
+// The title shown for the section, in the user's language.
+QString sidebarTitle(SidebarSection section);
 // The section's symbol identifier (see SymbolTable).
 QString sidebarIcon(SidebarSection section);
 // The QML file (without ".qml") that shows the section in the detail column.

@@ -90,6 +90,7 @@ int main(int argc, char** argv)
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LUMIVANE_APP_ID),
                                                     QIcon(QStringLiteral(":/icons/" LUMIVANE_APP_ID ".svg"))));
     LumivaneApp::prepareStyle();
+    LumivaneApp::installTranslations();
 
     if (!options->screenshots.isEmpty())
         return runScreenshotTour(QFile::decodeName(options->screenshots), options->folder);

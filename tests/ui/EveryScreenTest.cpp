@@ -7,10 +7,85 @@
 #include "platform/Workspace.h"
 #include "support/TestSupport.h"
 
+#include <QFontInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace testsupport;
+
+namespace {
+// Every text of the window, marked and made a third longer, as a translation into a wordier
+// language would: the marks show what no translation reaches, the length what does not fit.
+class PseudoTranslator : public QTranslator {
+public:
+    static constexpr QChar kMark = QChar(0x27E6); // ⟦
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        const QString source = QString::fromUtf8(sourceText);
+        return kMark + source + QString(source.size() / 3, QChar(0x00E5)) + QChar(0x27E7);
+    }
+};
+
+// Items that show what is on the user's disk (names, paths, sizes), not words of the window.
+const QStringList kDataItems = {
+    QStringLiteral("fileName"),     QStringLiteral("folderPath"),       QStringLiteral("scannedPath"),
+    QStringLiteral("sizeText"),     QStringLiteral("cardTotal"),        QStringLiteral("searchField"),
+    QStringLiteral("metricValue"),  QStringLiteral("categoryRowBytes"), QStringLiteral("targetSize"),
+    QStringLiteral("receiptBytes"), QStringLiteral("targetPath"),       QStringLiteral("childName"),
+    QStringLiteral("childSize"),    QStringLiteral("breadcrumb"),
+};
+// Items whose words the layers below the window form (category and order names, reasons,
+// status, counted summaries): their translation is still to come.
+const QStringList kFormedBelowTheWindow = {
+    QStringLiteral("statusLine"),
+    QStringLiteral("reason"),
+    QStringLiteral("badgeText"),
+    QStringLiteral("sortMenu"),
+    QStringLiteral("resultCount"),
+    QStringLiteral("categoryName"),
+    QStringLiteral("categoryRowName"),
+    QStringLiteral("categorySummary"),
+    QStringLiteral("cardCaption"),
+    QStringLiteral("bucketSummary"),
+    QStringLiteral("groupHeaderText"),
+    QStringLiteral("targetTitle"),
+    QStringLiteral("targetDetail"),
+    QStringLiteral("dialogTitle"),
+    QStringLiteral("dialogMessage"),
+    QStringLiteral("receiptMoved"),
+    QStringLiteral("receiptFailed"),
+    QStringLiteral("analyzeButton"),
+    QStringLiteral("shareImpactExplanation"),
+    QStringLiteral("confirmButton"),
+    QStringLiteral("receiptTitle"),
+    QStringLiteral("receiptFootnote"),
+    // Counted by the folder browser and the treemap, whose labels are also names and sizes.
+    QStringLiteral("childCount"),
+    QStringLiteral("folderSummary"),
+    QStringLiteral("treemap"),
+    QStringLiteral("treemapTooltip"),
+};
+
+std::unique_ptr<LumivaneApp> startOnDemoHome(const TestHome& home)
+{
+    if (!writeDemoHome(home.path(), home.now()))
+        return nullptr;
+    PlatformServices services = home.services();
+    services.trash = std::make_shared<FreedesktopTrash>(home.path() + "/.local/share");
+    auto app = std::make_unique<LumivaneApp>(std::move(services));
+    app->workspace().setUseFileManagerService(false);
+    if (!app->start() || !QTest::qWaitForWindowExposed(app->window()))
+        return nullptr;
+    app->window()->resize(app->window()->minimumSize());
+    return app;
+}
+} // namespace
 
 // Every screen and dialog of the window, visited the way the screenshot tour does it, looked
 // at in the light and the dark scheme.
@@ -79,22 +154,25 @@ private Q_SLOTS:
     }
 
     // What each screen really draws: the colour of every shown text against the pixels behind it.
+    // At the minimum window size and one and a half times the desktop's font size, every text
+    // still fits.
     void everyScreenIsReadableInBothSchemes()
     {
         TestHome home;
-        QVERIFY(writeDemoHome(home.path(), home.now()));
-        PlatformServices services = home.services();
-        services.trash = std::make_shared<FreedesktopTrash>(home.path() + "/.local/share");
         Appearance* appearance = Appearance::instance();
         appearance->setSchemeOverride(ColorScheme::Light);
-        LumivaneApp app(std::move(services));
-        app.workspace().setUseFileManagerService(false);
-        QVERIFY(app.start());
-        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        const QFont normalFont = QGuiApplication::font();
+        QFont largeFont = normalFont;
+        largeFont.setPixelSize(QFontInfo(normalFont).pixelSize() * 3 / 2);
+        QGuiApplication::setFont(largeFont);
+        const auto restoreFont = qScopeGuard([&] { QGuiApplication::setFont(normalFont); });
+        const std::unique_ptr<LumivaneApp> started = startOnDemoHome(home);
+        QVERIFY(started);
+        LumivaneApp& app = *started;
 
         QStringList problems;
         const bool toured = tourScreens(app, home.path(), [&](const QString& name, QQuickWindow* window) {
-            for (const QString& text : inspection::lowContrastTexts(window))
+            for (const QString& text : inspection::lowContrastTexts(window) + inspection::overflowingTexts(window))
                 problems << name + QStringLiteral(": ") + text;
             appearance->setSchemeOverride(ColorScheme::Dark);
             settleEvents(120);
@@ -105,7 +183,34 @@ private Q_SLOTS:
         });
         appearance->setSchemeOverride(std::nullopt);
         QVERIFY(toured);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        for (const QString& problem : problems)
+            qWarning().noquote() << problem;
+        QVERIFY2(problems.isEmpty(), "see the warnings above");
+    }
+
+    // Under a pseudo-translation, at the minimum window size: every word of the window is
+    // translated, and the longer texts still fit.
+    void pseudoTranslatedScreensFit()
+    {
+        PseudoTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        TestHome home;
+        const std::unique_ptr<LumivaneApp> app = startOnDemoHome(home);
+        QVERIFY(app);
+        QStringList problems;
+        const bool toured = tourScreens(*app, home.path(), [&](const QString& name, QQuickWindow* window) {
+            const QStringList found =
+                inspection::untranslatedTexts(window, kDataItems + kFormedBelowTheWindow, PseudoTranslator::kMark) +
+                inspection::overflowingTexts(window);
+            for (const QString& text : found)
+                problems << name + QStringLiteral(": ") + text;
+            return true;
+        });
+        QVERIFY(toured);
+        for (const QString& problem : problems)
+            qWarning().noquote() << problem;
+        QVERIFY2(problems.isEmpty(), "see the warnings above");
     }
 };
 

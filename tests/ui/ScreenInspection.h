@@ -183,4 +183,24 @@ inline QStringList overflowingTexts(QQuickWindow* window)
     return found;
 }
 
+// Shown texts without the pseudo-translation's marks: text that no translation reaches. Texts
+// without letters (sizes, counts) and the items named in `dataItems` (file names, paths: what
+// the user's disk says) are not the window's own words. A popup's name is on the popup, the
+// parent of its item.
+inline QStringList untranslatedTexts(QQuickWindow* window, const QStringList& dataItems, QChar mark)
+{
+    QStringList found;
+    for (QQuickItem* text : shownTexts(window)) {
+        const QString shown = text->property("text").toString();
+        const bool hasLetters = std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); });
+        bool data = false;
+        for (const QQuickItem* item = text; item && !data; item = item->parentItem())
+            data = dataItems.contains(item->objectName()) ||
+                   (item->parent() && dataItems.contains(item->parent()->objectName()));
+        if (hasLetters && !data && !shown.contains(mark))
+            found << describe(text);
+    }
+    return found;
+}
+
 } // namespace inspection

@@ -5,7 +5,7 @@ import Lumivane
 SortableFileList {
     objectName: "allFilesView"
     source: SortedFileList.AllFiles
-    emptyTitle: "No matching files"
+    emptyTitle: qsTr("No matching files")
     emptyIcon: "magnifyingglass"
-    emptyMessage: "Try a different search or folder."
+    emptyMessage: qsTr("Try a different search or folder.")
 }

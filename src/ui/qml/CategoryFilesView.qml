@@ -29,7 +29,7 @@ ColumnLayout {
 
         ActionButton {
             objectName: "categoriesButton"
-            text: "Categories"
+            text: qsTr("Categories")
             symbol: "chevron.left"
             onClicked: root.back()
         }
@@ -56,7 +56,7 @@ ColumnLayout {
         RowLayout {
             spacing: 6
             Label {
-                text: "Sort by"
+                text: qsTr("Sort by")
                 font.pixelSize: Theme.captionSize
                 color: Theme.secondary
             }
@@ -71,7 +71,7 @@ ColumnLayout {
         ActionButton {
             id: selectButton
             objectName: "selectMenuButton"
-            text: "Select"
+            text: qsTr("Select")
             enabled: sorted.canSelect
             onClicked: selectMenu.open()
             Menu {
@@ -80,12 +80,12 @@ ColumnLayout {
                 y: selectButton.height
                 MenuItem {
                     objectName: "selectSafe"
-                    text: "Safe to Delete"
+                    text: qsTr("Safe to Delete")
                     onTriggered: sorted.selectSafe()
                 }
                 MenuItem {
                     objectName: "selectAllInCategory"
-                    text: "All in Category"
+                    text: qsTr("All in Category")
                     onTriggered: sorted.selectAll()
                 }
             }
@@ -93,7 +93,7 @@ ColumnLayout {
 
         ActionButton {
             objectName: "clearButton"
-            text: "Clear"
+            text: qsTr("Clear")
             enabled: Shell.showsSelectionBar
             onClicked: sorted.clearSelection()
         }
@@ -107,7 +107,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: Shell.scan.scanning
         wrapMode: Text.WordWrap
-        text: "Showing a sorted snapshot. The list refreshes and Select becomes available when the scan finishes."
+        text: qsTr("Showing a sorted snapshot. The list refreshes and Select becomes available when the scan finishes.")
         font.pixelSize: Theme.captionSize
         color: Theme.secondary
     }
@@ -124,6 +124,6 @@ ColumnLayout {
         list: sorted
         emptyTitle: sorted.categoryEmptyTitle
         emptyIcon: "tray"
-        emptyMessage: "This category has no files in the current scan."
+        emptyMessage: qsTr("This category has no files in the current scan.")
     }
 }

@@ -33,7 +33,8 @@ AbstractButton {
             color: row.categoryColor
         }
         Label {
-            Layout.preferredWidth: 100
+            objectName: "categoryRowName"
+            Layout.preferredWidth: Theme.scaled(100)
             text: row.name
             elide: Text.ElideRight
             font.pixelSize: Theme.bodySize
@@ -61,7 +62,8 @@ AbstractButton {
             }
         }
         Label {
-            Layout.preferredWidth: 75
+            objectName: "categoryRowBytes"
+            Layout.preferredWidth: Theme.scaled(75)
             horizontalAlignment: Text.AlignRight
             text: row.bytesText
             font.pixelSize: Theme.captionSize

@@ -63,7 +63,7 @@ Rectangle {
             }
             ActionButton {
                 objectName: "selectForReviewButton"
-                text: "Select for review"
+                text: qsTr("Select for review")
                 enabled: box.bucket.canSelect
                 onClicked: box.bucket.selectForReview()
             }

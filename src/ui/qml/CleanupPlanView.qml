@@ -32,18 +32,18 @@ Item {
                 padding: 20
                 leftSpacing: 5
                 tint: Theme.purple
-                title: "Your review queue"
-                subtitle: "Only user-owned candidates are counted. Nothing moves until you confirm."
+                title: qsTr("Your review queue")
+                subtitle: qsTr("Only user-owned candidates are counted. Nothing moves until you confirm.")
                 totalText: plan.totalText
                 totalSize: Theme.titleSize
-                caption: "reviewable space"
+                caption: qsTr("reviewable space")
             }
 
             CleanupBucket {
                 objectName: "quickWinsBucket"
                 Layout.fillWidth: true
-                title: "Old installers & archives"
-                detail: "Replaceable downloads older than 30 days"
+                title: qsTr("Old installers & archives")
+                detail: qsTr("Replaceable downloads older than 30 days")
                 icon: "shippingbox"
                 bucket: plan.quickWins
             }
@@ -51,8 +51,8 @@ Item {
             CleanupBucket {
                 objectName: "largeFilesBucket"
                 Layout.fillWidth: true
-                title: "Large files"
-                detail: "User-owned files of 100 MB or more"
+                title: qsTr("Large files")
+                detail: qsTr("User-owned files of 100 MB or more")
                 icon: "arrow.up.right.square"
                 bucket: plan.largeFiles
             }
@@ -60,8 +60,8 @@ Item {
             CleanupBucket {
                 objectName: "oldFilesBucket"
                 Layout.fillWidth: true
-                title: "Old files"
-                detail: "Files not modified in more than one year"
+                title: qsTr("Old files")
+                detail: qsTr("Files not modified in more than one year")
                 icon: "clock.arrow.circlepath"
                 bucket: plan.oldFiles
             }
@@ -70,16 +70,16 @@ Item {
                 objectName: "emptyState"
                 Layout.fillWidth: true
                 visible: plan.showsEmptyState
-                title: "No cleanup candidates yet"
+                title: qsTr("No cleanup candidates yet")
                 icon: "checkmark.seal"
-                message: "Let this scan finish or choose a broader user folder such as Downloads or Home."
+                message: qsTr("Let this scan finish or choose a broader user folder such as Downloads or Home.")
             }
 
             Label {
                 objectName: "planNote"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: "Lumivane excludes system-managed locations and individual project dependencies from this plan. Always review names and folders before continuing."
+                text: qsTr("Lumivane excludes system-managed locations and individual project dependencies from this plan. Always review names and folders before continuing.")
                 font.pixelSize: Theme.captionSize
                 color: Theme.secondary
             }

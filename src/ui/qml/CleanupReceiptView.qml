@@ -79,18 +79,18 @@ Pane {
             ActionButton {
                 objectName: "putBackButton"
                 visible: view.receipt.canPutBack
-                text: "Put Back"
+                text: qsTr("Put Back")
                 Accessible.name: view.receipt.putBackTitle
                 onClicked: view.confirmPutBack = true
             }
             ActionButton {
                 objectName: "openTrashButton"
-                text: "Open Trash"
+                text: qsTr("Open Trash")
                 onClicked: Shell.openTrash()
             }
             ActionButton {
                 objectName: "receiptDoneButton"
-                text: "Done"
+                text: qsTr("Done")
                 prominent: true
                 onClicked: view.done()
             }
@@ -104,7 +104,7 @@ Pane {
         objectName: "putBackConfirm"
         title: view.receipt.putBackTitle
         message: view.receipt.putBackMessage
-        confirmText: "Put Back"
+        confirmText: qsTr("Put Back")
         destructive: false
         onConfirmed: Shell.putBack()
         onClosed: view.confirmPutBack = false

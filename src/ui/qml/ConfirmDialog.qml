@@ -10,7 +10,7 @@ Dialog {
     property string message: ""
     property string confirmText: ""
     property bool destructive: true
-    property string cancelText: "Cancel"
+    property string cancelText: qsTr("Cancel")
     signal confirmed()
 
     parent: Overlay.overlay

@@ -11,7 +11,7 @@ ApplicationWindow {
     property string section: "Overview"
     property bool confirmBatch: false
 
-    title: "Lumivane"
+    title: qsTr("Lumivane")
     width: 1180
     height: 760
     minimumWidth: 960
@@ -41,16 +41,16 @@ ApplicationWindow {
         objectName: "menuBar"
         font.pixelSize: Theme.bodySize
         Menu {
-            title: "Lumivane"
+            title: qsTr("Lumivane")
             Action {
                 objectName: "settingsAction"
-                text: "Settings…"
+                text: qsTr("Settings…")
                 shortcut: "Ctrl+,"
                 onTriggered: Shell.openSettings()
             }
             MenuSeparator {}
             Action {
-                text: "Quit Lumivane"
+                text: qsTr("Quit Lumivane")
                 shortcut: StandardKey.Quit
                 onTriggered: Qt.quit()
             }
@@ -89,7 +89,7 @@ ApplicationWindow {
 
                 ShellHeader {
                     Layout.fillWidth: true
-                    title: window.section
+                    title: Shell.sectionTitle(window.section)
                 }
                 ProgressRow {
                     Layout.fillWidth: true
@@ -139,9 +139,9 @@ ApplicationWindow {
     ConfirmDialog {
         id: errorAlert
         objectName: "errorAlert"
-        title: "Lumivane"
+        title: qsTr("Lumivane")
         message: Shell.scan.error
-        confirmText: "OK"
+        confirmText: qsTr("OK")
         destructive: false
         cancelText: ""
         onClosed: Shell.dismissError()

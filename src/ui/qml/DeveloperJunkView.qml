@@ -30,10 +30,10 @@ Item {
             Layout.rightMargin: 24
             padding: 18
             tint: Theme.purple
-            title: "Regeneratable developer storage"
-            subtitle: "Complete folders only—never individual runtime or dependency files."
+            title: qsTr("Regeneratable developer storage")
+            subtitle: qsTr("Complete folders only—never individual runtime or dependency files.")
             totalText: junkState.totalText
-            caption: "reviewable"
+            caption: qsTr("reviewable")
 
             ActionButton {
                 objectName: "analyzeButton"
@@ -43,7 +43,7 @@ Item {
             }
             ActionButton {
                 objectName: "developerCleanUpButton"
-                text: "Clean This Up"
+                text: qsTr("Clean This Up")
                 prominent: true
                 enabled: junkState.canCleanUp
                 onClicked: root.confirmCleanup = true
@@ -75,7 +75,7 @@ Item {
                         size: 16
                     }
                     Label {
-                        text: "Xcode-managed cleanup"
+                        text: qsTr("Xcode-managed cleanup")
                         font.pixelSize: Theme.bodySize
                         font.bold: true
                         color: Theme.text
@@ -97,7 +97,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
                         Label {
-                            text: "Unavailable simulator devices"
+                            text: qsTr("Unavailable simulator devices")
                             font.pixelSize: Theme.headlineSize
                             font.bold: true
                             color: Theme.text
@@ -108,7 +108,7 @@ Item {
                             wrapMode: Text.WordWrap
                             // Rich text for the inline code.
                             textFormat: Text.RichText
-                            text: "Runs Apple’s <code>xcrun simctl delete unavailable</code>. This does not touch active simulators, but this action is not recoverable from Trash."
+                            text: qsTr("Runs Apple’s <code>xcrun simctl delete unavailable</code>. This does not touch active simulators, but this action is not recoverable from Trash.")
                             font.pixelSize: Theme.captionSize
                             color: Theme.secondary
                         }
@@ -119,7 +119,7 @@ Item {
                         objectName: "removeSimulatorsButton"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Remove unavailable"
+                        text: qsTr("Remove unavailable")
                         enabled: junkState.canRemoveSimulators
                         onClicked: root.confirmSimulators = true
                     }
@@ -145,7 +145,7 @@ Item {
                 }
                 Label {
                     Layout.alignment: Qt.AlignHCenter
-                    text: "Measuring developer folders without blocking the app…"
+                    text: qsTr("Measuring developer folders without blocking the app…")
                     font.pixelSize: Theme.captionSize
                     color: Theme.secondary
                 }
@@ -170,9 +170,9 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(420, parent.width)
                 visible: junkState.showsEmptyState
-                title: "Developer storage looks clean"
+                title: qsTr("Developer storage looks clean")
                 icon: "checkmark.seal"
-                message: "No supported caches, DerivedData, or scanned node_modules folders were found."
+                message: qsTr("No supported caches, DerivedData, or scanned node_modules folders were found.")
             }
         }
     }
@@ -184,7 +184,7 @@ Item {
         id: cleanupDialog
         objectName: "developerCleanupDialog"
         title: junkState.batchTitle
-        message: "Lumivane will revalidate every supported folder and move it to Trash. Close Xcode and other developer tools first. You can restore these folders until you empty Trash."
+        message: qsTr("Lumivane will revalidate every supported folder and move it to Trash. Close Xcode and other developer tools first. You can restore these folders until you empty Trash.")
         confirmText: junkState.batchConfirmText
         onConfirmed: junkState.trashAll()
         onClosed: root.confirmCleanup = false
@@ -193,9 +193,9 @@ Item {
     ConfirmDialog {
         id: simulatorDialog
         objectName: "simulatorDialog"
-        title: "Remove unavailable simulator devices?"
-        message: "Xcode will permanently remove simulator devices it marks unavailable. Active devices and runtimes are not targeted."
-        confirmText: "Remove Unavailable Devices"
+        title: qsTr("Remove unavailable simulator devices?")
+        message: qsTr("Xcode will permanently remove simulator devices it marks unavailable. Active devices and runtimes are not targeted.")
+        confirmText: qsTr("Remove Unavailable Devices")
         onConfirmed: junkState.removeUnavailableSimulators()
         onClosed: root.confirmSimulators = false
     }

@@ -79,13 +79,13 @@ Item {
         SymbolButton {
             objectName: "revealButton"
             symbol: "folder"
-            help: "Show in Folder"
+            help: qsTr("Show in Folder")
             onClicked: row.junk.reveal(row.target)
         }
 
         ActionButton {
             objectName: "moveFolderButton"
-            text: "Move to Trash"
+            text: qsTr("Move to Trash")
             enabled: row.junk.canMoveFolders
             onClicked: row.confirm = true
         }
@@ -110,7 +110,7 @@ Item {
         objectName: "rowConfirmDialog"
         title: row.confirmTitle
         message: row.confirmMessage
-        confirmText: "Move Folder to Trash"
+        confirmText: qsTr("Move Folder to Trash")
         onConfirmed: row.junk.trashTarget(row.target)
         onClosed: row.confirm = false
     }

@@ -47,14 +47,14 @@ Item {
                 size: 14
             }
             Label {
-                text: "Recommended keeper is marked below"
+                text: qsTr("Recommended keeper is marked below")
                 font.pixelSize: Theme.captionSize
                 color: Theme.secondary
             }
             Item { Layout.fillWidth: true }
             ActionButton {
                 objectName: "selectCopiesButton"
-                text: "Select copies"
+                text: qsTr("Select copies")
                 onClicked: header.selectCopies(header.group)
             }
         }

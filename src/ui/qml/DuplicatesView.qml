@@ -30,7 +30,7 @@ Item {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Find exact duplicates"
+            text: qsTr("Find exact duplicates")
             font.pixelSize: Theme.title2Size
             font.bold: true
             color: Theme.text
@@ -40,14 +40,14 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "The fast scan groups candidates by size. Start verification when you need it; Lumivane will then compare their SHA-256 fingerprints."
+            text: qsTr("The fast scan groups candidates by size. Start verification when you need it; Lumivane will then compare their SHA-256 fingerprints.")
             font.pixelSize: Theme.bodySize
             color: Theme.secondary
         }
         ActionButton {
             objectName: "analyzeDuplicatesButton"
             Layout.alignment: Qt.AlignHCenter
-            text: "Analyze Duplicates"
+            text: qsTr("Analyze Duplicates")
             prominent: true
             large: true
             tint: Theme.purple
@@ -70,7 +70,7 @@ Item {
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Verifying duplicate candidates…"
+            text: qsTr("Verifying duplicate candidates…")
             font.pixelSize: Theme.headlineSize
             font.bold: true
             color: Theme.text
@@ -79,7 +79,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "This reads file contents in the background. You can keep using other Lumivane views."
+            text: qsTr("This reads file contents in the background. You can keep using other Lumivane views.")
             font.pixelSize: Theme.captionSize
             color: Theme.secondary
         }
@@ -121,9 +121,9 @@ Item {
             anchors.centerIn: parent
             width: Math.min(420, parent.width)
             visible: duplicates.showsEmptyState
-            title: "No exact duplicates"
+            title: qsTr("No exact duplicates")
             icon: "checkmark.circle"
-            message: "No matching SHA-256 fingerprints were found among files larger than 1 MB."
+            message: qsTr("No matching SHA-256 fingerprints were found among files larger than 1 MB.")
         }
     }
 }

@@ -33,7 +33,7 @@ Item {
             symbol: row.selected ? "checkmark.square.fill" : "square"
             symbolColor: row.selected ? Theme.purple : Theme.secondary
             symbolSize: 18
-            help: "Select for cleanup"
+            help: qsTr("Select for cleanup")
             onClicked: Shell.toggleSelection(row.item)
         }
 
@@ -80,6 +80,7 @@ Item {
                     color: Theme.tinted(Theme.green, 0.12)
                     Label {
                         id: badgeText
+                        objectName: "badgeText"
                         anchors.centerIn: parent
                         text: row.shownBadge
                         font.pixelSize: Theme.caption2Size
@@ -120,14 +121,14 @@ Item {
         SymbolButton {
             objectName: "openButton"
             symbol: "eye"
-            help: "Open file"
+            help: qsTr("Open file")
             onClicked: Shell.open(row.item)
         }
 
         SymbolButton {
             objectName: "revealButton"
             symbol: "folder"
-            help: "Show in Folder"
+            help: qsTr("Show in Folder")
             onClicked: Shell.reveal(row.item)
         }
 
@@ -158,7 +159,7 @@ Item {
             objectName: "rowConfirmDialog"
             title: row.item.confirmTitle
             message: row.item.confirmMessage
-            confirmText: "Move to Trash"
+            confirmText: qsTr("Move to Trash")
             Component.onCompleted: open()
             onConfirmed: Shell.trash(row.item)
             // Unload after the dialog has finished closing, not inside its own signal.

@@ -5,7 +5,7 @@ import Lumivane
 SortableFileList {
     objectName: "largeFilesView"
     source: SortedFileList.LargeFiles
-    emptyTitle: "No large files found"
+    emptyTitle: qsTr("No large files found")
     emptyIcon: "doc"
-    emptyMessage: "No files of at least 100 MB were found in this scan."
+    emptyMessage: qsTr("No files of at least 100 MB were found in this scan.")
 }

@@ -5,7 +5,7 @@ import Lumivane
 SortableFileList {
     objectName: "oldFilesView"
     source: SortedFileList.OldFiles
-    emptyTitle: "Nothing old found"
+    emptyTitle: qsTr("Nothing old found")
     emptyIcon: "clock"
-    emptyMessage: "No files in this scan are older than one year."
+    emptyMessage: qsTr("No files in this scan are older than one year.")
 }

@@ -41,7 +41,7 @@ Item {
                     objectName: "analyzedTile"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    title: "Analyzed"
+                    title: qsTr("Analyzed")
                     value: overview.overviewState.analyzedText
                     icon: "internaldrive"
                 }
@@ -49,7 +49,7 @@ Item {
                     objectName: "filesTile"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    title: "Files"
+                    title: qsTr("Files")
                     value: overview.overviewState.filesText
                     icon: "doc.on.doc"
                 }
@@ -57,7 +57,7 @@ Item {
                     objectName: "largestTile"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    title: "Largest file"
+                    title: qsTr("Largest file")
                     value: overview.overviewState.largestText
                     icon: "arrow.up.right"
                 }
@@ -86,7 +86,7 @@ Item {
                             size: 16
                         }
                         Label {
-                            text: "Storage categories"
+                            text: qsTr("Storage categories")
                             font.pixelSize: Theme.headlineSize
                             font.bold: true
                             color: Theme.text
@@ -104,7 +104,7 @@ Item {
 
             Label {
                 Layout.leftMargin: 28
-                text: "Largest items"
+                text: qsTr("Largest items")
                 font.pixelSize: Theme.headlineSize
                 font.bold: true
                 color: Theme.text

@@ -55,7 +55,7 @@ Item {
         ActionButton {
             objectName: "stopButton"
             visible: Shell.showsStop
-            text: "Stop"
+            text: qsTr("Stop")
             onClicked: Shell.cancelWork()
         }
     }

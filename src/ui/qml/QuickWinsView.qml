@@ -26,14 +26,14 @@ Item {
             Layout.bottomMargin: 14
             padding: 20
             tint: Theme.purple
-            title: "Low-risk place to start"
-            subtitle: "Review old installers and archives before removing them."
+            title: qsTr("Low-risk place to start")
+            subtitle: qsTr("Review old installers and archives before removing them.")
             totalText: quick.totalText
-            caption: "reviewable space"
+            caption: qsTr("reviewable space")
 
             SortMenu {
                 objectName: "sortMenu"
-                title: "Sort"
+                title: qsTr("Sort")
                 model: quick.sortOptions
                 currentIndex: quick.sortIndex
                 onActivated: function(index) { quick.sortIndex = index }
@@ -51,9 +51,9 @@ Item {
             Layout.fillHeight: true
             rows: quick.rows
             showsEmptyState: quick.showsEmptyState
-            emptyTitle: "No obvious quick wins"
+            emptyTitle: qsTr("No obvious quick wins")
             emptyIcon: "checkmark.seal"
-            emptyMessage: "No installers or archives older than 30 days were found in this scan."
+            emptyMessage: qsTr("No installers or archives older than 30 days were found in this scan.")
         }
     }
 }

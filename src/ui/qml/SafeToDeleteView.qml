@@ -25,23 +25,23 @@ Item {
             Layout.rightMargin: 24
             padding: 18
             tint: Theme.green
-            title: "Conservative recommendations"
+            title: qsTr("Conservative recommendations")
             titleIcon: "checkmark.shield.fill"
             titleColor: Theme.green
-            subtitle: "Only items Lumivane can explain and revalidate are included."
+            subtitle: qsTr("Only items Lumivane can explain and revalidate are included.")
             totalText: safe.totalText
             caption: safe.countText
 
             SortMenu {
                 objectName: "sortMenu"
-                title: "Sort"
+                title: qsTr("Sort")
                 model: safe.sortOptions
                 currentIndex: safe.sortIndex
                 onActivated: function(index) { safe.sortIndex = index }
             }
             ActionButton {
                 objectName: "selectAllSafeButton"
-                text: "Select All Safe"
+                text: qsTr("Select All Safe")
                 enabled: safe.canSelectAll
                 onClicked: safe.selectAll()
             }
@@ -55,7 +55,7 @@ Item {
             Layout.topMargin: 10
             Layout.bottomMargin: 10
             wrapMode: Text.WordWrap
-            text: "Old DMG and PKG installer copies in Downloads qualify after 30 days. Verified duplicate copies appear after Exact Duplicates finishes. Personal documents and media are never assumed safe."
+            text: qsTr("Old DMG and PKG installer copies in Downloads qualify after 30 days. Verified duplicate copies appear after Exact Duplicates finishes. Personal documents and media are never assumed safe.")
             font.pixelSize: Theme.captionSize
             color: Theme.secondary
         }
@@ -70,11 +70,11 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             rows: safe.rows
-            badge: "SAFE"
+            badge: qsTr("SAFE")
             showsEmptyState: safe.showsEmptyState
-            emptyTitle: "No safe recommendations yet"
+            emptyTitle: qsTr("No safe recommendations yet")
             emptyIcon: "checkmark.shield"
-            emptyMessage: "Finish the scan, or run Exact Duplicates. Lumivane will not guess when a file may be important."
+            emptyMessage: qsTr("Finish the scan, or run Exact Duplicates. Lumivane will not guess when a file may be important.")
         }
     }
 }

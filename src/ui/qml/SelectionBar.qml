@@ -56,13 +56,13 @@ Rectangle {
         Item { Layout.fillWidth: true }
         ActionButton {
             objectName: "clearSelectionButton"
-            text: "Clear"
+            text: qsTr("Clear")
             enabled: Shell.canClearSelection
             onClicked: Shell.clearSelection()
         }
         ActionButton {
             objectName: "cleanUpButton"
-            text: "Clean This Up"
+            text: qsTr("Clean This Up")
             prominent: true
             enabled: Shell.canCleanUp
             onClicked: bar.cleanUpRequested()

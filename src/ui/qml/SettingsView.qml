@@ -10,7 +10,7 @@ ApplicationWindow {
     objectName: "settingsWindow"
     required property SettingsState settings
 
-    title: "Lumivane Settings"
+    title: qsTr("Lumivane Settings")
     width: 470
     height: 300
     minimumWidth: 470
@@ -44,7 +44,7 @@ ApplicationWindow {
         spacing: 10
 
         Label {
-            text: "Privacy"
+            text: qsTr("Privacy")
             font.pixelSize: Theme.headlineSize
             font.bold: true
             color: Theme.text
@@ -64,7 +64,7 @@ ApplicationWindow {
                     id: shareToggle
                     objectName: "shareImpactToggle"
                     Layout.fillWidth: true
-                    text: "Share anonymous cleaned-space totals"
+                    text: qsTr("Share anonymous cleaned-space totals")
                     font.pixelSize: Theme.bodySize
                     checked: window.settings.shareImpact
                     onToggled: window.settings.shareImpact = checked

@@ -41,7 +41,7 @@ Item {
             objectName: "searchField"
             Layout.preferredWidth: 260
             Layout.maximumWidth: 260
-            placeholderText: "Search files and folders"
+            placeholderText: qsTr("Search files and folders")
             font.pixelSize: Theme.bodySize
             text: Shell.scan.searchText
             onTextEdited: Shell.scan.searchText = text
@@ -55,7 +55,7 @@ Item {
 
         ActionButton {
             objectName: "scanButton"
-            text: "Scan"
+            text: qsTr("Scan")
             symbol: "folder.badge.gearshape"
             prominent: true
             onClicked: Shell.chooseFolder()

@@ -15,10 +15,10 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 18
-        spacing: 10
+        spacing: 2
 
         RowLayout {
-            Layout.bottomMargin: 16
+            Layout.bottomMargin: 22
             spacing: 10
             Rectangle {
                 implicitWidth: 36
@@ -36,7 +36,7 @@ Rectangle {
                 }
             }
             Label {
-                text: "Lumivane"
+                text: qsTr("Lumivane")
                 font.pixelSize: Theme.title2Size
                 font.bold: true
                 color: Theme.text
@@ -71,7 +71,7 @@ Rectangle {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: sectionRow.modelData
+                        text: Shell.sectionTitle(sectionRow.modelData)
                         elide: Text.ElideRight
                         font.pixelSize: Theme.bodySize
                         color: Theme.text
@@ -100,7 +100,7 @@ Rectangle {
                         size: 14
                     }
                     Label {
-                        text: "100% local"
+                        text: qsTr("100% local")
                         font.pixelSize: Theme.captionSize
                         font.bold: true
                         color: Theme.purple
@@ -108,7 +108,7 @@ Rectangle {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: "Names and scan results never leave your computer."
+                    text: qsTr("Names and scan results never leave your computer.")
                     wrapMode: Text.WordWrap
                     font.pixelSize: Theme.caption2Size
                     color: Theme.secondary

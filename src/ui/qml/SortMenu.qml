@@ -5,7 +5,7 @@ import Lumivane
 // The order picker of a file list: the six orders by their labels, 150 wide.
 ComboBox {
     id: menu
-    property string title: "Sort by"
+    property string title: qsTr("Sort by")
     implicitWidth: 150
     implicitHeight: 30
     font.pixelSize: Theme.calloutSize

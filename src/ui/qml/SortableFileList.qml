@@ -33,7 +33,7 @@ ColumnLayout {
         }
         Item { Layout.fillWidth: true }
         Label {
-            text: "Sort by"
+            text: qsTr("Sort by")
             font.pixelSize: Theme.captionSize
             color: Theme.secondary
         }

@@ -8,10 +8,13 @@ Item {
     id: welcome
     objectName: "welcomeView"
 
+    // Closer together in a short window, which a large desktop font makes shorter still.
+    readonly property bool compact: height < 720
+
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 50
-        spacing: 22
+        anchors.margins: welcome.compact ? 24 : 50
+        spacing: welcome.compact ? 12 : 22
 
         Item { Layout.fillHeight: true }
 
@@ -26,7 +29,10 @@ Item {
 
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "See what’s taking up space."
+            Layout.maximumWidth: welcome.width - 100
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("See what’s taking up space.")
             font.pixelSize: Theme.largeTitleSize
             font.bold: true
             color: Theme.text
@@ -38,7 +44,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "Lumivane analyzes metadata locally, verifies duplicates by content, and keeps every cleanup recoverable in Trash."
+            text: qsTr("Lumivane analyzes metadata locally, verifies duplicates by content, and keeps every cleanup recoverable in Trash.")
             font.pixelSize: Theme.scaled(14)
             color: Theme.secondary
         }
@@ -46,7 +52,7 @@ Item {
         ActionButton {
             objectName: "startWithDownloads"
             Layout.alignment: Qt.AlignHCenter
-            text: "Start with Downloads"
+            text: qsTr("Start with Downloads")
             symbol: "bolt.fill"
             prominent: true
             large: true
@@ -54,34 +60,49 @@ Item {
         }
 
         Label {
+            Layout.maximumWidth: welcome.width - 100
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             Layout.alignment: Qt.AlignHCenter
-            text: "Start here for installers, archives, and downloads you recognize. Review results before removal."
+            text: qsTr("Start here for installers, archives, and downloads you recognize. Review results before removal.")
             font.pixelSize: Theme.captionSize
             color: Theme.secondary
         }
 
-        RowLayout {
+        // Side by side when they fit, else one under another.
+        GridLayout {
+            id: startButtons
             Layout.alignment: Qt.AlignHCenter
-            spacing: 10
+            readonly property real rowWidth: scanHome.implicitWidth + chooseFolder.implicitWidth
+                                             + scanRoot.implicitWidth + 2 * columnSpacing
+            columns: rowWidth <= welcome.width - 100 ? 3 : 1
+            columnSpacing: 10
+            rowSpacing: 10
             ActionButton {
+                id: scanHome
+                Layout.fillWidth: true
                 objectName: "scanHome"
-                text: "Scan Home"
+                text: qsTr("Scan Home")
                 symbol: "house"
                 prominent: true
                 large: true
                 onClicked: Shell.scanHome()
             }
             ActionButton {
+                id: chooseFolder
+                Layout.fillWidth: true
                 objectName: "chooseFolder"
-                text: "Choose Folder"
+                text: qsTr("Choose Folder")
                 symbol: "folder"
                 prominent: true
                 large: true
                 onClicked: Shell.chooseFolder()
             }
             ActionButton {
+                id: scanRoot
+                Layout.fillWidth: true
                 objectName: "scanWholeComputer"
-                text: "Scan Whole Computer"
+                text: qsTr("Scan Whole Computer")
                 symbol: "internaldrive"
                 prominent: true
                 large: true
@@ -90,8 +111,11 @@ Item {
         }
 
         Label {
+            Layout.maximumWidth: welcome.width - 100
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             Layout.alignment: Qt.AlignHCenter
-            text: "Whole-computer scans skip folders your account cannot read."
+            text: qsTr("Whole-computer scans skip folders your account cannot read.")
             font.pixelSize: Theme.captionSize
             color: Theme.secondary
         }
@@ -100,7 +124,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             spacing: 20
             Repeater {
-                model: [["Private", "hand.raised"], ["SHA-256 duplicates", "checkmark.shield"], ["Trash-first", "trash.slash"]]
+                model: [[qsTr("Private"), "hand.raised"], [qsTr("SHA-256 duplicates"), "checkmark.shield"], [qsTr("Trash-first"), "trash.slash"]]
                 delegate: RowLayout {
                     required property var modelData
                     spacing: 5
