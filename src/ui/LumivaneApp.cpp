@@ -45,7 +45,7 @@ LumivaneApp::LumivaneApp(PlatformServices services, QObject* parent)
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     if (!services.folderChooser) {
-        m_folderChooser = std::make_shared<QmlFolderChooser>(m_engine.get());
+        m_folderChooser = std::make_shared<QmlFolderChooser>(m_engine.get(), services.home);
         services.folderChooser = m_folderChooser;
     }
     m_workspace = new Workspace(this);

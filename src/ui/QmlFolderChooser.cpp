@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,6 +25,26 @@ void quitOn(QObject* dialog, const char* signature, QEventLoop& loop)
 
 std::optional<QByteArray> QmlFolderChooser::chooseFolder(const QString& message)
 {
+    const PortalFolderChooser::Choice choice = m_portal.chooseFolder(message, m_startFolder, portalParentWindow());
+    switch (choice.outcome) {
+    case PortalFolderChooser::Outcome::Chosen: return choice.folder;
+    case PortalFolderChooser::Outcome::Cancelled: return std::nullopt;
+    case PortalFolderChooser::Outcome::Unavailable: break;
+    }
+    return chooseWithQuickDialog(message);
+}
+
+// The portal keeps its dialog over a window it can name; only X11 windows are named by
+// their id alone (a Wayland window would need an exported handle).
+QString QmlFolderChooser::portalParentWindow() const
+{
+    if (!m_parent || QGuiApplication::platformName() != QStringLiteral("xcb"))
+        return {};
+    return QStringLiteral("x11:") + QString::number(m_parent->winId(), 16);
+}
+
+std::optional<QByteArray> QmlFolderChooser::chooseWithQuickDialog(const QString& message)
+{
     if (!m_engine)
         return std::nullopt;
     QQmlComponent component(m_engine);
@@ -31,6 +52,7 @@ std::optional<QByteArray> QmlFolderChooser::chooseFolder(const QString& message)
                       QUrl(QStringLiteral("qrc:/Lumivane/FolderChooser.qml")));
     std::unique_ptr<QObject> dialog(component.createWithInitialProperties(
         {{QStringLiteral("title"), message},
+         {QStringLiteral("currentFolder"), QUrl::fromLocalFile(QFile::decodeName(m_startFolder))},
          {QStringLiteral("parentWindow"), QVariant::fromValue<QWindow*>(m_parent.data())}}));
     if (!dialog)
         return std::nullopt;

@@ -604,7 +604,8 @@ void ContentViewTest::settingsWindowTogglesTheOptIn()
 
 void ContentViewTest::folderDialogChoosesTheFolderToScan()
 {
-    // The application's own chooser: the Qt Quick folder dialog in a nested event loop.
+    // The application's own chooser where no portal answers: the Qt Quick folder dialog in a
+    // nested event loop, opened in the home folder.
     PlatformServices services = m_home->services();
     services.trash = std::make_shared<FreedesktopTrash>(m_dataHome);
     m_ui.reset();
@@ -617,7 +618,8 @@ void ContentViewTest::folderDialogChoosesTheFolderToScan()
     bool shown = false;
     QTimer::singleShot(300, this, [&] {
         QObject* dialog = ui.object(QStringLiteral("folderDialog"));
-        shown = dialog && dialog->property("visible").toBool();
+        shown = dialog && dialog->property("visible").toBool() &&
+                dialog->property("currentFolder").toUrl() == QUrl::fromLocalFile(QFile::decodeName(m_home->path()));
         if (dialog)
             QMetaObject::invokeMethod(dialog, "reject");
     });
