@@ -22,6 +22,12 @@ struct CliCommand {
 
 bool registerCliCommand(CliCommand command);
 
+// Ends the process with `status` as returning it from the command would (the output flushed
+// and its failures reported, every background task ended), but leaves what is still alive
+// to the system instead of freeing it piece by piece: a scan's model holds a record per
+// file, and freeing them one by one only delays the exit.
+[[noreturn]] void exitWithoutFreeing(int status);
+
 // Exit statuses shared by the commands.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitPartly = 1;        // the command ran, but not everything it was asked succeeded

@@ -151,7 +151,10 @@ int runScanCommand(const CliArguments& arguments)
         cli::printJson(scanReportJson(model, report));
     else
         printScanReport(model, report);
-    return report.interrupted ? kExitInterrupted : kExitOk;
+    if (report.interrupted)
+        return kExitInterrupted;
+    // The scan is reported: the system takes its records back at once.
+    exitWithoutFreeing(kExitOk);
 }
 
 const bool registered =

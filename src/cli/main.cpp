@@ -10,6 +10,9 @@
 #include <QLocale>
 #include <QMap>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 const QString kProgram = QStringLiteral("lumivane-cli");
@@ -114,6 +117,14 @@ bool registerCliCommand(CliCommand command)
     const QString name = command.name;
     commands().insert(name, std::move(command));
     return true;
+}
+
+void exitWithoutFreeing(int status)
+{
+    const int finished = cli::finishOutput(status);
+    waitForBackgroundTasks(2000);
+    std::fflush(stderr);
+    std::quick_exit(finished);
 }
 
 int main(int argc, char** argv)
