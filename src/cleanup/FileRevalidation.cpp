@@ -93,8 +93,12 @@ Revalidation revalidate(const FileItem& item, const HomePaths& home)
     const std::optional<QByteArray> resolved = paths::resolvedItem(path);
     if (!resolved)
         return {{}, paths::lastComponent(path).isEmpty() ? kTopLevel : kDotName};
-    // What moves is the object itself; where a link at the end leads is judged too.
-    for (const QByteArray& judged : {*resolved, paths::resolveSymlinks(*resolved)}) {
+    // What moves is the object itself; where a link at the end leads is judged too, once
+    // when it is no link.
+    QByteArrayList judgedPaths{*resolved};
+    if (QByteArray target = paths::resolveSymlinks(*resolved); target != *resolved)
+        judgedPaths.append(std::move(target));
+    for (const QByteArray& judged : judgedPaths) {
         if (std::optional<QString> restriction = restrictionFailure(judged, item, home))
             return {*resolved, restriction};
     }
