@@ -255,6 +255,7 @@ FolderNode* FileItemFactory::newFolder(QByteArray path, std::shared_ptr<const Ho
 {
     auto* folder = new FolderNode;
     folder->ref.ref();
+    folder->number = m_nextFolder++;
     folder->path = std::move(path);
     folder->standardized = true;
     if (home) {

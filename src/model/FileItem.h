@@ -20,6 +20,7 @@ struct HomePaths;
 // leaves the walking thread.
 struct FolderNode {
     QAtomicInt ref{0};
+    quint32 number = 0;        // dense within the factory that made it, from 0: a table index
     QByteArray path;           // no trailing slash ("/" for the root)
     bool standardized = false; // the path is already in standard form
     std::shared_ptr<const HomePaths> factsHome;
@@ -98,4 +99,5 @@ private:
     quint64 m_keyHi = 0;
     quint64 m_keyLo = 0;
     quint32 m_nextSlab = 0;
+    quint32 m_nextFolder = 0;
 };

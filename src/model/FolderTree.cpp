@@ -55,9 +55,11 @@ QList<QByteArrayView> componentsOf(QByteArrayView relative)
 
 } // namespace
 
-// Builds one tree in stages: the files' own folders (one pass over the files), the folders
-// above them (from the sorted folder paths), the totals (children to parents), the final
-// order (largest first), and the files' positions in that order.
+// Builds one tree in stages, in as little memory as the result itself needs beside it: the
+// files' own folders (one pass over the files, into a table indexed by the scan's folder
+// numbers), the tree's folders in name order straight into the result (from the sorted folder
+// paths), the totals (children to parents), the tree order with the largest subfolder first
+// (a permutation applied in place), and the files' positions in that order (a second pass).
 class FolderTreeBuilder {
 public:
     FolderTreeBuilder(const QByteArray& root, const QList<FileList>& sources, std::stop_token stop)
@@ -85,202 +87,293 @@ public:
     }
 
 private:
-    // The files of one folder record of the scan.
-    struct Bucket {
-        QByteArray path;         // the folder's path (shared with its record, or standardized)
-        QByteArrayView relative; // below the root, in `path`
-        quint32 folder = 0;      // a working folder
+    static constexpr quint32 kOutside = FolderTree::kNoFolder; // a folder not below the root
+
+    // The files of one folder record of the scan. Until the folders are made, `folder` is
+    // free, and holds the index of the record's standardized path when it needed one.
+    struct Record {
+        const FolderNode* node = nullptr;
+        qint64 bytes = 0;
         quint32 fileCount = 0;
-        qint64 bytes = 0;
-    };
-    struct Working {
-        quint32 parent = FolderTree::kNoFolder;
-        QByteArrayView name; // in a bucket's path, or the root
-        qint64 bytes = 0;
-        quint32 ownFiles = 0;
-        quint32 files = 0;
-        quint32 subtreeFolders = 1;
-        quint32 final = 0; // position in the finished tree
+        quint32 folder = kOutside; // the tree folder its files go to
     };
 
     bool stopped(qsizetype counter) const { return counter % kStopCheckInterval == 0 && m_stop.stop_requested(); }
 
-    // Files of one folder mostly arrive together; the table covers the rest.
-    qint32 bucketOf(const FileItem& item)
-    {
-        const FolderNode* node = item.folder();
-        if (node == m_lastNode)
-            return m_lastBucket;
-        m_lastNode = node;
-        const auto known = m_bucketByNode.constFind(node);
-        if (known != m_bucketByNode.cend())
-            return m_lastBucket = *known;
-        m_lastBucket = newBucket(node);
-        m_bucketByNode.insert(node, m_lastBucket);
-        return m_lastBucket;
-    }
-
-    qint32 newBucket(const FolderNode* node)
-    {
-        if (!node)
-            return -1;
-        Bucket bucket;
-        bucket.path = node->standardized ? node->path : paths::standardize(node->path);
-        const std::optional<QByteArrayView> relative = below(bucket.path, m_root);
-        if (!relative)
-            return -1;
-        bucket.relative = *relative;
-        m_buckets.append(std::move(bucket));
-        return qint32(m_buckets.size() - 1);
-    }
-
-    bool countFilesByFolder()
+    template <typename Visit>
+    bool forEachFile(Visit visit) const
     {
         qsizetype counter = 0;
         for (const FileList& list : std::as_const(m_tree->m_sources)) {
             for (const FileItem& item : list) {
                 if (stopped(++counter))
                     return false;
-                const qint32 b = bucketOf(item);
-                if (b < 0)
-                    continue;
-                m_buckets[b].fileCount += 1;
-                m_buckets[b].bytes = addBytes(m_buckets[b].bytes, item.bytes());
+                visit(item);
+            }
+        }
+        return true;
+    }
+
+    // The scan numbers its folders densely, so a table indexed by number finds a file's
+    // record without hashing. A folder from elsewhere (an item made on its own, another scan)
+    // may carry a number already taken: it is looked up by address instead.
+    qint32 recordOf(const FolderNode* node)
+    {
+        if (!node)
+            return -1;
+        if (node->number < m_numbered) {
+            Record& record = m_records[node->number];
+            if (record.node == node)
+                return qint32(node->number);
+            if (!record.node) {
+                record.node = node;
+                return qint32(node->number);
+            }
+        }
+        const auto known = m_otherRecords.constFind(node);
+        if (known != m_otherRecords.cend())
+            return *known;
+        m_records.append(Record{node});
+        m_otherRecords.insert(node, qint32(m_records.size() - 1));
+        return qint32(m_records.size() - 1);
+    }
+
+    // The numbered part of the table is as large as the largest number met, and never
+    // larger than the files: a list holding a few files of a big scan gets a small table.
+    void sizeTable()
+    {
+        quint32 largest = 0;
+        qsizetype files = 0;
+        forEachFile([&](const FileItem& item) {
+            ++files;
+            if (const FolderNode* node = item.folder())
+                largest = std::max(largest, node->number);
+        });
+        m_numbered = quint32(std::min<qsizetype>(files, qsizetype(largest) + 1));
+        m_records.resize(m_numbered);
+    }
+
+    QByteArrayView pathOf(const Record& record) const
+    {
+        return record.node->standardized ? QByteArrayView(record.node->path)
+                                         : QByteArrayView(m_standardPaths[record.folder]);
+    }
+
+    bool countFilesByFolder()
+    {
+        sizeTable();
+        if (!forEachFile([this](const FileItem& item) {
+                const qint32 r = recordOf(item.folder());
+                if (r < 0)
+                    return;
+                m_records[r].fileCount += 1;
+                m_records[r].bytes = addBytes(m_records[r].bytes, item.bytes());
+            }))
+            return false;
+        for (Record& record : m_records) {
+            if (record.node && !record.node->standardized) {
+                record.folder = quint32(m_standardPaths.size());
+                m_standardPaths.append(paths::standardize(record.node->path));
             }
         }
         return true;
     }
 
     // Walks the folder paths in component order, so each folder is made once, right after
-    // its parent: every working folder's parent comes before it.
-    bool makeFolders()
+    // its parent, and calls `made(parent, name)` for it and `owner(record, folder)` for each
+    // record with its folder. Returns false when stopped.
+    template <typename Made, typename Owner>
+    bool walkFolders(const QList<qint32>& sorted, Made made, Owner owner)
     {
-        if (m_buckets.isEmpty())
-            return true;
-        QList<qint32> sorted(m_buckets.size());
-        std::iota(sorted.begin(), sorted.end(), 0);
-        std::sort(sorted.begin(), sorted.end(),
-                  [&](qint32 a, qint32 b) { return componentLess(m_buckets[a].relative, m_buckets[b].relative); });
-        m_working.append(Working{FolderTree::kNoFolder, m_root});
         QList<QByteArrayView> open;    // components of the folder last made
-        QList<quint32> openFolders{0}; // the working folder at each depth of `open`
+        QList<quint32> openFolders{0}; // the folder at each depth of `open`
+        quint32 next = 1;
         qsizetype counter = 0;
-        for (qint32 b : sorted) {
+        for (qint32 r : sorted) {
             if (stopped(++counter))
                 return false;
-            Bucket& bucket = m_buckets[b];
-            const QList<QByteArrayView> parts = componentsOf(bucket.relative);
+            const QList<QByteArrayView> parts = componentsOf(*below(pathOf(m_records[r]), m_root));
             qsizetype common = 0;
             while (common < parts.size() && common < open.size() && parts[common] == open[common])
                 ++common;
             open.resize(common);
             openFolders.resize(common + 1);
             for (qsizetype i = common; i < parts.size(); ++i) {
-                m_working.append(Working{openFolders.back(), parts[i]});
+                made(openFolders.back(), parts[i]);
                 open.append(parts[i]);
-                openFolders.append(quint32(m_working.size() - 1));
+                openFolders.append(next++);
             }
-            bucket.folder = openFolders.back();
-            Working& own = m_working[bucket.folder];
-            own.ownFiles += bucket.fileCount;
-            own.bytes = addBytes(own.bytes, bucket.bytes);
+            owner(r, openFolders.back());
         }
         return true;
     }
 
+    // The tree's folders in name order (a folder, then its subfolders' subtrees), each with
+    // its parent, name and own bytes; its own file count waits in fileBegin. Counted first,
+    // so the result is allocated once at its size.
+    bool makeFolders()
+    {
+        QList<qint32> sorted;
+        for (qsizetype r = 0; r < m_records.size(); ++r) {
+            Record& record = m_records[r];
+            if (record.fileCount == 0)
+                continue;
+            if (!below(pathOf(record), m_root)) {
+                record.folder = kOutside;
+                continue;
+            }
+            sorted.append(qint32(r));
+        }
+        if (sorted.isEmpty())
+            return true;
+        // Every path sorted starts with the root, so whole paths sort as the parts below it.
+        std::sort(sorted.begin(), sorted.end(),
+                  [&](qint32 a, qint32 b) { return componentLess(pathOf(m_records[a]), pathOf(m_records[b])); });
+
+        qsizetype folders = 1;
+        qsizetype nameBytes = m_root.size();
+        if (!walkFolders(
+                sorted,
+                [&](quint32, QByteArrayView name) {
+                    ++folders;
+                    nameBytes += name.size();
+                },
+                [](qint32, quint32) {}))
+            return false;
+
+        QList<FolderTree::Entry>& entries = m_tree->m_folders;
+        QByteArray& names = m_tree->m_names;
+        entries.reserve(folders);
+        names.reserve(nameBytes);
+        const auto add = [&](quint32 parent, QByteArrayView name) {
+            FolderTree::Entry entry;
+            entry.parent = parent;
+            entry.nameOffset = quint32(names.size());
+            entry.nameLength = quint32(name.size());
+            names.append(name);
+            entries.append(entry);
+        };
+        add(FolderTree::kNoFolder, m_root);
+        return walkFolders(sorted, add, [&](qint32 r, quint32 folder) {
+            Record& record = m_records[r];
+            record.folder = folder;
+            FolderTree::Entry& entry = entries[folder];
+            entry.fileBegin += record.fileCount;
+            entry.bytes = addBytes(entry.bytes, record.bytes);
+        });
+    }
+
+    // Children come after their parents: one backward pass adds each folder to its parent.
+    // The subtree's folder count waits in subtreeEnd, its file count in ownFileEnd.
     void sumTotals()
     {
-        for (qsizetype i = m_working.size() - 1; i >= 0; --i) {
-            Working& folder = m_working[i];
-            folder.files += folder.ownFiles;
+        QList<FolderTree::Entry>& entries = m_tree->m_folders;
+        for (FolderTree::Entry& entry : entries) {
+            entry.subtreeEnd = 1;
+            entry.ownFileEnd = 0;
+        }
+        for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+            FolderTree::Entry& folder = entries[i];
+            folder.ownFileEnd += folder.fileBegin;
             if (folder.parent == FolderTree::kNoFolder)
                 continue;
-            Working& parent = m_working[folder.parent];
+            FolderTree::Entry& parent = entries[folder.parent];
             parent.bytes = addBytes(parent.bytes, folder.bytes);
-            parent.files += folder.files;
-            parent.subtreeFolders += folder.subtreeFolders;
+            parent.ownFileEnd += folder.ownFileEnd;
+            parent.subtreeEnd += folder.subtreeEnd;
         }
     }
 
-    // Numbers the folders in tree order with the largest subfolder first (equal sizes keep
-    // the name order they were made in), and lays out where each one's files go.
-    void orderLargestFirst()
+    // Each folder's position in tree order with the largest subfolder first (equal sizes
+    // keep their name order), and its final ranges, written where it stands now.
+    QList<quint32> largestFirstPositions()
     {
-        const qsizetype count = m_working.size();
-        if (count == 0)
-            return;
-        QList<quint32> childBegin(count + 1, 0);
+        QList<FolderTree::Entry>& entries = m_tree->m_folders;
+        const qsizetype count = entries.size();
+        // Children as ranges of one array, in name order: counted, then filled.
+        QList<quint32> childEnd(count, 0);
         for (qsizetype i = 1; i < count; ++i)
-            ++childBegin[m_working[i].parent + 1];
-        std::partial_sum(childBegin.begin(), childBegin.end(), childBegin.begin());
+            ++childEnd[entries[i].parent];
+        std::partial_sum(childEnd.begin(), childEnd.end(), childEnd.begin());
         QList<quint32> children(count - 1);
-        QList<quint32> fill = childBegin;
-        for (qsizetype i = 1; i < count; ++i)
-            children[fill[m_working[i].parent]++] = quint32(i);
-        for (qsizetype i = 0; i < count; ++i)
-            std::stable_sort(children.begin() + childBegin[i], children.begin() + childBegin[i + 1],
-                             [&](quint32 a, quint32 b) { return m_working[a].bytes > m_working[b].bytes; });
+        for (qsizetype i = count - 1; i >= 1; --i)
+            children[--childEnd[entries[i].parent]] = quint32(i);
+        // childEnd[f] is now where f's children begin; they end where f + 1's begin.
+        const auto begin = [&](quint32 f) { return childEnd[f]; };
+        const auto end = [&](quint32 f) { return f + 1 < count ? childEnd[f + 1] : quint32(count - 1); };
+        for (quint32 f = 0; f < count; ++f)
+            std::stable_sort(children.begin() + begin(f), children.begin() + end(f),
+                             [&](quint32 a, quint32 b) { return entries[a].bytes > entries[b].bytes; });
 
-        m_tree->m_folders.resize(count);
-        qsizetype nameBytes = 0;
-        for (const Working& folder : std::as_const(m_working))
-            nameBytes += folder.name.size();
-        m_tree->m_names.reserve(nameBytes);
+        QList<quint32> position(count);
         QList<quint32> stack{0};
         quint32 next = 0;
         quint32 files = 0;
         while (!stack.isEmpty()) {
-            const quint32 w = stack.takeLast();
-            Working& folder = m_working[w];
-            folder.final = next;
-            FolderTree::Entry& entry = m_tree->m_folders[next];
-            entry.bytes = folder.bytes;
-            entry.parent =
-                folder.parent == FolderTree::kNoFolder ? FolderTree::kNoFolder : m_working[folder.parent].final;
-            entry.subtreeEnd = next + folder.subtreeFolders;
+            const quint32 f = stack.takeLast();
+            FolderTree::Entry& entry = entries[f];
+            const quint32 own = entry.fileBegin;
+            position[f] = next;
+            entry.subtreeEnd += next;
             entry.fileBegin = files;
-            entry.ownFileEnd = files + folder.ownFiles;
-            entry.subtreeFileEnd = files + folder.files;
-            entry.nameOffset = quint32(m_tree->m_names.size());
-            entry.nameLength = quint32(folder.name.size());
-            m_tree->m_names.append(folder.name);
-            files += folder.ownFiles;
+            entry.ownFileEnd = files + own;
+            files += own;
             ++next;
-            for (quint32 c = childBegin[w + 1]; c > childBegin[w]; --c)
+            for (quint32 c = end(f); c > begin(f); --c)
                 stack.append(children[c - 1]);
         }
-        // From here on a file needs only its bucket's final folder: the working folders go
-        // before the files' positions take their place.
-        for (Bucket& bucket : m_buckets)
-            bucket.folder = m_working[bucket.folder].final;
-        m_working = {};
         m_fileTotal = files;
+        return position;
     }
 
-    // Puts each file's position into its folder's range, then each range largest first.
-    bool placeFiles()
+    void orderLargestFirst()
     {
-        if (m_tree->m_folders.isEmpty())
-            return true;
-        m_tree->m_order.resize(m_fileTotal);
-        QList<quint32> cursor(m_tree->m_folders.size());
-        for (qsizetype f = 0; f < m_tree->m_folders.size(); ++f)
-            cursor[f] = m_tree->m_folders[f].fileBegin;
-        m_lastNode = nullptr;
-        quint32 position = 0;
-        for (const FileList& list : std::as_const(m_tree->m_sources)) {
-            for (const FileItem& item : list) {
-                if (stopped(position + 1))
-                    return false;
-                const qint32 b = bucketOf(item);
-                if (b >= 0)
-                    m_tree->m_order[cursor[m_buckets[b].folder]++] = position;
-                ++position;
+        QList<FolderTree::Entry>& entries = m_tree->m_folders;
+        if (entries.isEmpty())
+            return;
+        QList<quint32> position = largestFirstPositions();
+        for (FolderTree::Entry& entry : entries) {
+            if (entry.parent != FolderTree::kNoFolder)
+                entry.parent = position[entry.parent];
+        }
+        for (Record& record : m_records) {
+            if (record.fileCount > 0 && record.folder != kOutside)
+                record.folder = position[record.folder];
+        }
+        // In place, cycle by cycle: the entry at i belongs at position[i].
+        for (quint32 i = 0; i < quint32(entries.size()); ++i) {
+            while (position[i] != i) {
+                const quint32 to = position[i];
+                std::swap(entries[i], entries[to]);
+                std::swap(position[i], position[to]);
             }
         }
+    }
+
+    // Puts each file's position into its folder's range (ownFileEnd serves as the cursor
+    // and ends where it belongs), then each range largest first.
+    bool placeFiles()
+    {
+        QList<FolderTree::Entry>& entries = m_tree->m_folders;
+        if (entries.isEmpty())
+            return true;
+        m_tree->m_order.resize(m_fileTotal);
+        for (FolderTree::Entry& entry : entries)
+            entry.ownFileEnd = entry.fileBegin;
+        quint32 position = 0;
+        if (!forEachFile([&](const FileItem& item) {
+                const qint32 r = recordOf(item.folder());
+                if (r >= 0 && m_records[r].folder != kOutside)
+                    m_tree->m_order[entries[m_records[r].folder].ownFileEnd++] = position;
+                ++position;
+            }))
+            return false;
+        m_records = {};
+        m_otherRecords = {};
+
         QList<std::pair<qint64, quint32>> sizes;
-        for (qsizetype f = 0; f < m_tree->m_folders.size(); ++f) {
-            const FolderTree::Entry& entry = m_tree->m_folders[f];
+        for (qsizetype f = 0; f < entries.size(); ++f) {
+            const FolderTree::Entry& entry = entries[f];
             if (entry.ownFileEnd - entry.fileBegin < 2)
                 continue;
             if (stopped(f + 1))
@@ -288,10 +381,14 @@ private:
             sizes.clear();
             for (quint32 i = entry.fileBegin; i < entry.ownFileEnd; ++i)
                 sizes.append({m_tree->fileAt(m_tree->m_order[i]).bytes(), m_tree->m_order[i]});
-            // Largest first; equal sizes in the order the scan met them.
-            std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+            // Largest first; equal sizes in the order the scan met them. A list already in
+            // that order (a finished scan's files are) is left as it is.
+            const auto before = [](const auto& a, const auto& b) {
                 return a.first != b.first ? a.first > b.first : a.second < b.second;
-            });
+            };
+            if (std::is_sorted(sizes.begin(), sizes.end(), before))
+                continue;
+            std::sort(sizes.begin(), sizes.end(), before);
             for (qsizetype i = 0; i < sizes.size(); ++i)
                 m_tree->m_order[entry.fileBegin + i] = sizes[i].second;
         }
@@ -301,12 +398,11 @@ private:
     QByteArray m_root;
     std::stop_token m_stop;
     std::shared_ptr<FolderTree> m_tree;
-    QList<Bucket> m_buckets;
-    QList<Working> m_working;
+    QList<Record> m_records;
+    quint32 m_numbered = 0; // records [0, m_numbered) are indexed by folder number
+    QHash<const FolderNode*, qint32> m_otherRecords;
+    QList<QByteArray> m_standardPaths;
     quint32 m_fileTotal = 0;
-    QHash<const FolderNode*, qint32> m_bucketByNode;
-    const FolderNode* m_lastNode = nullptr;
-    qint32 m_lastBucket = -1;
 };
 
 QByteArrayView FolderTree::name(Folder folder) const
@@ -326,9 +422,15 @@ QByteArray FolderTree::path(Folder folder) const
     return out;
 }
 
+quint32 FolderTree::subtreeFileEnd(Folder folder) const
+{
+    const quint32 next = m_folders[folder].subtreeEnd;
+    return next < quint32(m_folders.size()) ? m_folders[next].fileBegin : quint32(m_order.size());
+}
+
 qint64 FolderTree::fileCount(Folder folder) const
 {
-    return m_folders[folder].subtreeFileEnd - m_folders[folder].fileBegin;
+    return subtreeFileEnd(folder) - m_folders[folder].fileBegin;
 }
 
 int FolderTree::depth(Folder folder) const
@@ -361,9 +463,9 @@ FileItem FolderTree::ownFile(Folder folder, qsizetype index) const
 FileList FolderTree::filesBelow(Folder folder) const
 {
     FileList out;
-    const Entry& entry = m_folders[folder];
-    out.reserve(entry.subtreeFileEnd - entry.fileBegin);
-    for (quint32 i = entry.fileBegin; i < entry.subtreeFileEnd; ++i)
+    const quint32 end = subtreeFileEnd(folder);
+    out.reserve(end - m_folders[folder].fileBegin);
+    for (quint32 i = m_folders[folder].fileBegin; i < end; ++i)
         out.append(fileAt(m_order[i]));
     return out;
 }

@@ -16,8 +16,8 @@
 //
 // Immutable once built, so one snapshot is shared by the model, the window and the command
 // line on any thread. It keeps the file lists it was built from (shared, not copied) and
-// refers to their items by position: about 4 bytes per file and 40 bytes per folder beside
-// the names.
+// refers to their items by position: 4 bytes per file and 32 bytes per folder beside the
+// names. Building it needs about 40 bytes more per folder of the scan, freed before it ends.
 class FolderTree {
 public:
     using Folder = quint32; // a folder's position; the scanned folder is 0
@@ -51,17 +51,19 @@ public:
 private:
     friend class FolderTreeBuilder;
 
+    // Folders are in tree order, so a folder's subtree and the files below it are each one
+    // range: its subtree's files end where the next folder after its subtree begins its own.
     struct Entry {
         qint64 bytes = 0;
         quint32 parent = kNoFolder;
         quint32 subtreeEnd = 0; // the folders of its subtree are [self, subtreeEnd)
-        quint32 fileBegin = 0;  // its own files are m_order[fileBegin, ownFileEnd) ...
-        quint32 ownFileEnd = 0; // ... and its subtree's [fileBegin, subtreeFileEnd)
-        quint32 subtreeFileEnd = 0;
+        quint32 fileBegin = 0;  // its own files are m_order[fileBegin, ownFileEnd)
+        quint32 ownFileEnd = 0;
         quint32 nameOffset = 0; // into m_names
         quint32 nameLength = 0;
     };
 
+    quint32 subtreeFileEnd(Folder folder) const;
     FileItem fileAt(quint32 position) const;
 
     QByteArray m_rootPath;

@@ -19,6 +19,25 @@ FileList itemsOf(const QList<FileSpec>& specs)
     return items;
 }
 
+// Items as a scan makes them: one factory, one numbered folder record per folder path.
+FileList scannedItemsOf(const QList<FileSpec>& specs)
+{
+    FileItemFactory factory;
+    QHash<QByteArray, FolderNode*> folders;
+    FileList items;
+    for (const FileSpec& spec : specs) {
+        const qsizetype slash = spec.path.lastIndexOf('/');
+        const QByteArray folderPath = slash == 0 ? QByteArray("/") : spec.path.first(slash);
+        FolderNode*& folder = folders[folderPath];
+        if (!folder)
+            folder = factory.newFolder(folderPath, nullptr);
+        items.append(factory.make(folder, QByteArrayView(spec.path).sliced(slash + 1), spec.bytes, std::nullopt));
+    }
+    for (FolderNode* folder : std::as_const(folders))
+        factory.releaseFolder(folder);
+    return items;
+}
+
 // The tree as lines in its own order: "<indent>name bytes files own:<file names>", a folder
 // a line, two spaces of indent per level.
 QStringList describe(const FolderTree& tree)
@@ -91,6 +110,8 @@ private Q_SLOTS:
                            QStringLiteral("  s %1 2 own:a,b").arg(std::numeric_limits<qint64>::max())};
         QTest::newRow("nothing scanned") << QByteArray("/r") << QList<FileSpec>{} << QStringList{};
     }
+    // Each table row is built from items made one by one (a folder record each) and from
+    // items as a scan makes them (folder records shared and numbered).
     void totals()
     {
         QFETCH(QByteArray, root);
@@ -99,6 +120,40 @@ private Q_SLOTS:
         const FolderTreePtr tree = buildFolderTree(root, {itemsOf(files)});
         QVERIFY(tree);
         QCOMPARE(describe(*tree), expected);
+        const FolderTreePtr scanned = buildFolderTree(root, {scannedItemsOf(files)});
+        QVERIFY(scanned);
+        QCOMPARE(describe(*scanned), expected);
+    }
+
+    // Items of two scans and items made on their own, whose folder numbers collide, in one
+    // list: every folder is still told apart by its record.
+    void foldersOfSeveralScansTogether()
+    {
+        const FileList first = scannedItemsOf({{"/r/a/1", 1}, {"/r/b/2", 2}, {"/r/a/c/3", 3}});
+        const FileList second = scannedItemsOf({{"/r/b/4", 4}, {"/r/d/5", 5}, {"/r/a/6", 6}});
+        const FileList own = itemsOf({{"/r/d/7", 7}, {"/r/e/8", 8}});
+        const QStringList expected{"/r 36 8 own:",    "  d 12 2 own:7,5", "  a 10 3 own:6,1",
+                                   "    c 3 1 own:3", "  e 8 1 own:8",    "  b 6 2 own:4,2"};
+        QCOMPARE(describe(*buildFolderTree("/r", {first + own + second})), expected);
+        QCOMPARE(describe(*buildFolderTree("/r", {own, second, first})), expected);
+    }
+
+    // A finished scan lists its files largest first, not folder by folder: same tree.
+    void aListInSizeOrderGivesTheSameTree()
+    {
+        QList<FileSpec> specs;
+        for (int i = 0; i < 300; ++i)
+            specs.append({"/r/d" + QByteArray::number(i % 11) + "/e" + QByteArray::number(i % 4) + "/f" +
+                              QByteArray::number(i),
+                          i * 37 % 53});
+        const FileList scanned = scannedItemsOf(specs);
+        FileList bySize = scanned;
+        std::stable_sort(bySize.begin(), bySize.end(),
+                         [](const FileItem& a, const FileItem& b) { return a.bytes() > b.bytes(); });
+        QCOMPARE(describe(*buildFolderTree("/r", {bySize})), describe(*buildFolderTree("/r", {scanned})));
+        // A few files of the scan (what a cleanup leaves) make a tree of their own.
+        QCOMPARE(describe(*buildFolderTree("/r", {scanned.sliced(290)})),
+                 describe(*buildFolderTree("/r", {itemsOf(specs.sliced(290))})));
     }
 
     // A running scan's batches give the same tree as the whole list, whatever the cut.
