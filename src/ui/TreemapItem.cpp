@@ -1,13 +1,13 @@
 #include "TreemapItem.h"
 
 #include "Appearance.h"
+#include "PaintedRectsNode.h"
 #include "Palette.h"
 #include "model/ByteCountFormat.h"
 
 #include <QFile>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
-#include <QSGRectangleNode>
 #include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
 #include <algorithm>
@@ -24,8 +24,10 @@ QColor mixed(const QColor& color, const QColor& with, double amount)
                             float(color.blueF() * (1 - amount) + with.blueF() * amount));
 }
 
-void putQuad(QSGGeometry::ColoredPoint2D* v, const QRectF& r, const QColor& c)
+void putQuad(QSGGeometry::ColoredPoint2D* v, const FilledRect& filled)
 {
+    const QRectF& r = filled.rect;
+    const QColor& c = filled.color;
     const auto red = uchar(c.red());
     const auto green = uchar(c.green());
     const auto blue = uchar(c.blue());
@@ -60,14 +62,15 @@ QString filesText(qint64 count)
 
 } // namespace
 
-TreemapItem::TreemapItem(QQuickItem* parent) : QQuickItem(parent)
+TreemapItem::TreemapItem(QQuickItem* parent) : QQuickItem(parent), m_labels(new TreemapLabels(this))
 {
     setFlag(ItemHasContents, true);
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     connect(Appearance::instance(), &Appearance::schemeChanged, this, [this] {
+        m_fills = fillsOf();
         m_cellsDirty = m_hoverDirty = true;
-        m_labels = labelsOf(); // their ink follows the fills
+        m_labels->setLabels(labelsOf()); // their ink follows the fills
         Q_EMIT cellsChanged();
         update();
     });
@@ -98,7 +101,8 @@ void TreemapItem::relayout()
     const bool hasMap = m_browser && m_browser->hasFolder() && width() > 0 && height() > 0;
     m_cells = hasMap ? treemapCells(*m_browser->tree(), m_browser->folder(), QRectF(0, 0, width(), height()))
                      : QList<TreemapCell>();
-    m_labels = labelsOf();
+    m_fills = fillsOf();
+    m_labels->setLabels(labelsOf());
     m_cellsDirty = true;
     setHovered(-1, {});
     Q_EMIT cellsChanged();
@@ -131,9 +135,9 @@ static QColor inkOn(const QColor& fill)
     return contrastRatio(white, fill) >= contrastRatio(black, fill) ? white : black;
 }
 
-QVariantList TreemapItem::labelsOf() const
+QList<TreemapLabel> TreemapItem::labelsOf() const
 {
-    QVariantList labels;
+    QList<TreemapLabel> labels;
     for (const TreemapCell& cell : m_cells) {
         if (labels.size() >= kMaxLabels)
             break;
@@ -166,52 +170,65 @@ QVariantList TreemapItem::labelsOf() const
         const double height = cell.kind == TreemapCell::Kind::Folder
                                   ? std::min(r.height() - 2, TreemapOptions{}.headerHeight - 1)
                                   : r.height() - 2;
-        labels.append(QVariantMap{{QStringLiteral("x"), r.left() + 4},
-                                  {QStringLiteral("y"), r.top() + 1},
-                                  {QStringLiteral("width"), r.width() - 8},
-                                  {QStringLiteral("height"), height},
-                                  {QStringLiteral("text"), text},
-                                  {QStringLiteral("onColour"), onColour},
-                                  {QStringLiteral("ink"), inkOn(colorOf(cell))}});
+        labels.append({QRectF(r.left() + 4, r.top() + 1, r.width() - 8, height), text, onColour, inkOn(colorOf(cell))});
     }
     return labels;
 }
 
-// The software renderer (offscreen, and machines without a GPU) draws no custom geometry:
-// there the cells are rectangle nodes of the scene graph, rebuilt on each change.
-QSGNode* TreemapItem::softwareNode(QSGNode* old)
+// The background, then every cell inset by half the line between two cells.
+QList<FilledRect> TreemapItem::fillsOf() const
 {
-    if (old && !m_cellsDirty && !m_hoverDirty)
-        return old;
-    delete old;
-    auto* root = new QSGNode;
-    const auto add = [&](const QRectF& rect, const QColor& color) {
-        QSGRectangleNode* node = window()->createRectangleNode();
-        node->setRect(rect);
-        node->setColor(color);
-        root->appendChildNode(node);
-    };
-    if (!m_cells.isEmpty())
-        add(QRectF(0, 0, width(), height()),
-            Appearance::instance()->dark() ? QColor(0x26, 0x26, 0x2A) : QColor(0xA0, 0xA0, 0xA8));
+    if (m_cells.isEmpty())
+        return {};
+    QList<FilledRect> fills;
+    fills.reserve(m_cells.size() + 1);
+    fills.append({QRectF(0, 0, width(), height()),
+                  Appearance::instance()->dark() ? QColor(0x26, 0x26, 0x2A) : QColor(0xA0, 0xA0, 0xA8)});
     for (const TreemapCell& cell : std::as_const(m_cells))
-        add(cell.rect.adjusted(kGap, kGap, -kGap, -kGap), colorOf(cell));
-    if (m_hovered >= 0) {
-        const QRectF r = m_cells[m_hovered].rect;
-        const QColor purple = Appearance::instance()->color(QStringLiteral("purple"));
-        add(QRectF(r.left(), r.top(), r.width(), 2), purple);
-        add(QRectF(r.left(), r.bottom() - 2, r.width(), 2), purple);
-        add(QRectF(r.left(), r.top(), 2, r.height()), purple);
-        add(QRectF(r.right() - 2, r.top(), 2, r.height()), purple);
+        fills.append({cell.rect.adjusted(kGap, kGap, -kGap, -kGap), colorOf(cell)});
+    return fills;
+}
+
+QList<FilledRect> TreemapItem::outlineFills() const
+{
+    if (m_hovered < 0)
+        return {};
+    const QRectF r = m_cells[m_hovered].rect;
+    const QColor purple = Appearance::instance()->color(QStringLiteral("purple"));
+    const double w = 2;
+    return {{QRectF(r.left(), r.top(), r.width(), w), purple},
+            {QRectF(r.left(), r.bottom() - w, r.width(), w), purple},
+            {QRectF(r.left(), r.top(), w, r.height()), purple},
+            {QRectF(r.right() - w, r.top(), w, r.height()), purple}};
+}
+
+// The software renderer (offscreen, and machines without a GPU) draws no custom geometry:
+// there the cells are painted by one node, and the hovered cell's outline by a second one
+// above it, so that hovering repaints only around the cells it leaves and enters.
+QSGNode* TreemapItem::paintedNode(QSGNode* old)
+{
+    auto* cellsNode = static_cast<PaintedRectsNode*>(old);
+    if (!cellsNode) {
+        cellsNode = new PaintedRectsNode(window());
+        cellsNode->appendChildNode(new PaintedRectsNode(window()));
+        m_cellsDirty = m_hoverDirty = true;
     }
-    m_cellsDirty = m_hoverDirty = false;
-    return root;
+    if (m_cellsDirty) {
+        cellsNode->setRects(m_fills, QRectF(0, 0, width(), height()));
+        m_cellsDirty = false;
+    }
+    if (m_hoverDirty) {
+        auto* outline = static_cast<PaintedRectsNode*>(cellsNode->firstChild());
+        outline->setRects(outlineFills(), m_hovered < 0 ? QRectF() : m_cells[m_hovered].rect);
+        m_hoverDirty = false;
+    }
+    return cellsNode;
 }
 
 QSGNode* TreemapItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-        return softwareNode(old);
+        return paintedNode(old);
     auto* cellsNode = static_cast<QSGGeometryNode*>(old);
     if (!cellsNode) {
         cellsNode = newColoredNode();
@@ -220,31 +237,21 @@ QSGNode* TreemapItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     if (m_cellsDirty) {
         QSGGeometry* geometry = cellsNode->geometry();
-        geometry->allocate(int(m_cells.size() + 1) * 6);
+        geometry->allocate(int(m_fills.size()) * 6);
         QSGGeometry::ColoredPoint2D* v = geometry->vertexDataAsColoredPoint2D();
-        putQuad(v, m_cells.isEmpty() ? QRectF() : QRectF(0, 0, width(), height()),
-                Appearance::instance()->dark() ? QColor(0x26, 0x26, 0x2A) : QColor(0xA0, 0xA0, 0xA8));
-        for (qsizetype i = 0; i < m_cells.size(); ++i)
-            putQuad(v + (i + 1) * 6, m_cells[i].rect.adjusted(kGap, kGap, -kGap, -kGap), colorOf(m_cells[i]));
+        for (qsizetype i = 0; i < m_fills.size(); ++i)
+            putQuad(v + i * 6, m_fills[i]);
         cellsNode->markDirty(QSGNode::DirtyGeometry);
         m_cellsDirty = false;
     }
     if (m_hoverDirty) {
         auto* outline = static_cast<QSGGeometryNode*>(cellsNode->firstChild());
+        const QList<FilledRect> fills = outlineFills();
         QSGGeometry* geometry = outline->geometry();
-        if (m_hovered < 0) {
-            geometry->allocate(0);
-        } else {
-            const QRectF r = m_cells[m_hovered].rect;
-            const QColor purple = Appearance::instance()->color(QStringLiteral("purple"));
-            const double w = 2;
-            geometry->allocate(4 * 6);
-            QSGGeometry::ColoredPoint2D* v = geometry->vertexDataAsColoredPoint2D();
-            putQuad(v, QRectF(r.left(), r.top(), r.width(), w), purple);
-            putQuad(v + 6, QRectF(r.left(), r.bottom() - w, r.width(), w), purple);
-            putQuad(v + 12, QRectF(r.left(), r.top(), w, r.height()), purple);
-            putQuad(v + 18, QRectF(r.right() - w, r.top(), w, r.height()), purple);
-        }
+        geometry->allocate(int(fills.size()) * 6);
+        QSGGeometry::ColoredPoint2D* v = geometry->vertexDataAsColoredPoint2D();
+        for (qsizetype i = 0; i < fills.size(); ++i)
+            putQuad(v + i * 6, fills[i]);
         outline->markDirty(QSGNode::DirtyGeometry);
         m_hoverDirty = false;
     }

@@ -2,24 +2,26 @@
 
 #include "FileEntry.h"
 #include "FolderBrowser.h"
+#include "PaintedRectsNode.h"
+#include "TreemapLabels.h"
 #include "model/TreemapCells.h"
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
-// The treemap of the folder a FolderBrowser has open, drawn in the scene graph as one node of
-// coloured triangles (no item per rectangle): files in their category's colour, folders in a
-// neutral tone that lightens with depth. A few labels, where they fit, are handed to QML as
-// plain values. Hover names the innermost cell under the pointer; a click opens the open
-// folder's child folder under it (one level down); a right click asks QML for the menu of
-// the innermost cell. Main thread only, like every item.
+// The treemap of the folder a FolderBrowser has open, drawn in the scene graph as one node
+// (no item per rectangle): coloured triangles, or with the software renderer one painted node.
+// Files are in their category's colour, folders in a neutral tone that lightens with depth. A
+// few labels, where they fit, are handed to QML as rows that keep their text items from one
+// folder to the next. Hover names the innermost cell under the pointer; a click opens the
+// open folder's child folder under it (one level down); a right click asks QML for the menu
+// of the innermost cell. Main thread only, like every item.
 class TreemapItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(Treemap)
     Q_PROPERTY(FolderBrowser* browser READ browser WRITE setBrowser NOTIFY browserChanged)
-    Q_PROPERTY(QVariantList labels READ labels NOTIFY cellsChanged)
+    Q_PROPERTY(TreemapLabels* labels READ labels CONSTANT)
     Q_PROPERTY(int cellCount READ cellCount NOTIFY cellsChanged)
     Q_PROPERTY(bool hovering READ hovering NOTIFY hoverChanged)
     Q_PROPERTY(QString hoverText READ hoverText NOTIFY hoverChanged)
@@ -33,7 +35,7 @@ public:
 
     FolderBrowser* browser() const { return m_browser; }
     void setBrowser(FolderBrowser* browser);
-    QVariantList labels() const { return m_labels; }
+    TreemapLabels* labels() const { return m_labels; }
     int cellCount() const { return int(m_cells.size()); }
     const QList<TreemapCell>& cells() const { return m_cells; }
     bool hovering() const { return m_hovered >= 0; }
@@ -65,15 +67,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QSGNode* softwareNode(QSGNode* old);
+    QSGNode* paintedNode(QSGNode* old);
+    QList<FilledRect> fillsOf() const;
+    QList<FilledRect> outlineFills() const;
     void relayout();
     void setHovered(qsizetype cell, const QPointF& point);
     QColor colorOf(const TreemapCell& cell) const;
-    QVariantList labelsOf() const;
+    QList<TreemapLabel> labelsOf() const;
 
     QPointer<FolderBrowser> m_browser;
     QList<TreemapCell> m_cells;
-    QVariantList m_labels;
+    QList<FilledRect> m_fills; // what is drawn of m_cells
+    TreemapLabels* m_labels;
     qsizetype m_hovered = -1;
     QPointF m_hoverPoint;
     int m_menuFolder = -1;

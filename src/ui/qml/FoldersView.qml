@@ -89,20 +89,25 @@ Item {
                 Accessible.name: qsTr("Treemap of %1").arg(folderState.path)
                 onMenuRequested: function(x, y) { cellMenu.popup(treemap, x, y) }
 
+                // Plain texts, kept from one folder to the next: opening a folder changes
+                // them rather than making them again.
                 Repeater {
                     model: treemap.labels
-                    delegate: Label {
-                        required property var modelData
-                        x: modelData.x
-                        y: modelData.y
-                        width: modelData.width
-                        height: modelData.height
-                        text: modelData.text
+                    delegate: Text {
+                        required property rect labelRect
+                        required property string labelText
+                        required property bool onColour
+                        required property color ink
+                        x: labelRect.x
+                        y: labelRect.y
+                        width: labelRect.width
+                        height: labelRect.height
+                        text: labelText
                         elide: Text.ElideRight
                         clip: true
                         font.pixelSize: Theme.caption2Size
-                        font.bold: !modelData.onColour
-                        color: modelData.ink
+                        font.bold: !onColour
+                        color: ink
                     }
                 }
             }
@@ -137,9 +142,15 @@ Item {
             clip: true
             model: folderState.rows
             boundsBehavior: Flickable.StopAtBounds
+            // Opening a folder hands the rows already made to its children instead of making
+            // a screenful again.
+            reuseItems: true
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: FolderChildRow {
+                id: childRow
                 width: ListView.view.width
+                // A confirmation belongs to the child it was asked for.
+                ListView.onPooled: childRow.confirmTrash = false
                 browser: folderState
                 onOpenRequested: function(folder) { folderState.openFolder(folder) }
                 onTrashFolderRequested: function(folder) { root.requestFolderTrash(folder) }
