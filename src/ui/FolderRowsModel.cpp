@@ -17,47 +17,54 @@ void FolderRowsModel::setScanModel(ScanModel* scan)
         return;
     // A file row's selection mark follows the selection without rebuilding the rows.
     connect(scan, &ScanModel::selectedIDsChanged, this, [this] {
-        if (!m_rows.isEmpty())
-            Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {SelectedRole});
+        if (m_count > 0)
+            Q_EMIT dataChanged(index(0), index(int(m_count) - 1), {SelectedRole});
     });
 }
 
 void FolderRowsModel::show(FolderTreePtr tree, FolderTree::Folder folder)
 {
     beginResetModel();
-    const int before = int(m_rows.size());
+    const int before = rowCount();
     m_tree = std::move(tree);
     m_folder = m_tree && folder < FolderTree::Folder(m_tree->folderCount()) ? folder : FolderTree::kNoFolder;
     m_rows.clear();
+    m_subfolders.clear();
+    m_nextFile = 0;
+    m_count = 0;
     if (m_scan && m_scan->services().clock)
         m_cutoffs = ScanCutoffs::at(m_scan->services().clock->now());
     if (m_folder != FolderTree::kNoFolder) {
-        // Both lists are largest first already: merged, not sorted.
-        const QList<FolderTree::Folder> subfolders = m_tree->subfolders(m_folder);
-        const qsizetype files = m_tree->ownFileCount(m_folder);
-        m_rows.reserve(subfolders.size() + files);
-        qsizetype s = 0;
-        qsizetype f = 0;
-        while (s < subfolders.size() || f < files) {
-            const qint64 folderBytes = s < subfolders.size() ? m_tree->bytes(subfolders[s]) : -1;
-            const qint64 fileBytes = f < files ? m_tree->ownFile(m_folder, f).bytes() : -1;
-            if (folderBytes >= fileBytes) {
-                m_rows.append({subfolders[s], -1, folderBytes});
-                ++s;
-            } else {
-                m_rows.append({FolderTree::kNoFolder, f, fileBytes});
-                ++f;
-            }
-        }
+        m_subfolders = m_tree->subfolders(m_folder);
+        m_count = m_subfolders.size() + m_tree->ownFileCount(m_folder);
     }
     endResetModel();
-    if (before != m_rows.size())
+    if (before != rowCount())
         Q_EMIT countChanged();
+}
+
+// Both lists are largest first already, so the rows are their merge, made only as far as a
+// view has asked: opening a folder of 100,000 files costs the rows on screen.
+const FolderRowsModel::Row& FolderRowsModel::rowAt(qsizetype index) const
+{
+    const qsizetype files = m_tree->ownFileCount(m_folder);
+    while (m_rows.size() <= index) {
+        const qsizetype s = m_rows.size() - m_nextFile;
+        const qint64 folderBytes = s < m_subfolders.size() ? m_tree->bytes(m_subfolders[s]) : -1;
+        const qint64 fileBytes = m_nextFile < files ? m_tree->ownFile(m_folder, m_nextFile).bytes() : -1;
+        if (folderBytes >= fileBytes) {
+            m_rows.append({m_subfolders[s], -1, folderBytes});
+        } else {
+            m_rows.append({FolderTree::kNoFolder, m_nextFile, fileBytes});
+            ++m_nextFile;
+        }
+    }
+    return m_rows[index];
 }
 
 int FolderRowsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_count);
 }
 
 FileItem FolderRowsModel::fileOf(const Row& row) const
@@ -67,9 +74,9 @@ FileItem FolderRowsModel::fileOf(const Row& row) const
 
 QVariant FolderRowsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || !m_tree)
+    if (!index.isValid() || index.row() >= m_count || !m_tree)
         return {};
-    const Row& row = m_rows[index.row()];
+    const Row& row = rowAt(index.row());
     const bool isFolder = row.subfolder != FolderTree::kNoFolder;
     switch (role) {
     case NameRole:

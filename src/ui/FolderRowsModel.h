@@ -10,8 +10,9 @@
 #include "state/ScanModel.h"
 
 // The rows of the Folders screen: the children of one folder of a folder tree, subfolders and
-// files together, largest first. A row's texts are computed when a delegate asks, so a folder
-// of 100,000 files costs one entry per file and no more. Main thread only.
+// files together, largest first. Rows are merged from the tree's lists as far as a view asks
+// and their texts computed when a delegate asks, so opening a folder of 100,000 files costs
+// what the screen shows. Main thread only.
 class FolderRowsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -54,10 +55,15 @@ private:
         qint64 bytes;
     };
     FileItem fileOf(const Row& row) const;
+    const Row& rowAt(qsizetype index) const;
 
     QPointer<ScanModel> m_scan;
     FolderTreePtr m_tree;
     FolderTree::Folder m_folder = FolderTree::kNoFolder;
-    QList<Row> m_rows;
+    QList<FolderTree::Folder> m_subfolders;
+    qsizetype m_count = 0;
+    // The rows merged so far, and how many of them are files.
+    mutable QList<Row> m_rows;
+    mutable qsizetype m_nextFile = 0;
     ScanCutoffs m_cutoffs;
 };
