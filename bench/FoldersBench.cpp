@@ -35,6 +35,7 @@
 
 namespace {
 QTextStream out(stdout);
+constexpr double kOpenTargetMs = 50;
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 30 * 60 * 1000)
 {
@@ -173,7 +174,12 @@ int main(int argc, char** argv)
         opening.append(timedUntilDrawn(window, [&] { browser->openFolder(int(folder)); }));
         waitFor([] { return true; });
     }
-    out << "open a folder and draw its treemap: " << figures(opening) << '\n';
+    QList<double> openingMs;
+    for (const Step& step : opening)
+        openingMs.append(step.wallMs);
+    out << "open a folder and draw its treemap: " << figures(opening) << '\n'
+        << "  target: median < " << kOpenTargetMs << " ms: " << (median(openingMs) < kOpenTargetMs ? "met" : "NOT met")
+        << '\n';
 
     // 3. Hover across the scanned folder's treemap.
     timedUntilDrawn(window, [&] { browser->openFolder(0); });
