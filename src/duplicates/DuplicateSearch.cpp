@@ -339,10 +339,11 @@ private:
         return true;
     }
 
-    // Hashes every candidate on to `limit` bytes. This thread hashes one file after
-    // another; once the complete list has arrived (the walk is over, so both cores are free
-    // for this) a second lane takes files from the same queue, largest first so that the two
-    // end close together. Each file is still read by one lane, in order, each byte once.
+    // Hashes every candidate on to `limit` bytes on two lanes, this thread and a second one,
+    // which take files from one queue, largest first so that the two end close together:
+    // two files are read at a time, each by one lane, in order, each byte once. While the
+    // walk still runs the lanes share the cores with it: on a busy machine the verification
+    // then gets two threads' share of the time, not one.
     void readOnward(const std::vector<Candidate*>& candidates, qint64 limit)
     {
         const auto started = std::chrono::steady_clock::now();
@@ -360,9 +361,9 @@ private:
             return a.expectedEnd - a.file->offset > b.expectedEnd - b.file->offset;
         });
         {
-            std::jthread secondLane; // joined before the round ends
+            std::jthread secondLane; // started with a second file to take, joined before the round ends
             hashLane(*m_lanes[0], round, [&] {
-                if (!secondLane.joinable() && round.next.load() < round.files.size() && listComplete()) {
+                if (!secondLane.joinable() && round.next.load() < round.files.size()) {
                     if (!m_lanes[1])
                         m_lanes[1] = std::make_unique<ChunkHasher>(kFingerprintChunkBytes, m_stop);
                     secondLane = std::jthread([this, &round] { hashLane(*m_lanes[1], round, {}); });
@@ -395,12 +396,6 @@ private:
                     reportProgress();
             });
         }
-    }
-
-    bool listComplete()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_finishing;
     }
 
     // Members whose outcome is known: unreadable, read to their end (or another name of

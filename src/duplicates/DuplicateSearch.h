@@ -17,9 +17,9 @@
 // Every rule of findDuplicates() holds over the whole life of the search: only candidates
 // that share their size with another are read, each file in order and each byte at most
 // once, and a file whose first chunk matches no other is not read further unless a file
-// added later matches it. While files are still being added one file is read at a time;
-// once finish() has the complete list (the walk is over), two are, one on each core. A file read before must still be
-// the same, unchanged file when reading goes on, or it is left out as unreadable.
+// added later matches it. Two files are read at a time, one on each core. A file read
+// before must still be the same, unchanged file when reading goes on, or it is left out as
+// unreadable.
 //
 // Threading: add() and finish() are called from one thread; finish() blocks until the
 // groups are known or `stop` is requested. Destroying the search stops any reading and
