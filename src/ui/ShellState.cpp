@@ -245,6 +245,12 @@ void ShellState::chooseFolder()
     m_scan->chooseFolder();
 }
 
+void ShellState::scanAgain()
+{
+    if (const std::optional<QByteArray> folder = m_scan->scannedURL())
+        m_scan->scan(*folder);
+}
+
 void ShellState::scanDownloads()
 {
     // The user's download folder by whatever name it has; one switched off (set to the home)

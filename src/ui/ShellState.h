@@ -93,6 +93,8 @@ public:
 
     // Shell actions
     Q_INVOKABLE void chooseFolder();
+    // Scans the scanned folder again (F5); nothing before the first scan.
+    Q_INVOKABLE void scanAgain();
     Q_INVOKABLE void scanDownloads();
     Q_INVOKABLE void scanHome();
     Q_INVOKABLE void scanRoot();

@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "Appearance.h"
 #include "DemoTree.h"
 #include "LumivaneApp.h"
@@ -156,6 +157,8 @@ private Q_SLOTS:
     // What each screen really draws: the colour of every shown text against the pixels behind it.
     // At the minimum window size and one and a half times the desktop's font size, every text
     // still fits.
+    // And what a screen reader hears: every control has a name, and select boxes say whether
+    // they are checked.
     void everyScreenIsReadableInBothSchemes()
     {
         TestHome home;
@@ -174,6 +177,10 @@ private Q_SLOTS:
         const bool toured = tourScreens(app, home.path(), [&](const QString& name, QQuickWindow* window) {
             for (const QString& text : inspection::lowContrastTexts(window) + inspection::overflowingTexts(window))
                 problems << name + QStringLiteral(": ") + text;
+            for (const QString& control : accessible::unnamedControls(window))
+                problems << name + QStringLiteral(": no accessible name for ") + control;
+            if (name == QStringLiteral("selection") && !anyCheckedBox(window))
+                problems << name + QStringLiteral(": no select box reads as checked");
             appearance->setSchemeOverride(ColorScheme::Dark);
             settleEvents(120);
             for (const QString& text : inspection::lowContrastTexts(window))
@@ -211,6 +218,14 @@ private Q_SLOTS:
         for (const QString& problem : problems)
             qWarning().noquote() << problem;
         QVERIFY2(problems.isEmpty(), "see the warnings above");
+    }
+
+private:
+    static bool anyCheckedBox(QQuickWindow* window)
+    {
+        const QList<QAccessibleInterface*> boxes = accessible::elements(window, QAccessible::CheckBox);
+        return std::any_of(boxes.cbegin(), boxes.cend(),
+                           [](QAccessibleInterface* box) { return box->state().checkable && box->state().checked; });
     }
 };
 

@@ -18,6 +18,11 @@ Button {
     rightPadding: large ? 18 : 12
     topPadding: large ? 10 : 6
     bottomPadding: large ? 10 : 6
+    // Only the keyboard gives a button focus: a click leaves it where it was, so Space never
+    // presses a button that shows no focus ring.
+    focusPolicy: Qt.TabFocus
+    // The label is drawn by the content below, which readers do not see.
+    Accessible.name: text
 
     contentItem: RowLayout {
         spacing: 6
@@ -44,5 +49,6 @@ Button {
                                  : (control.down ? Theme.pressed : (control.hovered ? Theme.hover : Theme.controlBackground))
         border.color: control.prominent ? "transparent" : Theme.separator
         opacity: control.enabled ? 1 : 0.55
+        FocusRing { shown: control.activeFocus }
     }
 }

@@ -16,11 +16,17 @@ AbstractButton {
 
     implicitHeight: content.implicitHeight + 10
     hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    // Drawn by the content below; readers hear it.
+    text: name
+    Accessible.name: name
+    Accessible.description: bytesText
     onClicked: opened()
 
     background: Rectangle {
         radius: 6
         color: row.down ? Theme.pressed : (row.hovered ? Theme.hover : "transparent")
+        FocusRing { shown: row.activeFocus }
     }
 
     contentItem: RowLayout {

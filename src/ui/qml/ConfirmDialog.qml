@@ -5,6 +5,9 @@ import Lumivane
 
 // A confirmation with a destructive action and "Cancel", in that order. Any dismissal
 // emits closed(); only the destructive button emits confirmed().
+// Keys: the dialog takes the keyboard focus when it opens, so nothing under it acts on a key.
+// Escape cancels; Enter presses the focused button, else the confirmation (the default, drawn
+// filled). Tab moves between the two buttons, each showing its focus ring.
 Dialog {
     id: dialog
     property string message: ""
@@ -19,9 +22,15 @@ Dialog {
     // while the window is being laid out.
     width: 460
     modal: true
+    focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 20
     topPadding: 8
+    // Each opening starts with no button focused, so Enter means the default again.
+    onAboutToShow: {
+        confirmButton.focus = false
+        cancelButton.focus = false
+    }
 
     header: Label {
         objectName: "dialogTitle"
@@ -55,6 +64,7 @@ Dialog {
             spacing: 10
             Item { Layout.fillWidth: true }
             ActionButton {
+                id: confirmButton
                 objectName: "confirmButton"
                 text: dialog.confirmText
                 visible: text !== ""
@@ -66,12 +76,19 @@ Dialog {
                 }
             }
             ActionButton {
+                id: cancelButton
                 objectName: "cancelButton"
                 text: dialog.cancelText
                 visible: text !== ""
                 onClicked: dialog.close()
             }
         }
+    }
+
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: dialog.opened
+        onActivated: (cancelButton.activeFocus ? cancelButton : confirmButton).clicked()
     }
 
     background: Rectangle {

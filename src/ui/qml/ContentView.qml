@@ -77,6 +77,21 @@ ApplicationWindow {
             objectName: "detail"
             SplitView.fillWidth: true
 
+            // The window's keys. Declared in an item, so that an open modal dialog holds them back.
+            Shortcut {
+                sequence: "Ctrl+F"
+                enabled: Shell.scan.hasScannedFolder
+                onActivated: shellHeader.focusSearch()
+            }
+            Shortcut {
+                sequence: "Ctrl+O"
+                onActivated: Shell.chooseFolder()
+            }
+            Shortcut {
+                sequence: "F5"
+                onActivated: Shell.scanAgain()
+            }
+
             WelcomeView {
                 anchors.fill: parent
                 visible: !Shell.scan.hasScannedFolder
@@ -88,6 +103,7 @@ ApplicationWindow {
                 spacing: 0
 
                 ShellHeader {
+                    id: shellHeader
                     Layout.fillWidth: true
                     title: Shell.sectionTitle(window.section)
                 }

@@ -80,12 +80,14 @@ Item {
             objectName: "revealButton"
             symbol: "folder"
             help: qsTr("Show in Folder")
+            Accessible.name: qsTr("Show %1 in Folder").arg(row.title)
             onClicked: row.junk.reveal(row.target)
         }
 
         ActionButton {
             objectName: "moveFolderButton"
             text: qsTr("Move to Trash")
+            Accessible.name: qsTr("Move %1 to Trash").arg(row.title)
             enabled: row.junk.canMoveFolders
             onClicked: row.confirm = true
         }

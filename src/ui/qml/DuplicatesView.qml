@@ -90,15 +90,12 @@ Item {
         anchors.fill: parent
         visible: duplicates.phase === DuplicatesState.Verified
 
-        ListView {
+        FileListView {
             id: groupList
             objectName: "duplicateGroupList"
             anchors.fill: parent
-            clip: true
             model: duplicates.groups
-            boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
             section.property: "group"
             section.criteria: ViewSection.FullString
@@ -113,6 +110,7 @@ Item {
                 width: ListView.view.width
                 canTrash: true
                 badge: keeperBadge
+                inKeyboardList: true
             }
         }
 

@@ -14,15 +14,12 @@ Item {
     property string emptyMessage: ""
     property bool canTrash: true
 
-    ListView {
+    FileListView {
         id: view
         objectName: "fileListView"
         anchors.fill: parent
-        clip: true
         model: body.list.rows
-        boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         delegate: LazyFileRow {
             width: ListView.view.width
             canTrash: body.canTrash

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lumivane
 
-// One file with its actions. `item` is a fileEntry; `selected` whether it is selected.
+// One file with its actions. `item` is a fileEntry; `selected` whether it is selected. In a
+// FileListView the list's keys reach the actions through the functions below, and the row's
+// buttons stay out of the Tab order (`inKeyboardList`).
 Item {
     id: row
     objectName: "fileRow"
@@ -12,10 +14,24 @@ Item {
     property bool canTrash: true
     property string badge: ""
     property bool confirmTrash: false
+    property bool inKeyboardList: false
     readonly property string shownBadge: badge !== "" ? badge : item.automaticBadge
+    readonly property int buttonFocus: inKeyboardList ? Qt.NoFocus : Qt.TabFocus
+
+    function toggleSelection() {
+        if (selectButton.visible && selectButton.enabled)
+            Shell.toggleSelection(row.item)
+    }
+    function askToTrash() {
+        if (row.canTrash && Shell.rowActionsEnabled)
+            row.confirmTrash = Shell.requestTrash(row.item)
+    }
+    function openItem() { Shell.open(row.item) }
 
     implicitHeight: content.implicitHeight + 8 + 12
     implicitWidth: 600
+    Accessible.role: Accessible.ListItem
+    Accessible.name: item.name
 
     RowLayout {
         id: content
@@ -27,14 +43,25 @@ Item {
         spacing: 10
 
         SymbolButton {
+            id: selectButton
             objectName: "selectButton"
             visible: row.canTrash && !row.item.restricted
             enabled: Shell.rowActionsEnabled
+            focusPolicy: row.buttonFocus
             symbol: row.selected ? "checkmark.square.fill" : "square"
             symbolColor: row.selected ? Theme.purple : Theme.secondary
             symbolSize: 18
             help: qsTr("Select for cleanup")
-            onClicked: Shell.toggleSelection(row.item)
+            // A check box to readers, checked while the file is selected. A click toggles the
+            // button's own state and then the selection, which the binding follows again.
+            checkable: true
+            checked: row.selected
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: qsTr("Select %1 for cleanup").arg(row.item.name)
+            onClicked: {
+                Shell.toggleSelection(row.item)
+                checked = Qt.binding(function() { return row.selected })
+            }
         }
 
         // Keeps the columns of a selectable list aligned on a row that cannot be selected.
@@ -120,15 +147,19 @@ Item {
 
         SymbolButton {
             objectName: "openButton"
+            focusPolicy: row.buttonFocus
             symbol: "eye"
             help: qsTr("Open file")
-            onClicked: Shell.open(row.item)
+            Accessible.name: qsTr("Open %1").arg(row.item.name)
+            onClicked: row.openItem()
         }
 
         SymbolButton {
             objectName: "revealButton"
+            focusPolicy: row.buttonFocus
             symbol: "folder"
             help: qsTr("Show in Folder")
+            Accessible.name: qsTr("Show %1 in Folder").arg(row.item.name)
             onClicked: Shell.reveal(row.item)
         }
 
@@ -136,9 +167,13 @@ Item {
             objectName: "trashButton"
             visible: row.canTrash
             enabled: Shell.rowActionsEnabled
+            focusPolicy: row.buttonFocus
             symbol: row.item.trashIcon
             help: row.item.trashHelp
-            onClicked: row.confirmTrash = Shell.requestTrash(row.item)
+            Accessible.name: row.item.restricted ? qsTr("Why %1 cannot be moved to Trash").arg(row.item.name)
+                                                 : qsTr("Move %1 to Trash").arg(row.item.name)
+            Accessible.description: help
+            onClicked: row.askToTrash()
         }
     }
 

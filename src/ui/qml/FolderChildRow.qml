@@ -21,8 +21,30 @@ Item {
     signal openRequested(int folder)
     signal trashFolderRequested(int folder)
 
+    // The keyboard's row actions (FileListView); the row's buttons stay out of the Tab order.
+    function toggleSelection() {
+        if (selectButton.visible && selectButton.enabled)
+            Shell.toggleSelection(row.entry)
+    }
+    function askToTrash() {
+        if (!Shell.rowActionsEnabled)
+            return
+        if (row.isFolder)
+            row.trashFolderRequested(row.folderId)
+        else
+            row.confirmTrash = Shell.requestTrash(row.entry)
+    }
+    function openItem() {
+        if (row.isFolder)
+            row.openRequested(row.folderId)
+        else
+            Shell.open(row.entry)
+    }
+
     implicitHeight: 48
     implicitWidth: 600
+    Accessible.role: Accessible.ListItem
+    Accessible.name: name
 
     MouseArea {
         anchors.fill: parent
@@ -38,15 +60,24 @@ Item {
         spacing: 10
 
         SymbolButton {
+            id: selectButton
             objectName: "selectButton"
             visible: !row.isFolder && !row.entry.restricted
             enabled: Shell.rowActionsEnabled
+            focusPolicy: Qt.NoFocus
             symbol: row.selected ? "checkmark.square.fill" : "square"
             symbolColor: row.selected ? Theme.purple : Theme.secondary
             symbolSize: 18
             help: qsTr("Select for cleanup")
-            Accessible.name: help
-            onClicked: Shell.toggleSelection(row.entry)
+            // A check box to readers; see FileRow.
+            checkable: true
+            checked: row.selected
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: qsTr("Select %1 for cleanup").arg(row.name)
+            onClicked: {
+                Shell.toggleSelection(row.entry)
+                checked = Qt.binding(function() { return row.selected })
+            }
         }
         Item {
             visible: row.isFolder || row.entry.restricted
@@ -107,16 +138,18 @@ Item {
         SymbolButton {
             objectName: "openButton"
             symbol: "eye"
+            focusPolicy: Qt.NoFocus
             help: row.isFolder ? qsTr("Open folder") : qsTr("Open file")
-            Accessible.name: help
+            Accessible.name: qsTr("Open %1").arg(row.name)
             onClicked: row.isFolder ? row.browser.openInFileManager(row.folderId) : Shell.open(row.entry)
         }
 
         SymbolButton {
             objectName: "revealButton"
             symbol: "folder"
+            focusPolicy: Qt.NoFocus
             help: qsTr("Show in Folder")
-            Accessible.name: help
+            Accessible.name: qsTr("Show %1 in Folder").arg(row.name)
             onClicked: row.isFolder ? row.browser.reveal(row.folderId) : Shell.reveal(row.entry)
         }
 
@@ -124,14 +157,12 @@ Item {
             objectName: "trashButton"
             enabled: Shell.rowActionsEnabled
             symbol: row.isFolder ? "trash" : row.entry.trashIcon
+            focusPolicy: Qt.NoFocus
             help: row.isFolder ? qsTr("Review and move the whole folder to Trash") : row.entry.trashHelp
-            Accessible.name: help
-            onClicked: {
-                if (row.isFolder)
-                    row.trashFolderRequested(row.folderId)
-                else
-                    row.confirmTrash = Shell.requestTrash(row.entry)
-            }
+            Accessible.name: !row.isFolder && row.entry.restricted ? qsTr("Why %1 cannot be moved to Trash").arg(row.name)
+                                                                   : qsTr("Move %1 to Trash").arg(row.name)
+            Accessible.description: help
+            onClicked: row.askToTrash()
         }
 
         SymbolIcon {

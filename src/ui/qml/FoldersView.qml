@@ -54,7 +54,9 @@ Item {
                         font.pixelSize: Theme.calloutSize
                         font.bold: crumb.index === folderState.crumbs.length - 1
                         padding: 4
+                        focusPolicy: Qt.TabFocus
                         Accessible.name: qsTr("Open %1").arg(crumb.modelData)
+                        FocusRing { shown: parent.activeFocus }
                         onClicked: folderState.openCrumb(crumb.index)
                     }
                 }
@@ -134,18 +136,15 @@ Item {
             }
         }
 
-        ListView {
+        FileListView {
             id: rows
             objectName: "folderRows"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
             model: folderState.rows
-            boundsBehavior: Flickable.StopAtBounds
             // Opening a folder hands the rows already made to its children instead of making
             // a screenful again.
             reuseItems: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: FolderChildRow {
                 id: childRow
                 width: ListView.view.width

@@ -11,6 +11,11 @@ Item {
     property bool canTrash: true
     property string badge: ""
 
+    // The keyboard's row actions (FileListView), once the row is built.
+    function toggleSelection() { if (loader.item) loader.item.toggleSelection() }
+    function askToTrash() { if (loader.item) loader.item.askToTrash() }
+    function openItem() { if (loader.item) loader.item.openItem() }
+
     implicitHeight: loader.item ? loader.item.implicitHeight : 52
     implicitWidth: 600
 
@@ -27,6 +32,7 @@ Item {
             selected: slot.selected
             canTrash: slot.canTrash
             badge: slot.badge
+            inKeyboardList: true
         }
     }
 }

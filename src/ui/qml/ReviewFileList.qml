@@ -14,17 +14,15 @@ Item {
     property string emptyIcon: ""
     property string emptyMessage: ""
 
-    ListView {
+    FileListView {
         objectName: "reviewListView"
         anchors.fill: parent
-        clip: true
         model: body.rows
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         delegate: FileRow {
             width: ListView.view.width
             canTrash: true
             badge: body.badge
+            inKeyboardList: true
         }
     }
 

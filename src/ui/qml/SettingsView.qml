@@ -38,6 +38,11 @@ ApplicationWindow {
     palette.shadow: Theme.tertiary
     onVisibleChanged: if (visible) settings.reload()
 
+    Shortcut {
+        sequences: ["Ctrl+W", "Escape"]
+        onActivated: window.close()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 24
@@ -68,6 +73,9 @@ ApplicationWindow {
                     font.pixelSize: Theme.bodySize
                     checked: window.settings.shareImpact
                     onToggled: window.settings.shareImpact = checked
+                    focusPolicy: Qt.TabFocus
+                    Accessible.name: text
+                    FocusRing { shown: shareToggle.activeFocus }
                 }
                 Label {
                     objectName: "shareImpactExplanation"

@@ -10,6 +10,12 @@ Item {
     property string title: ""
     implicitHeight: row.implicitHeight + 48
 
+    // Ctrl+F: the search field takes the focus with its text selected, to type over.
+    function focusSearch() {
+        searchField.forceActiveFocus(Qt.ShortcutFocusReason)
+        searchField.selectAll()
+    }
+
     RowLayout {
         id: row
         anchors.fill: parent
@@ -38,6 +44,7 @@ Item {
         }
 
         TextField {
+            id: searchField
             objectName: "searchField"
             Layout.preferredWidth: 260
             Layout.maximumWidth: 260
@@ -45,11 +52,19 @@ Item {
             font.pixelSize: Theme.bodySize
             text: Shell.scan.searchText
             onTextEdited: Shell.scan.searchText = text
+            Accessible.name: searchField.placeholderText
+            // Escape clears a search; with nothing to clear it goes on to whoever else wants it.
+            Keys.onEscapePressed: function(event) {
+                event.accepted = text !== ""
+                if (event.accepted)
+                    Shell.scan.searchText = ""
+            }
             background: Rectangle {
                 implicitHeight: 30
                 radius: 7
                 color: Theme.controlBackground
-                border.color: parent.activeFocus ? Theme.purple : Theme.separator
+                border.color: Theme.separator
+                FocusRing { shown: searchField.activeFocus }
             }
         }
 

@@ -51,11 +51,17 @@ Rectangle {
                 objectName: "sidebarRow:" + modelData
                 Layout.fillWidth: true
                 padding: 9
+                focusPolicy: Qt.TabFocus
+                // Drawn by the content below; readers hear it, and which section is shown.
+                text: modelData
+                Accessible.name: modelData
+                Accessible.selected: modelData === sidebar.section
                 onClicked: sidebar.chosen(modelData)
                 background: Rectangle {
                     radius: 8
                     color: sectionRow.modelData === sidebar.section
                            ? Theme.tinted(Theme.purple, 0.13) : "transparent"
+                    FocusRing { shown: sectionRow.activeFocus }
                 }
                 contentItem: RowLayout {
                     spacing: 6

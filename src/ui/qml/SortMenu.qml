@@ -9,11 +9,25 @@ ComboBox {
     implicitWidth: 150
     implicitHeight: 30
     font.pixelSize: Theme.calloutSize
+    focusPolicy: Qt.TabFocus
     Accessible.name: title
+
+    // The chosen order as plain text: the style's own is a disabled text field, which readers
+    // would announce as an unnamed edit box inside the menu.
+    contentItem: Label {
+        leftPadding: 12
+        rightPadding: menu.indicator ? menu.indicator.width : 1
+        text: menu.displayText
+        font: menu.font
+        color: Theme.text
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
 
     background: Rectangle {
         radius: 7
         color: menu.down ? Theme.pressed : Theme.controlBackground
-        border.color: menu.visualFocus ? Theme.purple : Theme.separator
+        border.color: Theme.separator
+        FocusRing { shown: menu.activeFocus }
     }
 }

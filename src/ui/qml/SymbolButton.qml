@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Lumivane
 
-// A borderless button showing only a symbol, with hover help.
+// A borderless button showing only a symbol, with hover help. Readers hear `help` unless the
+// button names the row it acts on (Accessible.name).
 ToolButton {
     id: control
     property string symbol: ""
@@ -11,6 +12,8 @@ ToolButton {
     property int symbolSize: 16
 
     padding: 5
+    focusPolicy: Qt.TabFocus
+    Accessible.name: help
     contentItem: SymbolIcon {
         name: control.symbol
         color: control.symbolColor
@@ -22,6 +25,7 @@ ToolButton {
         implicitHeight: 26
         radius: 5
         color: control.down ? Theme.pressed : (control.hovered ? Theme.hover : "transparent")
+        FocusRing { shown: control.activeFocus }
     }
     ToolTip.text: help
     ToolTip.visible: hovered && help !== ""

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import Lumivane
+
+// A list of file or folder rows that the keyboard drives as one stop of the Tab order: the
+// arrow keys move the current row, Space toggles its selection, Delete asks to move it to
+// the Trash (the row's own confirmation) and Enter opens it. Rows provide toggleSelection(),
+// askToTrash() and openItem(); their own buttons stay out of the Tab order.
+ListView {
+    id: view
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    highlightMoveDuration: 0
+    highlightResizeDuration: 0
+    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+    Accessible.role: Accessible.List
+
+    highlight: Item {
+        visible: view.activeFocus
+        FocusRing {
+            shown: true
+            inset: true
+            radius: 6
+        }
+    }
+
+    Keys.onSpacePressed: if (currentItem) currentItem.toggleSelection()
+    Keys.onDeletePressed: if (currentItem) currentItem.askToTrash()
+    Keys.onReturnPressed: if (currentItem) currentItem.openItem()
+    Keys.onEnterPressed: if (currentItem) currentItem.openItem()
+}

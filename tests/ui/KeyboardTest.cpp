@@ -1,0 +1,340 @@
+// The window driven from the keyboard alone: real key events on the real window. The Tab
+// order shows a focus ring at every stop, the file lists answer the arrow keys, Space,
+// Delete and Enter, dialogs answer Tab, Space, Enter and Escape, and the window's shortcuts
+// choose, search, scan again and close Settings.
+
+#include "AccessibleTree.h"
+#include "FileListModel.h"
+#include "LumivaneApp.h"
+#include "WindowDriver.h"
+#include "platform/FreedesktopTrash.h"
+#include "platform/Workspace.h"
+#include "state/ScanModel.h"
+#include "support/TestSupport.h"
+
+#include <QLocale>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+constexpr qint64 MB = 1'000'000;
+
+// Answers the folder dialog: the real one needs a person.
+class FixedFolderChooser final : public FolderChooser {
+public:
+    explicit FixedFolderChooser(QByteArray folder) : m_folder(std::move(folder)) {}
+    std::optional<QByteArray> chooseFolder(const QString&) override { return m_folder; }
+
+private:
+    QByteArray m_folder;
+};
+
+// The ring of `item` (a control draws it inside itself; a list in its highlight) is on screen.
+bool showsFocusRing(QQuickItem* item)
+{
+    if (!item)
+        return false;
+    const QList<QQuickItem*> rings = item->findChildren<QQuickItem*>(QStringLiteral("focusRing"));
+    return std::any_of(rings.cbegin(), rings.cend(), [](QQuickItem* ring) { return ring->isVisible(); });
+}
+
+QString nameOf(QQuickItem* item)
+{
+    if (!item)
+        return QStringLiteral("(nothing)");
+    return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
+}
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tabReachesTheListWithARingAtEveryStop();
+    void fileListKeysActOnTheCurrentRow();
+    void batchDialogAnswersTabSpaceEnterAndEscape();
+    void shortcutsChooseSearchAndScanAgain();
+    void settingsCloseWithCtrlWAndEscape();
+
+private:
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(m_app->window(), Qt::Key(key), modifiers);
+        settle();
+    }
+    static void settle() { QTest::qWait(30); }
+    QQuickItem* focused() const { return m_app->window()->activeFocusItem(); }
+    // The Tab stop that holds the focus: a list's current row holds it for the list.
+    QQuickItem* focusedStop() const
+    {
+        QQuickItem* item = focused();
+        while (item && !item->activeFocusOnTab())
+            item = item->parentItem();
+        return item;
+    }
+    void scanWithCtrlO();
+    void showAllFiles();
+    QQuickItem* list() const { return m_ui->item(QStringLiteral("fileListView")); }
+    // The file of the list's current row.
+    QString currentName() const;
+    bool dialogOpen(const QString& name) const
+    {
+        QObject* dialog = m_ui->object(name);
+        return dialog && dialog->property("opened").toBool();
+    }
+
+    std::unique_ptr<TestHome> m_home;
+    std::unique_ptr<LumivaneApp> m_app;
+    std::unique_ptr<WindowDriver> m_ui;
+    QList<QStringList> m_launched;
+};
+
+void KeyboardTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    LumivaneApp::prepareStyle();
+}
+
+void KeyboardTest::init()
+{
+    m_home = std::make_unique<TestHome>();
+    const QDateTime now = m_home->now();
+    writeFile(m_home->file("Downloads/alpha.zip"), 3 * MB, now.addDays(-2));
+    writeFile(m_home->file("Downloads/beta.zip"), 2 * MB, now.addDays(-2));
+    writeFile(m_home->file("Downloads/gamma.zip"), 1 * MB, now.addDays(-2));
+    PlatformServices services = m_home->services();
+    services.trash = std::make_shared<FreedesktopTrash>(m_home->root() + "/data");
+    services.folderChooser = std::make_shared<FixedFolderChooser>(m_home->path());
+    m_app = std::make_unique<LumivaneApp>(std::move(services));
+    m_app->workspace().setUseFileManagerService(false);
+    m_launched.clear();
+    m_app->workspace().setLauncher([this](const QString& program, const QStringList& arguments,
+                                          std::function<void(bool)> done) {
+        m_launched.append(QStringList{program} + arguments);
+        done(true);
+    });
+    QVERIFY(m_app->start());
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+    m_app->window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+    m_ui = std::make_unique<WindowDriver>(m_app->window());
+}
+
+void KeyboardTest::cleanup()
+{
+    m_ui.reset();
+    m_app.reset();
+    m_home.reset();
+}
+
+void KeyboardTest::scanWithCtrlO()
+{
+    press(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(waitUntil([&] { return m_app->scan().scannedURL().has_value() && !m_app->scan().scanning(); }));
+    QCOMPARE(*m_app->scan().scannedURL(), m_home->path());
+}
+
+void KeyboardTest::showAllFiles()
+{
+    QVERIFY(m_ui->click(QStringLiteral("sidebarRow:All Files")));
+    QVERIFY(waitUntil([&] {
+        QObject* sorted = m_ui->object(QStringLiteral("sortedFileList"));
+        return sorted && !sorted->property("sorting").toBool() && m_ui->rows().size() == 3;
+    }));
+}
+
+QString KeyboardTest::currentName() const
+{
+    QQuickItem* view = list();
+    auto* current = view ? view->property("currentItem").value<QQuickItem*>() : nullptr;
+    return current ? current->property("item").value<FileEntry>().name() : QString();
+}
+
+void KeyboardTest::tabReachesTheListWithARingAtEveryStop()
+{
+    scanWithCtrlO();
+    showAllFiles();
+
+    QStringList stops;
+    for (int i = 0; i < 30 && focusedStop() != list(); ++i) {
+        press(Qt::Key_Tab);
+        QVERIFY2(focusedStop(), "Tab left the focus nowhere");
+        QVERIFY2(showsFocusRing(focusedStop()),
+                 qPrintable(nameOf(focusedStop()) + QStringLiteral(" shows no focus ring")));
+        stops << nameOf(focusedStop());
+    }
+    QCOMPARE(focusedStop(), list());
+    // The sidebar, then the header, then the list's own controls, then the list.
+    const qsizetype search = stops.indexOf(QStringLiteral("searchField"));
+    QVERIFY(stops.indexOf(QStringLiteral("sidebarRow:All Files")) < search);
+    QVERIFY(search < stops.indexOf(QStringLiteral("scanButton")));
+    QVERIFY(stops.indexOf(QStringLiteral("scanButton")) < stops.indexOf(QStringLiteral("sortMenu")));
+    // The rows' own buttons are no stops of their own: the list's keys reach them.
+    QVERIFY2(!stops.contains(QStringLiteral("trashButton")), qPrintable(stops.join(QLatin1Char(' '))));
+
+    // Shift+Tab goes back the same way.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(nameOf(focusedStop()), stops.at(stops.size() - 2));
+}
+
+void KeyboardTest::fileListKeysActOnTheCurrentRow()
+{
+    scanWithCtrlO();
+    showAllFiles();
+    const QStringList names = m_ui->rowNames();
+    list()->forceActiveFocus(Qt::TabFocusReason);
+    QCOMPARE(currentName(), names.at(0));
+
+    press(Qt::Key_Down);
+    QCOMPARE(currentName(), names.at(1));
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    QCOMPARE(currentName(), names.at(1));
+    const QByteArray current = m_home->file("Downloads/" + names.at(1).toUtf8());
+
+    // Space selects and unselects; a reader hears the select box's state.
+    const QString selectName = QStringLiteral("Select %1 for cleanup").arg(names.at(1));
+    press(Qt::Key_Space);
+    QCOMPARE(m_app->scan().selectedIDs().size(), 1);
+    QVERIFY(m_ui->shows(QStringLiteral("selectionBar")));
+    QList<QAccessibleInterface*> boxes = accessible::elements(m_app->window(), QAccessible::CheckBox, selectName);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.constFirst()->state().checked);
+    press(Qt::Key_Space);
+    QVERIFY(m_app->scan().selectedIDs().isEmpty());
+    boxes = accessible::elements(m_app->window(), QAccessible::CheckBox, selectName);
+    QVERIFY(!boxes.isEmpty() && !boxes.constFirst()->state().checked);
+    QCOMPARE(accessible::elements(m_app->window(), QAccessible::Button,
+                                  QStringLiteral("Move %1 to Trash").arg(names.at(1)))
+                 .size(),
+             1);
+
+    // Enter opens the file.
+    press(Qt::Key_Return);
+    QVERIFY(!m_launched.isEmpty());
+    QCOMPARE(m_launched.constLast().constFirst(), QStringLiteral("xdg-open"));
+    QVERIFY(m_launched.constLast().constLast().endsWith(QLatin1Char('/') + names.at(1)));
+
+    // Delete asks first; Escape keeps the file and gives the list its keys back.
+    press(Qt::Key_Delete);
+    QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("rowConfirmDialog")); }));
+    press(Qt::Key_Escape);
+    QVERIFY(waitUntil([&] { return !dialogOpen(QStringLiteral("rowConfirmDialog")); }));
+    QVERIFY(existsNoFollow(current));
+    QVERIFY(waitUntil([&] { return focusedStop() == list(); }));
+    QCOMPARE(currentName(), names.at(1));
+
+    // Delete, then Enter in the dialog: the file goes to the Trash.
+    press(Qt::Key_Delete);
+    QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("rowConfirmDialog")); }));
+    press(Qt::Key_Return);
+    QVERIFY(waitUntil([&] { return !existsNoFollow(current); }));
+    QVERIFY(waitUntil([&] { return m_ui->text(QStringLiteral("resultCount")) == QStringLiteral("2 results"); }));
+    QVERIFY(waitUntil([&] { return focusedStop() == list(); }));
+}
+
+void KeyboardTest::batchDialogAnswersTabSpaceEnterAndEscape()
+{
+    scanWithCtrlO();
+    showAllFiles();
+    const QByteArray first = m_home->file("Downloads/" + m_ui->rowNames().at(0).toUtf8());
+    list()->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QCOMPARE(m_app->scan().selectedIDs().size(), 1);
+
+    const auto openBatch = [&] {
+        QVERIFY(m_ui->click(QStringLiteral("cleanUpButton")));
+        QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("batchConfirmDialog")); }));
+    };
+
+    // The dialog holds the keys: the window's shortcuts wait, Tab rings one button after the
+    // other and never leaves it.
+    openBatch();
+    QVERIFY(!list()->hasActiveFocus());
+    press(Qt::Key_F5);
+    QVERIFY(!m_app->scan().scanning());
+    press(Qt::Key_Tab);
+    QCOMPARE(nameOf(focused()), QStringLiteral("confirmButton"));
+    QVERIFY(showsFocusRing(focused()));
+    press(Qt::Key_Tab);
+    QCOMPARE(nameOf(focused()), QStringLiteral("cancelButton"));
+    QVERIFY(showsFocusRing(focused()));
+    press(Qt::Key_Tab);
+    QCOMPARE(nameOf(focused()), QStringLiteral("confirmButton"));
+    press(Qt::Key_Tab);
+    // Space and Enter press the ringed button: here "Cancel".
+    press(Qt::Key_Space);
+    QVERIFY(waitUntil([&] { return !dialogOpen(QStringLiteral("batchConfirmDialog")); }));
+    openBatch();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    QVERIFY(waitUntil([&] { return !dialogOpen(QStringLiteral("batchConfirmDialog")); }));
+
+    // Escape cancels.
+    openBatch();
+    press(Qt::Key_Escape);
+    QVERIFY(waitUntil([&] { return !dialogOpen(QStringLiteral("batchConfirmDialog")); }));
+    QVERIFY(existsNoFollow(first));
+    QCOMPARE(m_app->scan().selectedIDs().size(), 1);
+
+    // Enter with no button focused presses the default: the move.
+    openBatch();
+    press(Qt::Key_Return);
+    QVERIFY(waitUntil([&] { return !existsNoFollow(first); }));
+}
+
+void KeyboardTest::shortcutsChooseSearchAndScanAgain()
+{
+    // Ctrl+F does nothing before there is anything to search.
+    press(Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(!m_ui->shows(QStringLiteral("searchField")));
+    scanWithCtrlO();
+
+    press(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(nameOf(focused()), QStringLiteral("searchField"));
+    QVERIFY(showsFocusRing(focused()));
+    for (const char key : {'g', 'a', 'm'})
+        QTest::keyClick(m_app->window(), key);
+    QCOMPARE(m_app->scan().searchText(), QStringLiteral("gam"));
+    press(Qt::Key_Escape);
+    QCOMPARE(m_app->scan().searchText(), QString());
+    QCOMPARE(m_ui->text(QStringLiteral("searchField")), QString());
+
+    // F5 scans the same folder again and finds what is new in it.
+    writeFile(m_home->file("Downloads/delta.zip"), 1 * MB);
+    QCOMPARE(m_app->scan().files().size(), 3);
+    press(Qt::Key_F5);
+    QVERIFY(waitUntil([&] { return !m_app->scan().scanning() && m_app->scan().files().size() == 4; }));
+    QCOMPARE(*m_app->scan().scannedURL(), m_home->path());
+}
+
+void KeyboardTest::settingsCloseWithCtrlWAndEscape()
+{
+    const auto openSettings = [&]() -> QQuickWindow* {
+        press(Qt::Key_Comma, Qt::ControlModifier);
+        QQuickWindow* settings = m_app->settingsWindow();
+        if (!waitUntil([&] { return m_app->settingsWindow() && m_app->settingsWindow()->isVisible(); }))
+            return nullptr;
+        settings = m_app->settingsWindow();
+        settings->requestActivate();
+        return QTest::qWaitForWindowActive(settings) ? settings : nullptr;
+    };
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_W), QKeyCombination(Qt::Key_Escape)}) {
+        QQuickWindow* settings = openSettings();
+        QVERIFY(settings);
+        QTest::keyClick(settings, key.key(), key.keyboardModifiers());
+        QVERIFY(waitUntil([&] { return !settings->isVisible(); }));
+        m_app->window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
+    }
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
