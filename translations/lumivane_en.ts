@@ -223,6 +223,14 @@
         <source>Show in Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show %1 in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DuplicateGroupHeader</name>
@@ -284,6 +292,26 @@
         <source>Show in Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select %1 for cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show %1 in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why %1 cannot be moved to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FolderChildRow</name>
@@ -313,6 +341,26 @@
     </message>
     <message>
         <source>Move to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select %1 for cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show %1 in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why %1 cannot be moved to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -53,8 +53,8 @@ Rectangle {
                 padding: 9
                 focusPolicy: Qt.TabFocus
                 // Drawn by the content below; readers hear it, and which section is shown.
-                text: modelData
-                Accessible.name: modelData
+                text: Shell.sectionTitle(modelData)
+                Accessible.name: text
                 Accessible.selected: modelData === sidebar.section
                 onClicked: sidebar.chosen(modelData)
                 background: Rectangle {
