@@ -16,7 +16,7 @@ ComboBox {
     // would announce as an unnamed edit box inside the menu.
     contentItem: Label {
         leftPadding: 12
-        rightPadding: menu.indicator ? menu.indicator.width : 1
+        rightPadding: 1
         text: menu.displayText
         font: menu.font
         color: Theme.text
