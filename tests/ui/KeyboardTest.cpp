@@ -82,6 +82,7 @@ private:
     QQuickItem* list() const { return m_ui->item(QStringLiteral("fileListView")); }
     // The file of the list's current row.
     QString currentName() const;
+    bool currentRowBuilt() const;
     bool dialogOpen(const QString& name) const
     {
         QObject* dialog = m_ui->object(name);
@@ -148,6 +149,15 @@ void KeyboardTest::showAllFiles()
     }));
 }
 
+// The list's current row, once its row is built (rows are built over the frames after they
+// appear, and keys reach a row that is built).
+bool KeyboardTest::currentRowBuilt() const
+{
+    QQuickItem* view = list();
+    auto* current = view ? view->property("currentItem").value<QQuickItem*>() : nullptr;
+    return current && current->findChild<QQuickItem*>(QStringLiteral("fileRow"));
+}
+
 QString KeyboardTest::currentName() const
 {
     QQuickItem* view = list();
@@ -195,6 +205,7 @@ void KeyboardTest::fileListKeysActOnTheCurrentRow()
     press(Qt::Key_Down);
     press(Qt::Key_Up);
     QCOMPARE(currentName(), names.at(1));
+    QVERIFY(waitUntil([&] { return currentRowBuilt(); }));
     const QByteArray current = m_home->file("Downloads/" + names.at(1).toUtf8());
 
     // Space selects and unselects; a reader hears the select box's state.
@@ -244,6 +255,7 @@ void KeyboardTest::batchDialogAnswersTabSpaceEnterAndEscape()
     showAllFiles();
     const QByteArray first = m_home->file("Downloads/" + m_ui->rowNames().at(0).toUtf8());
     list()->forceActiveFocus(Qt::TabFocusReason);
+    QVERIFY(waitUntil([&] { return currentRowBuilt(); }));
     press(Qt::Key_Space);
     QCOMPARE(m_app->scan().selectedIDs().size(), 1);
 
