@@ -145,17 +145,21 @@ void KeyboardTest::showAllFiles()
     QVERIFY(m_ui->click(QStringLiteral("sidebarRow:All Files")));
     QVERIFY(waitUntil([&] {
         QObject* sorted = m_ui->object(QStringLiteral("sortedFileList"));
-        return sorted && !sorted->property("sorting").toBool() && m_ui->rows().size() == 3;
+        // The list's own rows: the Overview's largest files are rows too, until its screen goes.
+        return sorted && !sorted->property("sorting").toBool() && list() && list()->property("count").toInt() == 3 &&
+               !m_ui->shows(QStringLiteral("overviewView")) && m_ui->rows().size() == 3 && currentRowBuilt();
     }));
 }
 
-// The list's current row, once its row is built (rows are built over the frames after they
-// appear, and keys reach a row that is built).
+// The list's current row is built (rows are built over the frames after they appear) and
+// open to its actions.
 bool KeyboardTest::currentRowBuilt() const
 {
     QQuickItem* view = list();
     auto* current = view ? view->property("currentItem").value<QQuickItem*>() : nullptr;
-    return current && current->findChild<QQuickItem*>(QStringLiteral("fileRow"));
+    QQuickItem* select = current ? current->findChild<QQuickItem*>(QStringLiteral("selectButton")) : nullptr;
+    // Row actions wait while the model is still busy after the scan.
+    return select && select->isEnabled();
 }
 
 QString KeyboardTest::currentName() const

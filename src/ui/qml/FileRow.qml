@@ -19,7 +19,8 @@ Item {
     readonly property int buttonFocus: inKeyboardList ? Qt.NoFocus : Qt.TabFocus
 
     function toggleSelection() {
-        if (selectButton.visible && selectButton.enabled)
+        // By the rule that shows the select box: a row that is still being shown is not visible yet.
+        if (row.canTrash && !row.item.restricted && Shell.rowActionsEnabled)
             Shell.toggleSelection(row.item)
     }
     function askToTrash() {

@@ -23,7 +23,7 @@ Item {
 
     // The keyboard's row actions (FileListView); the row's buttons stay out of the Tab order.
     function toggleSelection() {
-        if (selectButton.visible && selectButton.enabled)
+        if (!row.isFolder && !row.entry.restricted && Shell.rowActionsEnabled)
             Shell.toggleSelection(row.entry)
     }
     function askToTrash() {
