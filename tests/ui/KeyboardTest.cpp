@@ -259,9 +259,11 @@ void KeyboardTest::batchDialogAnswersTabSpaceEnterAndEscape()
     showAllFiles();
     const QByteArray first = m_home->file("Downloads/" + m_ui->rowNames().at(0).toUtf8());
     list()->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
     QVERIFY(waitUntil([&] { return currentRowBuilt(); }));
     press(Qt::Key_Space);
-    QCOMPARE(m_app->scan().selectedIDs().size(), 1);
+    QVERIFY(waitUntil([&] { return m_app->scan().selectedIDs().size() == 1; }));
 
     const auto openBatch = [&] {
         QVERIFY(m_ui->click(QStringLiteral("cleanUpButton")));
