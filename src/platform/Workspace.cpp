@@ -7,6 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 
@@ -44,9 +45,17 @@ void Workspace::launch(const QString& program, const QStringList& arguments, std
     m_launcher(program, arguments, std::move(done));
 }
 
+std::function<void(bool)> Workspace::reportingFailure(Request request, const QByteArray& path)
+{
+    return [self = QPointer<Workspace>(this), request, path](bool ok) {
+        if (!ok && self)
+            Q_EMIT self->unhandled(request, path);
+    };
+}
+
 void Workspace::openFolderOf(const QByteArray& path)
 {
-    launch(QStringLiteral("xdg-open"), {fileUrl(paths::parent(path))}, [](bool) {});
+    launch(QStringLiteral("xdg-open"), {fileUrl(paths::parent(path))}, reportingFailure(Request::Reveal, path));
 }
 
 void Workspace::reveal(const QByteArray& path)
@@ -73,7 +82,7 @@ void Workspace::reveal(const QByteArray& path)
 
 void Workspace::open(const QByteArray& path)
 {
-    launch(QStringLiteral("xdg-open"), {fileUrl(path)}, [](bool) {});
+    launch(QStringLiteral("xdg-open"), {fileUrl(path)}, reportingFailure(Request::Open, path));
 }
 
 void Workspace::openTrash(const QByteArray& homeTrashFiles)
@@ -81,6 +90,7 @@ void Workspace::openTrash(const QByteArray& homeTrashFiles)
     launch(QStringLiteral("gio"), {QStringLiteral("open"), QStringLiteral("trash:///")},
            [this, homeTrashFiles](bool ok) {
                if (!ok)
-                   launch(QStringLiteral("xdg-open"), {fileUrl(homeTrashFiles)}, [](bool) {});
+                   launch(QStringLiteral("xdg-open"), {fileUrl(homeTrashFiles)},
+                          reportingFailure(Request::OpenTrash, homeTrashFiles));
            });
 }

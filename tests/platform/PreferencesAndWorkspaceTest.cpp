@@ -52,30 +52,46 @@ private Q_SLOTS:
         QCOMPARE(Preferences(dir.filePath("p.ini")).boolValue(Preferences::kShareAnonymousImpact), false);
     }
 
+    // Each launch ends as `answers` says, in turn ('y' worked, 'n' failed); when the last way
+    // fails, the request is reported as unhandled, once.
     void workspaceAsksTheDesktop_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<bool>("firstSucceeds");
+        QTest::addColumn<QString>("answers");
         QTest::addColumn<QStringList>("expected"); // "program args..." per launch
+        QTest::addColumn<bool>("unhandled");
         QTest::newRow("reveal without a file manager service")
-            << "reveal" << true << QStringList{"xdg-open file:///data/a%20b"};
-        QTest::newRow("open keeps bytes") << "open" << true << QStringList{"xdg-open file:///data/a%20b/caf%E9.txt"};
-        QTest::newRow("trash view") << "trash" << true << QStringList{"gio open trash:///"};
+            << "reveal"
+            << "y" << QStringList{"xdg-open file:///data/a%20b"} << false;
+        QTest::newRow("reveal, nothing opens the folder") << "reveal"
+                                                          << "n" << QStringList{"xdg-open file:///data/a%20b"} << true;
+        QTest::newRow("open keeps bytes") << "open"
+                                          << "y" << QStringList{"xdg-open file:///data/a%20b/caf%E9.txt"} << false;
+        QTest::newRow("open, no application for it")
+            << "open"
+            << "n" << QStringList{"xdg-open file:///data/a%20b/caf%E9.txt"} << true;
+        QTest::newRow("trash view") << "trash"
+                                    << "y" << QStringList{"gio open trash:///"} << false;
         QTest::newRow("trash folder when the view fails")
-            << "trash" << false
-            << QStringList{"gio open trash:///", "xdg-open file:///home/u/.local/share/Trash/files"};
+            << "trash"
+            << "ny" << QStringList{"gio open trash:///", "xdg-open file:///home/u/.local/share/Trash/files"} << false;
+        QTest::newRow("neither the view nor the folder opens")
+            << "trash"
+            << "nn" << QStringList{"gio open trash:///", "xdg-open file:///home/u/.local/share/Trash/files"} << true;
     }
     void workspaceAsksTheDesktop()
     {
         QFETCH(QString, action);
-        QFETCH(bool, firstSucceeds);
+        QFETCH(QString, answers);
         QFETCH(QStringList, expected);
+        QFETCH(bool, unhandled);
         Workspace workspace;
         workspace.setUseFileManagerService(false);
+        QSignalSpy reported(&workspace, &Workspace::unhandled);
         QStringList launched;
         workspace.setLauncher([&](const QString& program, const QStringList& args, std::function<void(bool)> done) {
             launched << (QStringList{program} + args).join(' ');
-            done(launched.size() == 1 ? firstSucceeds : true);
+            done(answers.at(launched.size() - 1) == QLatin1Char('y'));
         });
         if (action == "reveal")
             workspace.reveal("/data/a b/file.txt");
@@ -84,6 +100,7 @@ private Q_SLOTS:
         else
             workspace.openTrash("/home/u/.local/share/Trash/files");
         QCOMPARE(launched, expected);
+        QCOMPARE(reported.count(), unhandled ? 1 : 0);
     }
 
     // On a private session bus where no file manager is activatable: the file manager shows the item when
