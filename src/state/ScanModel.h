@@ -41,6 +41,9 @@ class ScanModel : public QObject {
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(bool duplicateScanning READ duplicateScanning NOTIFY duplicateScanningChanged)
+    Q_PROPERTY(qint64 duplicateFilesHashed READ duplicateFilesHashed NOTIFY duplicateProgressChanged)
+    Q_PROPERTY(qint64 duplicateFilesToHash READ duplicateFilesToHash NOTIFY duplicateProgressChanged)
+    Q_PROPERTY(qint64 duplicateBytesRead READ duplicateBytesRead NOTIFY duplicateProgressChanged)
     Q_PROPERTY(bool duplicatesAnalyzed READ duplicatesAnalyzed NOTIFY duplicatesAnalyzedChanged)
     Q_PROPERTY(bool developerScanning READ developerScanning NOTIFY developerScanningChanged)
     Q_PROPERTY(bool developerAnalyzed READ developerAnalyzed NOTIFY developerAnalyzedChanged)
@@ -72,6 +75,10 @@ public:
     const QList<FileList>& duplicateGroups() const { return m_duplicateGroups; }
     bool duplicateScanning() const { return m_duplicateScanning; }
     bool duplicatesAnalyzed() const { return m_duplicatesAnalyzed; }
+    // How far the running verification has read; refreshed a few times a second.
+    qint64 duplicateFilesHashed() const { return m_duplicateFilesHashed; }
+    qint64 duplicateFilesToHash() const { return m_duplicateFilesToHash; }
+    qint64 duplicateBytesRead() const { return m_duplicateBytesRead; }
     const QList<DeveloperCleanupTarget>& developerTargets() const { return m_developerTargets; }
     bool developerScanning() const { return m_developerScanning; }
     bool developerAnalyzed() const { return m_developerAnalyzed; }
@@ -90,6 +97,8 @@ public:
     void dismissError(); // the alert was dismissed: `error` becomes absent
     // A screen refuses an action with a reason (a restricted row's move button): the alert shows it.
     void presentError(const QString& text) { setError(text); }
+    // A passing word for the status line (the desktop could not do what a button asked).
+    void showStatus(const QString& text) { setStatus(text); }
 
     // ---- Plain state (read by screens and tests) ----------------------------------------
     const QUuid& generation() const { return m_generation; }
@@ -197,6 +206,7 @@ Q_SIGNALS:
     void duplicateGroupsChanged();
     void duplicateScanningChanged();
     void duplicatesAnalyzedChanged();
+    void duplicateProgressChanged();
     void developerTargetsChanged();
     void developerScanningChanged();
     void developerAnalyzedChanged();
@@ -269,6 +279,8 @@ private:
     void finishCleanupProgress();
     void removeFromSelection(const QSet<QUuid>& ids, const QByteArrayList& pathPrefixes);
     void discardDuplicateResults();
+    // Duplicate verification (ScanModelDuplicates.cpp).
+    void publishDuplicateProgress(const DuplicateProgress& progress);
     void showReceipt(const CleanupResult& result);
 
     PlatformServices m_services;
@@ -290,6 +302,9 @@ private:
     QList<FileList> m_duplicateGroups;
     bool m_duplicateScanning = false;
     bool m_duplicatesAnalyzed = false;
+    qint64 m_duplicateFilesHashed = 0;
+    qint64 m_duplicateFilesToHash = 0;
+    qint64 m_duplicateBytesRead = 0;
     QList<DeveloperCleanupTarget> m_developerTargets;
     bool m_developerScanning = false;
     bool m_developerAnalyzed = false;

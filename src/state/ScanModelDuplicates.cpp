@@ -4,6 +4,13 @@
 #include "duplicates/DuplicateSearch.h"
 #include "duplicates/KeeperOrder.h"
 
+#include <chrono>
+
+namespace {
+// The verifying thread reports after every chunk read; the window needs a few a second.
+constexpr std::chrono::milliseconds kProgressInterval{100};
+} // namespace
+
 void ScanModel::analyzeDuplicates()
 {
     analyzeDuplicatesWithProgress({});
@@ -17,14 +24,31 @@ void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const Duplicate
     const QUuid token = m_generation;
     publish(m_duplicateScanning, true, &ScanModel::duplicateScanningChanged);
     publish(m_duplicatesAnalyzed, false, &ScanModel::duplicatesAnalyzedChanged);
+    publishDuplicateProgress({});
     // The copy ids change first: observers of the groups read them.
     m_duplicateCopyIDs.clear();
     publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
 
+    // The caller's report, and the published progress, handed to this thread now and then.
+    using Clock = std::chrono::steady_clock;
+    auto lastPublished = std::make_shared<Clock::time_point>(); // the verifying thread's alone
+    DuplicateProgressCallback report = [this, inbox = m_inbox, token, lastPublished,
+                                        progress = std::move(progress)](const DuplicateProgress& now) {
+        if (progress)
+            progress(now);
+        const Clock::time_point time = Clock::now();
+        if (time - *lastPublished < kProgressInterval)
+            return;
+        *lastPublished = time;
+        inbox->post([this, token, now] {
+            if (m_duplicateScanning && m_generation == token)
+                publishDuplicateProgress(now);
+        });
+    };
     m_duplicateTask = startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, token, files = m_files,
-                                                                  progress = std::move(progress),
+                                                                  report = std::move(report),
                                                                   search = std::move(search)](std::stop_token stop) {
-        QList<FileList> groups = search ? search->finish(files, stop, progress) : findDuplicates(files, stop, progress);
+        QList<FileList> groups = search ? search->finish(files, stop, report) : findDuplicates(files, stop, report);
         if (stop.stop_requested())
             return;
         inbox->post([this, stop, token, groups = std::move(groups)] {
@@ -41,4 +65,13 @@ void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const Duplicate
             publish(m_duplicatesAnalyzed, true, &ScanModel::duplicatesAnalyzedChanged);
         });
     });
+}
+
+void ScanModel::publishDuplicateProgress(const DuplicateProgress& progress)
+{
+    PublishBatch batch(*this);
+    m_duplicateFilesHashed = progress.filesHashed;
+    m_duplicateFilesToHash = progress.filesToHash;
+    m_duplicateBytesRead = progress.bytesRead;
+    changed(&ScanModel::duplicateProgressChanged);
 }

@@ -93,6 +93,13 @@ QQuickWindow* LumivaneApp::openSettings()
         }
     }
     m_settings->reload();
+    // A dialog of the main window: kept above it, and opened over its middle.
+    if (m_window && !m_settingsWindow->isVisible()) {
+        m_settingsWindow->setTransientParent(m_window);
+        QRect frame(QPoint(), m_settingsWindow->size());
+        frame.moveCenter(m_window->geometry().center());
+        m_settingsWindow->setPosition(frame.topLeft());
+    }
     m_settingsWindow->show();
     m_settingsWindow->raise();
     m_settingsWindow->requestActivate();

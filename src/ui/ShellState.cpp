@@ -10,6 +10,7 @@
 #include "platform/Workspace.h"
 #include "state/ScanModel.h"
 
+#include <QFile>
 #include <QQmlEngine>
 
 namespace {
@@ -41,8 +42,8 @@ ShellState::ShellState(ScanModel* scan, Workspace* workspace, QObject* parent)
     : QObject(parent), m_scan(scan), m_workspace(workspace), m_overview(new OverviewState(scan, this))
 {
     for (auto changed :
-         {&ScanModel::scanningChanged, &ScanModel::duplicateScanningChanged, &ScanModel::cleanupBusyChanged,
-          &ScanModel::cleanupCompletedChanged, &ScanModel::cleanupTotalChanged})
+         {&ScanModel::scanningChanged, &ScanModel::duplicateScanningChanged, &ScanModel::duplicateProgressChanged,
+          &ScanModel::cleanupBusyChanged, &ScanModel::cleanupCompletedChanged, &ScanModel::cleanupTotalChanged})
         connect(scan, changed, this, &ShellState::progressChanged);
     // The running count of a scan.
     connect(scan, &ScanModel::filesChanged, this, [this] {
@@ -54,6 +55,8 @@ ShellState::ShellState(ScanModel* scan, Workspace* workspace, QObject* parent)
     connect(scan, &ScanModel::cleanupBusyChanged, this, &ShellState::selectionChanged);
     connect(scan, &ScanModel::scanningChanged, this, &ShellState::selectionChanged);
     connect(scan, &ScanModel::cleanupReceiptChanged, this, &ShellState::receiptChanged);
+    if (m_workspace)
+        connect(m_workspace, &Workspace::unhandled, this, &ShellState::reportUnhandled);
     refreshSelection();
 }
 
@@ -96,7 +99,18 @@ bool ShellState::showsProgress() const
 
 bool ShellState::progressDeterminate() const
 {
-    return m_scan->cleanupBusy() && m_scan->cleanupTotal() > 1;
+    if (m_scan->cleanupBusy())
+        return m_scan->cleanupTotal() > 1;
+    return !m_scan->scanning() && m_scan->duplicateScanning() && m_scan->duplicateFilesToHash() > 0;
+}
+
+double ShellState::progressFraction() const
+{
+    if (!progressDeterminate())
+        return 0;
+    if (m_scan->cleanupBusy())
+        return double(m_scan->cleanupCompleted()) / m_scan->cleanupTotal();
+    return double(m_scan->duplicateFilesHashed()) / m_scan->duplicateFilesToHash();
 }
 
 QString ShellState::progressText() const
@@ -106,6 +120,9 @@ QString ShellState::progressText() const
             .arg(groupedNumber(m_scan->cleanupCompleted()));
     if (m_scan->scanning())
         return tr("%Ln files found", nullptr, int(m_scan->files().size()));
+    if (m_scan->duplicateFilesToHash() > 0)
+        return tr("Verifying duplicates: %1 of %Ln files hashed, %2 read", nullptr, int(m_scan->duplicateFilesToHash()))
+            .arg(groupedNumber(m_scan->duplicateFilesHashed()), formatByteCount(m_scan->duplicateBytesRead()));
     return tr("Verifying duplicates");
 }
 
@@ -144,6 +161,18 @@ void ShellState::refreshSelection()
                                 Q_EMIT self->selectionChanged();
                             });
                         });
+}
+
+// Every screen's Open, Show in Folder and Open Trash ask the one workspace; when nothing on the
+// desktop could do it, the status line says so instead of nothing happening.
+void ShellState::reportUnhandled(Workspace::Request request, const QByteArray& path)
+{
+    const QString name = QFile::decodeName(paths::lastComponent(path).toByteArray());
+    switch (request) {
+    case Workspace::Request::Reveal: m_scan->showStatus(tr("No file manager could show “%1”.").arg(name)); break;
+    case Workspace::Request::Open: m_scan->showStatus(tr("No application could open “%1”.").arg(name)); break;
+    case Workspace::Request::OpenTrash: m_scan->showStatus(tr("No file manager could open the Trash.")); break;
+    }
 }
 
 QString ShellState::selectionCountText() const

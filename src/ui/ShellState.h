@@ -29,6 +29,7 @@ class ShellState : public QObject {
     // Progress row
     Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY progressChanged)
     Q_PROPERTY(bool progressDeterminate READ progressDeterminate NOTIFY progressChanged)
+    Q_PROPERTY(double progressFraction READ progressFraction NOTIFY progressChanged)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
     Q_PROPERTY(bool showsStop READ showsStop NOTIFY progressChanged)
     // Selection bar and its confirmation
@@ -63,6 +64,7 @@ public:
 
     bool showsProgress() const;
     bool progressDeterminate() const;
+    double progressFraction() const; // 0 to 1, of a determinate progress
     QString progressText() const;
     bool showsStop() const;
 
@@ -129,6 +131,7 @@ Q_SIGNALS:
 
 private:
     void refreshSelection();
+    void reportUnhandled(Workspace::Request request, const QByteArray& path);
 
     QPointer<ScanModel> m_scan;
     QPointer<Workspace> m_workspace;

@@ -5,6 +5,7 @@
 #include "FileListModel.h"
 #include "LumivaneApp.h"
 #include "SettingsState.h"
+#include "ShellState.h"
 #include "WindowDriver.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void movedRowPressedAgainSaysItIsGone();
     void longNamesKeepTheirButtonsAtTheMinimumSize();
     void progressRowAndStop();
+    void duplicateVerificationShowsHowFarItRead();
+    void statusLineSaysWhatTheDesktopCouldNotDo();
     void settingsWindowTogglesTheOptIn();
     void folderDialogChoosesTheFolderToScan();
 
@@ -560,7 +563,7 @@ void ContentViewTest::progressRowAndStop()
     ScanModelTestAccess::beginCleanup(scan, 3, QStringLiteral("Moving…"));
     QVERIFY(m_ui->shows(QStringLiteral("progressRow")));
     QCOMPARE(m_ui->text(QStringLiteral("progressText")), QStringLiteral("Cleaning up 0 of 3"));
-    QVERIFY(m_ui->shows(QStringLiteral("cleanupProgressBar")));
+    QVERIFY(m_ui->shows(QStringLiteral("progressBar")));
     QVERIFY(!m_ui->shows(QStringLiteral("progressSpinner")));
     QVERIFY(!m_ui->shows(QStringLiteral("stopButton")));
     QVERIFY(!m_ui->item(QStringLiteral("cleanUpButton"))->isEnabled());
@@ -583,6 +586,45 @@ void ContentViewTest::progressRowAndStop()
     QVERIFY(!m_ui->shows(QStringLiteral("progressRow")));
 }
 
+void ContentViewTest::duplicateVerificationShowsHowFarItRead()
+{
+    writeFile(m_home->file("Documents/copy one.iso"), 3 * MB, std::nullopt, 'd');
+    writeFile(m_home->file("Downloads/copy two.iso"), 3 * MB, std::nullopt, 'd');
+    scanFromTheWelcomeScreen();
+    ScanModel& scan = m_app->scan();
+    // What the progress row shows each time the verification's progress arrives.
+    QStringList shown;
+    connect(&scan, &ScanModel::duplicateProgressChanged, this, [&] {
+        if (m_ui->shows(QStringLiteral("progressBar")))
+            shown << m_ui->text(QStringLiteral("progressText"));
+    });
+    scan.analyzeDuplicates();
+    QTRY_VERIFY(scan.duplicatesAnalyzed());
+    QVERIFY(!shown.isEmpty());
+    const QRegularExpression line(QStringLiteral("^Verifying duplicates: [0-2] of 2 files hashed, .+ read$"));
+    for (const QString& text : shown)
+        QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
+    QCOMPARE(scan.duplicateFilesToHash(), 2);
+    QVERIFY(!m_ui->shows(QStringLiteral("progressRow")));
+}
+
+void ContentViewTest::statusLineSaysWhatTheDesktopCouldNotDo()
+{
+    scanFromTheWelcomeScreen();
+    showSection(QStringLiteral("All Files"));
+    QVERIFY(waitSorted());
+    m_app->workspace().setLauncher([](const QString&, const QStringList&, std::function<void(bool)> done) {
+        done(false);
+    });
+    QQuickItem* row = m_ui->row(QStringLiteral("report.pdf"));
+    QVERIFY(m_ui->click(WindowDriver::child(row, "openButton")));
+    QCOMPARE(m_ui->text(QStringLiteral("statusLine")), QStringLiteral("No application could open “report.pdf”."));
+    QVERIFY(m_ui->click(WindowDriver::child(row, "revealButton")));
+    QCOMPARE(m_ui->text(QStringLiteral("statusLine")), QStringLiteral("No file manager could show “report.pdf”."));
+    m_app->shell().openTrash();
+    QCOMPARE(m_ui->text(QStringLiteral("statusLine")), QStringLiteral("No file manager could open the Trash."));
+}
+
 void ContentViewTest::settingsWindowTogglesTheOptIn()
 {
     m_app->window()->requestActivate();
@@ -591,6 +633,8 @@ void ContentViewTest::settingsWindowTogglesTheOptIn()
     QVERIFY(waitUntil([&] { return m_app->settingsWindow() && m_app->settingsWindow()->isVisible(); }));
     QQuickWindow* settings = m_app->settingsWindow();
     QCOMPARE(settings->size(), QSize(470, 300));
+    QCOMPARE(settings->transientParent(), m_app->window());
+    QVERIFY((settings->geometry().center() - m_app->window()->geometry().center()).manhattanLength() <= 2);
     QVERIFY(QTest::qWaitForWindowExposed(settings));
     WindowDriver window(settings);
     QCOMPARE(window.text(QStringLiteral("shareImpactExplanation")),

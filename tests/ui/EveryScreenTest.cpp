@@ -155,8 +155,8 @@ private Q_SLOTS:
     }
 
     // What each screen really draws: the colour of every shown text against the pixels behind it.
-    // At the minimum window size and one and a half times the desktop's font size, every text
-    // still fits.
+    // At the minimum window size every text still fits, from 0.8 to 1.5 times the desktop's
+    // font size: the light scheme is looked at with the largest font, the dark with the smallest.
     // And what a screen reader hears: every control has a name, and select boxes say whether
     // they are checked.
     void everyScreenIsReadableInBothSchemes()
@@ -167,6 +167,8 @@ private Q_SLOTS:
         const QFont normalFont = QGuiApplication::font();
         QFont largeFont = normalFont;
         largeFont.setPixelSize(QFontInfo(normalFont).pixelSize() * 3 / 2);
+        QFont smallFont = normalFont;
+        smallFont.setPixelSize(QFontInfo(normalFont).pixelSize() * 4 / 5);
         QGuiApplication::setFont(largeFont);
         const auto restoreFont = qScopeGuard([&] { QGuiApplication::setFont(normalFont); });
         const std::unique_ptr<LumivaneApp> started = startOnDemoHome(home);
@@ -182,10 +184,12 @@ private Q_SLOTS:
             if (name == QStringLiteral("selection") && !anyCheckedBox(window))
                 problems << name + QStringLiteral(": no select box reads as checked");
             appearance->setSchemeOverride(ColorScheme::Dark);
+            QGuiApplication::setFont(smallFont);
             settleEvents(120);
-            for (const QString& text : inspection::lowContrastTexts(window))
-                problems << name + QStringLiteral(" (dark): ") + text;
+            for (const QString& text : inspection::lowContrastTexts(window) + inspection::overflowingTexts(window))
+                problems << name + QStringLiteral(" (dark, small font): ") + text;
             appearance->setSchemeOverride(ColorScheme::Light);
+            QGuiApplication::setFont(largeFont);
             return true;
         });
         appearance->setSchemeOverride(std::nullopt);

@@ -137,10 +137,9 @@ Item {
                 anchors.centerIn: parent
                 visible: junkState.measuring
                 spacing: 10
-                BusyIndicator {
+                Spinner {
                     Layout.alignment: Qt.AlignHCenter
-                    implicitWidth: 32
-                    implicitHeight: 32
+                    size: 32
                     running: parent.visible
                 }
                 Label {
@@ -158,7 +157,7 @@ Item {
                 clip: true
                 model: junkState.targets
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                ScrollBar.vertical: ListScrollBar {}
                 delegate: DeveloperTargetRow {
                     width: ListView.view.width
                     junk: junkState

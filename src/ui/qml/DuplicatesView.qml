@@ -62,10 +62,9 @@ Item {
         visible: duplicates.phase === DuplicatesState.Verifying
         spacing: 14
 
-        BusyIndicator {
+        Spinner {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 44
-            implicitHeight: 44
+            size: 44
             running: parent.visible
         }
         Label {
@@ -111,6 +110,7 @@ Item {
                 canTrash: true
                 badge: keeperBadge
                 inKeyboardList: true
+                badgeHue: keeperBadge !== "" ? Theme.purple : Theme.green
             }
         }
 

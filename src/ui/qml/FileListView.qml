@@ -14,7 +14,7 @@ ListView {
     keyNavigationEnabled: true
     highlightMoveDuration: 0
     highlightResizeDuration: 0
-    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+    ScrollBar.vertical: ListScrollBar {}
     Accessible.role: Accessible.List
 
     highlight: Item {

@@ -13,6 +13,8 @@ Item {
     required property bool selected
     property bool canTrash: true
     property string badge: ""
+    // SAFE is green; a list may mark its rows in another hue (the keeper of a duplicate group).
+    property color badgeHue: Theme.green
     property bool confirmTrash: false
     property bool inKeyboardList: false
     readonly property string shownBadge: badge !== "" ? badge : item.automaticBadge
@@ -33,6 +35,10 @@ Item {
     implicitWidth: 600
     Accessible.role: Accessible.ListItem
     Accessible.name: item.name
+
+    RowHighlight {
+        selected: row.selected
+    }
 
     RowLayout {
         id: content
@@ -105,7 +111,7 @@ Item {
                     implicitWidth: badgeText.implicitWidth + 10
                     implicitHeight: badgeText.implicitHeight + 2
                     radius: height / 2
-                    color: Theme.tinted(Theme.green, 0.12)
+                    color: Theme.tinted(row.badgeHue, 0.12)
                     Label {
                         id: badgeText
                         objectName: "badgeText"
@@ -113,7 +119,7 @@ Item {
                         text: row.shownBadge
                         font.pixelSize: Theme.caption2Size
                         font.bold: true
-                        color: Theme.green
+                        color: row.badgeHue
                     }
                 }
                 Item { Layout.fillWidth: true }

@@ -46,6 +46,10 @@ Item {
     Accessible.role: Accessible.ListItem
     Accessible.name: name
 
+    RowHighlight {
+        selected: row.selected
+    }
+
     MouseArea {
         anchors.fill: parent
         enabled: row.isFolder

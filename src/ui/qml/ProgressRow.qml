@@ -18,12 +18,10 @@ Item {
 
         ProgressBar {
             id: bar
-            objectName: "cleanupProgressBar"
+            objectName: "progressBar"
             visible: Shell.progressDeterminate
             Layout.preferredWidth: 120
-            from: 0
-            to: Math.max(1, Shell.scan.cleanupTotal)
-            value: Shell.scan.cleanupCompleted
+            value: Shell.progressFraction
             background: Rectangle {
                 implicitWidth: 120
                 implicitHeight: 6

@@ -71,6 +71,8 @@ ApplicationWindow {
                     Layout.fillWidth: true
                     text: qsTr("Share anonymous cleaned-space totals")
                     font.pixelSize: Theme.bodySize
+                    // The Basic style fills an on switch with the palette's dark colour.
+                    palette.dark: Theme.accentFill
                     checked: window.settings.shareImpact
                     onToggled: window.settings.shareImpact = checked
                     focusPolicy: Qt.TabFocus

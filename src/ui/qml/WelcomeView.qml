@@ -69,7 +69,7 @@ Item {
             color: Theme.secondary
         }
 
-        // Side by side when they fit, else one under another.
+        // Side by side when they fit, else one under another, as wide as the widest.
         GridLayout {
             id: startButtons
             Layout.alignment: Qt.AlignHCenter
@@ -80,7 +80,7 @@ Item {
             rowSpacing: 10
             ActionButton {
                 id: scanHome
-                Layout.fillWidth: true
+                Layout.fillWidth: startButtons.columns === 1
                 objectName: "scanHome"
                 text: qsTr("Scan Home")
                 symbol: "house"
@@ -90,7 +90,7 @@ Item {
             }
             ActionButton {
                 id: chooseFolder
-                Layout.fillWidth: true
+                Layout.fillWidth: startButtons.columns === 1
                 objectName: "chooseFolder"
                 text: qsTr("Choose Folder")
                 symbol: "folder"
@@ -100,7 +100,7 @@ Item {
             }
             ActionButton {
                 id: scanRoot
-                Layout.fillWidth: true
+                Layout.fillWidth: startButtons.columns === 1
                 objectName: "scanWholeComputer"
                 text: qsTr("Scan Whole Computer")
                 symbol: "internaldrive"
