@@ -56,8 +56,7 @@ private Q_SLOTS:
         if (!m_bus.start())
             QSKIP("no dbus-daemon to run a private session bus");
         // The portal answers from a connection of its own, as another process would.
-        m_portalBus =
-            std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("portal")));
+        m_portalBus = std::make_unique<QDBusConnection>(m_bus.connectAs(QStringLiteral("portal")));
         QVERIFY(m_portalBus->isConnected());
     }
 
@@ -79,9 +78,9 @@ private Q_SLOTS:
         QFETCH(Preference, expected);
         SettingsPortal portal(value);
         OldSettingsPortal oldPortal_(value);
-        QObject* served = oldPortal ? static_cast<QObject*>(&oldPortal_) : &portal;
-        QVERIFY(m_portalBus->registerObject(kPortalPath, served, QDBusConnection::ExportAllSlots));
-        QVERIFY(m_portalBus->registerService(kPortalService));
+        const ServedObject served(*m_portalBus, kPortalService, kPortalPath,
+                                  oldPortal ? static_cast<QObject*>(&oldPortal_) : &portal);
+        QVERIFY(served.isServed());
 
         DesktopColorScheme scheme;
         QSignalSpy changed(&scheme, &DesktopColorScheme::preferenceChanged);
@@ -93,9 +92,6 @@ private Q_SLOTS:
             QVERIFY(changed.wait(3000));
         }
         QCOMPARE(scheme.preference(), expected);
-
-        m_portalBus->unregisterService(kPortalService);
-        m_portalBus->unregisterObject(kPortalPath);
     }
 
     // Without a portal the window decides from its palette; nothing waits or fails.
@@ -113,8 +109,8 @@ private Q_SLOTS:
     void followsTheSettingWhileRunning()
     {
         SettingsPortal portal(2);
-        QVERIFY(m_portalBus->registerObject(kPortalPath, &portal, QDBusConnection::ExportAllSlots));
-        QVERIFY(m_portalBus->registerService(kPortalService));
+        const ServedObject served(*m_portalBus, kPortalService, kPortalPath, &portal);
+        QVERIFY(served.isServed());
         DesktopColorScheme scheme;
         QSignalSpy changed(&scheme, &DesktopColorScheme::preferenceChanged);
         scheme.start();
@@ -127,9 +123,6 @@ private Q_SLOTS:
         QVERIFY(changed.wait(3000));
         QCOMPARE(scheme.preference(), Preference::Dark);
         QCOMPARE(changed.count(), 2);
-
-        m_portalBus->unregisterService(kPortalService);
-        m_portalBus->unregisterObject(kPortalPath);
     }
 
 private:

@@ -68,8 +68,7 @@ private Q_SLOTS:
     {
         if (!m_bus.start())
             QSKIP("no dbus-daemon to run a private session bus");
-        m_portalBus =
-            std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("portal")));
+        m_portalBus = std::make_unique<QDBusConnection>(m_bus.connectAs(QStringLiteral("portal")));
         QVERIFY(m_portalBus->isConnected());
     }
 
@@ -97,12 +96,8 @@ private Q_SLOTS:
         QFETCH(Outcome, outcome);
         QFETCH(QByteArray, folder);
         FileChooserPortal portal(*m_portalBus, response, uris);
-        QVERIFY(m_portalBus->registerObject(kPortalPath, &portal, QDBusConnection::ExportAllSlots));
-        QVERIFY(m_portalBus->registerService(kPortalService));
-        const auto unregister = qScopeGuard([&] {
-            m_portalBus->unregisterService(kPortalService);
-            m_portalBus->unregisterObject(kPortalPath);
-        });
+        const ServedObject served(*m_portalBus, kPortalService, kPortalPath, &portal);
+        QVERIFY(served.isServed());
 
         PortalFolderChooser chooser;
         const PortalFolderChooser::Choice choice =
@@ -123,12 +118,9 @@ private Q_SLOTS:
     void aPortalThatQuitsEndsTheWait()
     {
         FileChooserPortal portal(*m_portalBus, 0, {}, false);
-        QVERIFY(m_portalBus->registerObject(kPortalPath, &portal, QDBusConnection::ExportAllSlots));
-        QVERIFY(m_portalBus->registerService(kPortalService));
-        QTimer::singleShot(200, this, [&] {
-            m_portalBus->unregisterService(kPortalService);
-            m_portalBus->unregisterObject(kPortalPath);
-        });
+        ServedObject served(*m_portalBus, kPortalService, kPortalPath, &portal);
+        QVERIFY(served.isServed());
+        QTimer::singleShot(200, this, [&] { served.withdraw(); });
         PortalFolderChooser chooser;
         QCOMPARE(chooser.chooseFolder(QStringLiteral("Choose"), "/home/ada").outcome, Outcome::Unavailable);
     }

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 // A file manager on the bus that records what it was asked to show.
 class FakeFileManager : public QObject {
@@ -122,10 +124,11 @@ private Q_SLOTS:
                 QStringLiteral("org.freedesktop.FileManager1")))
             QSKIP("a file manager is installed as an activatable service: the bus would start it");
         FakeFileManager fileManager;
+        std::optional<ServedObject> served;
         if (fileManagerRunning) {
-            QVERIFY(other.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager,
-                                         QDBusConnection::ExportAllSlots));
-            QVERIFY(other.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+            served.emplace(other, QStringLiteral("org.freedesktop.FileManager1"),
+                           QStringLiteral("/org/freedesktop/FileManager1"), &fileManager);
+            QVERIFY(served->isServed());
         }
 
         Workspace workspace;
@@ -143,8 +146,6 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(launched, QStringList{"xdg-open file:///data/a%20b"});
         }
-        other.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
-        other.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
     }
 
 private:

@@ -23,3 +23,21 @@ bool PrivateSessionBus::start()
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
     return !m_address.isEmpty() && QDBusConnection::sessionBus().isConnected();
 }
+
+ServedObject::ServedObject(QDBusConnection connection, QString service, QString path, QObject* object)
+    : m_connection(std::move(connection)), m_service(std::move(service)), m_path(std::move(path))
+{
+    const bool registered = m_connection.registerObject(m_path, object, QDBusConnection::ExportAllSlots);
+    m_served = registered && m_connection.registerService(m_service);
+    if (registered && !m_served)
+        m_connection.unregisterObject(m_path);
+}
+
+void ServedObject::withdraw()
+{
+    if (!m_served)
+        return;
+    m_served = false;
+    m_connection.unregisterService(m_service);
+    m_connection.unregisterObject(m_path);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QProcess>
 #include <QString>
 
@@ -16,8 +17,29 @@ public:
     // Starts the bus once; false when dbus-daemon cannot run here.
     bool start();
     QString address() const { return m_address; }
+    // A connection of its own to this bus, as another process would have.
+    QDBusConnection connectAs(const QString& name) const { return QDBusConnection::connectToBus(m_address, name); }
 
 private:
     QProcess m_daemon;
     QString m_address;
+};
+
+// An object served under a well-known name on a connection, until withdrawn or destroyed:
+// a fake peer a test puts on the bus and always takes away again.
+class ServedObject {
+public:
+    ServedObject(QDBusConnection connection, QString service, QString path, QObject* object);
+    ~ServedObject() { withdraw(); }
+    ServedObject(const ServedObject&) = delete;
+    ServedObject& operator=(const ServedObject&) = delete;
+
+    bool isServed() const { return m_served; }
+    void withdraw();
+
+private:
+    QDBusConnection m_connection;
+    QString m_service;
+    QString m_path;
+    bool m_served = false;
 };
