@@ -134,7 +134,7 @@ private:
 
     qsizetype lookUp(const FolderNode& node)
     {
-        const QByteArray standardized = node.standardized ? node.path : paths::standardize(node.path);
+        const QByteArray standardized = node.standardized ? node.path() : paths::standardize(node.path());
         const QByteArrayView folder = outermostNodeModules(standardized);
         if (folder.isEmpty() || !folder.startsWith(m_homePrefix))
             return -1;

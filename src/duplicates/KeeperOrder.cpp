@@ -30,7 +30,7 @@ int keeperScore(const FileItem& item)
     // The user's own folders by whatever name the desktop gives them, as the scan that
     // found the item knew them.
     const FolderNode* folder = item.folder();
-    const FolderFacts facts = folder && folder->factsHome ? folder->facts : FolderFacts();
+    const FolderFacts facts = folder && folder->hasFacts ? folder->facts : FolderFacts();
     int score = (p.contains("/documents/") || p.contains("/desktop/") || facts.keeperFavoured) ? 30 : 0;
     if (p.contains("/downloads/") || facts.inDownloads)
         score -= 10;

@@ -5,11 +5,14 @@
 
 #include <QHashFunctions>
 #include <QRandomGenerator>
+#include <QVarLengthArray>
 
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <type_traits>
 
 // Records live in slabs of 64 KiB, each aligned to its size, so that a record's slab is
 // found from the record's address alone: copying or dropping a FileItem touches the slab's
@@ -60,10 +63,69 @@ quint32 offsetIn(const FileRecord* record)
     return quint32(reinterpret_cast<quintptr>(record) & quintptr(kSlabBytes - 1));
 }
 
+// A folder's name follows its last field directly; the top of a chain that holds a home
+// keeps it alive in a slot after its name, for every node below it.
+static_assert(std::is_standard_layout_v<FolderNode>);
+constexpr size_t kFolderNameOffset = offsetof(FolderNode, standardized) + 1;
+using HomeOwner = std::shared_ptr<const HomePaths>;
+
+size_t homeOwnerOffset(size_t nameLength)
+{
+    return (kFolderNameOffset + nameLength + alignof(HomeOwner) - 1) & ~(alignof(HomeOwner) - 1);
+}
+
+bool ownsHome(const FolderNode* folder)
+{
+    return !folder->parent && folder->home;
+}
+
+HomeOwner* homeOwnerOf(FolderNode* folder)
+{
+    return reinterpret_cast<HomeOwner*>(reinterpret_cast<char*>(folder) + homeOwnerOffset(folder->nameLength));
+}
+
+// Drops a reference, and with the last one the folder and then whichever of its ancestors
+// it held the last reference on: a loop, as a chain can be deeper than the stack.
 void releaseFolder(FolderNode* folder)
 {
-    if (folder && !folder->ref.deref())
-        delete folder;
+    while (folder && !folder->ref.deref()) {
+        FolderNode* parent = folder->parent;
+        if (ownsHome(folder))
+            std::destroy_at(homeOwnerOf(folder));
+        folder->~FolderNode();
+        std::free(folder);
+        folder = parent;
+    }
+}
+
+// `out` followed by a separator, unless it ends with one, and `component` without any
+// leading separator: paths::append's rule, applied in place.
+void appendComponent(QByteArray& out, QByteArrayView component)
+{
+    if (out.isEmpty() || out.back() != '/')
+        out.append('/');
+    while (!component.isEmpty() && component.front() == '/')
+        component = component.sliced(1);
+    out.append(component);
+}
+
+// The path of `folder`, with `child` appended when it is not null.
+QByteArray pathOf(const FolderNode* folder, QByteArrayView child)
+{
+    QVarLengthArray<const FolderNode*, 32> chain;
+    qsizetype length = child.size() + 1;
+    for (const FolderNode* node = folder; node; node = node->parent) {
+        chain.append(node);
+        length += qsizetype(node->nameLength) + 1;
+    }
+    QByteArray out;
+    out.reserve(length);
+    out.append(chain.back()->name());
+    for (qsizetype i = chain.size() - 2; i >= 0; --i)
+        appendComponent(out, chain[i]->name());
+    if (!child.isNull())
+        appendComponent(out, child);
+    return out;
 }
 
 void releaseSlab(FileSlab* slab)
@@ -114,6 +176,21 @@ QUuid idFor(quint64 keyHi, quint64 keyLo, quint64 seq)
                  uchar(lo >> 32), uchar(lo >> 24), uchar(lo >> 16), uchar(lo >> 8), uchar(lo));
 }
 } // namespace
+
+QByteArrayView FolderNode::name() const
+{
+    return {reinterpret_cast<const char*>(this) + kFolderNameOffset, qsizetype(nameLength)};
+}
+
+QByteArray FolderNode::path() const
+{
+    return pathOf(this, QByteArrayView());
+}
+
+QByteArray FolderNode::pathWith(QByteArrayView child) const
+{
+    return pathOf(this, child.isNull() ? QByteArrayView("") : child);
+}
 
 FileItem::FileItem(const FileRecord* record) : d(record)
 {
@@ -178,7 +255,7 @@ QByteArray FileItem::path() const
 {
     if (!d)
         return {};
-    return paths::append(d->folder->path, name());
+    return d->folder->pathWith(name());
 }
 
 QByteArrayView FileItem::name() const
@@ -186,9 +263,9 @@ QByteArrayView FileItem::name() const
     return d ? QByteArrayView(d->name(), d->nameLength) : QByteArrayView();
 }
 
-QByteArrayView FileItem::folderPath() const
+QByteArray FileItem::folderPath() const
 {
-    return d ? QByteArrayView(d->folder->path) : QByteArrayView();
+    return d ? d->folder->path() : QByteArray();
 }
 
 const FolderNode* FileItem::folder() const
@@ -251,16 +328,47 @@ FileItemFactory::~FileItemFactory()
         releaseSlab(m_slab);
 }
 
-FolderNode* FileItemFactory::newFolder(QByteArray path, std::shared_ptr<const HomePaths> home)
+// A node with its name and `extraBytes` after it, its parent and home not yet set.
+FolderNode* FileItemFactory::allocateFolder(QByteArrayView name, size_t extraBytes)
 {
-    auto* folder = new FolderNode;
+    const size_t nameLength = size_t(name.size());
+    const size_t bytes = extraBytes > 0 ? homeOwnerOffset(nameLength) + extraBytes
+                                        : std::max(sizeof(FolderNode), kFolderNameOffset + nameLength);
+    void* memory = std::malloc(bytes);
+    if (!memory)
+        throw std::bad_alloc();
+    auto* folder = new (memory) FolderNode;
     folder->ref.ref();
     folder->number = m_nextFolder++;
-    folder->path = std::move(path);
+    folder->nameLength = quint32(nameLength);
+    if (nameLength > 0)
+        std::memcpy(reinterpret_cast<char*>(folder) + kFolderNameOffset, name.data(), nameLength);
     folder->standardized = true;
+    return folder;
+}
+
+FolderNode* FileItemFactory::newFolder(QByteArrayView path, std::shared_ptr<const HomePaths> home)
+{
+    FolderNode* folder = allocateFolder(path, home ? sizeof(HomeOwner) : 0);
     if (home) {
-        folder->facts = folderFacts(folder->path, *home);
-        folder->factsHome = std::move(home);
+        folder->home = home.get();
+        folder->facts = folderFacts(path, *home);
+        folder->hasFacts = true;
+        new (homeOwnerOf(folder)) HomeOwner(std::move(home));
+    }
+    return folder;
+}
+
+FolderNode* FileItemFactory::newSubfolder(FolderNode* parent, QByteArrayView name, Facts facts)
+{
+    FolderNode* folder = allocateFolder(name, 0);
+    parent->ref.ref();
+    folder->parent = parent;
+    folder->standardized = parent->standardized;
+    folder->home = parent->home;
+    if (folder->home && facts == Facts::Computed) {
+        folder->facts = folderFacts(folder->path(), *folder->home);
+        folder->hasFacts = true;
     }
     return folder;
 }

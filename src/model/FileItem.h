@@ -15,16 +15,26 @@
 
 struct HomePaths;
 
-// A folder met by a scan: its path once, shared by every file in it. Immutable once
-// published; `facts` are computed by the scan for `factsHome` before any file of the folder
-// leaves the walking thread.
+// A folder met by a scan, shared by every file in it: its name and a link to its parent
+// folder's node, so that a folder's path is stored once however deep the tree (the top of a
+// chain holds a whole path). Immutable once published; a folder's `facts` are computed by
+// the scan for `home` before any file of the folder leaves the walking thread. Made and freed
+// by FileItemFactory alone: the name follows the node in the same allocation.
 struct FolderNode {
     QAtomicInt ref{0};
-    quint32 number = 0;        // dense within the factory that made it, from 0: a table index
-    QByteArray path;           // no trailing slash ("/" for the root)
-    bool standardized = false; // the path is already in standard form
-    std::shared_ptr<const HomePaths> factsHome;
+    quint32 number = 0;              // dense within the factory that made it, from 0: a table index
+    FolderNode* parent = nullptr;    // holds a reference; null at the top of the chain
+    const HomePaths* home = nullptr; // the chain's home, kept alive by its top; may be null
     FolderFacts facts;
+    quint32 nameLength = 0;
+    bool hasFacts = false;     // `facts` hold for `home`
+    bool standardized = false; // the path is already in standard form
+
+    QByteArrayView name() const;
+    // No trailing slash ("/" for the root); built from the chain of names.
+    QByteArray path() const;
+    // The path with "/" and `child` after it, in one allocation.
+    QByteArray pathWith(QByteArrayView child) const;
 };
 
 struct FileSlab;
@@ -47,9 +57,9 @@ public:
 
     bool isNull() const { return d == nullptr; }
     QUuid id() const;
-    QByteArray path() const;           // the location exactly as the walk met it
-    QByteArrayView name() const;       // last path component
-    QByteArrayView folderPath() const; // no trailing slash
+    QByteArray path() const;       // the location exactly as the walk met it
+    QByteArrayView name() const;   // last path component
+    QByteArray folderPath() const; // no trailing slash
     const FolderNode* folder() const;
     qint64 bytes() const;
     std::optional<qint64> modifiedMs() const; // ms since the epoch, UTC
@@ -87,13 +97,21 @@ public:
     FileItemFactory(const FileItemFactory&) = delete;
     FileItemFactory& operator=(const FileItemFactory&) = delete;
 
-    // A folder node for a standardized folder path, with its facts for `home`.
-    FolderNode* newFolder(QByteArray path, std::shared_ptr<const HomePaths> home);
+    // The top of a chain: a node for a whole standardized folder path, with its facts for
+    // `home` (when not null), which it keeps alive for every node below it.
+    FolderNode* newFolder(QByteArrayView path, std::shared_ptr<const HomePaths> home);
+    // A node named `name` inside `parent` (holding a reference on it). Its facts for the
+    // chain's home are computed unless skipped: a folder that holds no file itself and is
+    // there only as its subfolders' parent needs none, nor the path they are computed from.
+    enum class Facts { Computed, Skipped };
+    FolderNode* newSubfolder(FolderNode* parent, QByteArrayView name, Facts facts);
     void releaseFolder(FolderNode* folder); // drops the factory's own reference
 
     FileItem make(FolderNode* folder, QByteArrayView name, qint64 bytes, std::optional<qint64> modifiedMs);
 
 private:
+    FolderNode* allocateFolder(QByteArrayView name, size_t extraBytes);
+
     FileSlab* m_slab = nullptr;
     size_t m_slabBytes = 0;
     quint64 m_keyHi = 0;

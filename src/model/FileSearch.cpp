@@ -18,7 +18,7 @@ FileList filterFiles(const FileList& files, const QString& searchText)
         const FolderNode* folder = item.folder();
         auto it = folderMatches.constFind(folder);
         if (it == folderMatches.cend()) {
-            const QString folderPath = QFile::decodeName(folder->path + '/');
+            const QString folderPath = QFile::decodeName(folder->pathWith(""));
             it = folderMatches.insert(folder, folderPath.contains(searchText, Qt::CaseInsensitive));
         }
         if (*it || QFile::decodeName(item.path()).contains(searchText, Qt::CaseInsensitive))

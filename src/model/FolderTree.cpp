@@ -90,7 +90,7 @@ private:
     static constexpr quint32 kOutside = FolderTree::kNoFolder; // a folder not below the root
 
     // The files of one folder record of the scan. Until the folders are made, `folder` is
-    // free, and holds the index of the record's standardized path when it needed one.
+    // free, and holds the index of the record's standardized path.
     struct Record {
         const FolderNode* node = nullptr;
         qint64 bytes = 0;
@@ -153,11 +153,7 @@ private:
         m_records.resize(m_numbered);
     }
 
-    QByteArrayView pathOf(const Record& record) const
-    {
-        return record.node->standardized ? QByteArrayView(record.node->path)
-                                         : QByteArrayView(m_standardPaths[record.folder]);
-    }
+    QByteArrayView pathOf(const Record& record) const { return m_standardPaths[record.folder]; }
 
     bool countFilesByFolder()
     {
@@ -171,9 +167,10 @@ private:
             }))
             return false;
         for (Record& record : m_records) {
-            if (record.node && !record.node->standardized) {
+            if (record.node && record.fileCount > 0) {
                 record.folder = quint32(m_standardPaths.size());
-                m_standardPaths.append(paths::standardize(record.node->path));
+                const QByteArray path = record.node->path();
+                m_standardPaths.append(record.node->standardized ? path : paths::standardize(path));
             }
         }
         return true;
@@ -370,6 +367,7 @@ private:
             return false;
         m_records = {};
         m_otherRecords = {};
+        m_standardPaths = {};
 
         QList<std::pair<qint64, quint32>> sizes;
         for (qsizetype f = 0; f < entries.size(); ++f) {

@@ -65,10 +65,10 @@ FolderFacts factsOf(const FileItem& item, const HomePaths& home)
     const FolderNode* folder = item.folder();
     if (!folder)
         return {};
-    if (folder->factsHome && (folder->factsHome.get() == &home || *folder->factsHome == home))
+    if (folder->hasFacts && (folder->home == &home || *folder->home == home))
         return folder->facts;
     if (folder->standardized)
-        return folderFacts(folder->path, home);
+        return folderFacts(folder->path(), home);
     return folderFacts(paths::parent(paths::standardize(item.path())), home);
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
@@ -138,6 +139,7 @@ public:
     {
         raiseOpenFileLimit();
         m_path = root.toByteArray();
+        m_rootPath = m_path;
         const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             return {};
@@ -421,9 +423,12 @@ private:
 
     // Hands on the files of `task`; an entered folder then stays open on `open` for its
     // subfolders. False when the walk was stopped.
-    bool enter(FolderTask& task, std::vector<OpenFolder>& open)
+    bool enter(FolderTask& task, std::deque<OpenFolder>& open)
     {
-        open.push_back(OpenFolder{&task, WalkFolder{}, 0, m_path.size()});
+        WalkFolder folder;
+        folder.parent = open.empty() ? nullptr : &open.back().folder;
+        folder.name = open.empty() ? QByteArrayView(m_rootPath) : QByteArrayView(task.name);
+        open.push_back(OpenFolder{&task, folder, 0, m_path.size()});
         bool handedOn = false;
         if (!handOnFiles(task, open.back().folder, handedOn)) {
             if (handedOn)
@@ -437,12 +442,12 @@ private:
     }
 
     // Hands on a folder's files, then each subfolder's in turn, keeping the open folders on
-    // a stack of its own (a tree can be deeper than any thread's stack) and their paths in
-    // one buffer. A subfolder is freed once handed on. False when the walk was stopped;
-    // nothing more is freed then, as the helper may still list below.
+    // a stack of its own (a tree can be deeper than any thread's stack; a deque, so that a
+    // folder's parent stays where its WalkFolder points) and their paths in one buffer. A subfolder is freed once
+    // handed on. False when the walk was stopped; nothing more is freed then, as the helper may still list below.
     bool handOn(FolderTask& root)
     {
-        std::vector<OpenFolder> open;
+        std::deque<OpenFolder> open;
         bool completed = enter(root, open);
         while (completed && !open.empty()) {
             OpenFolder& current = open.back();
@@ -484,6 +489,7 @@ private:
     const std::unique_ptr<char[]> m_ownBuffer = std::make_unique<char[]>(kChunk);
     bool m_rootIsSlash = false; // read-only once the walk runs
     QByteArray m_path;          // of the folder being handed on; the calling thread alone
+    QByteArray m_rootPath;      // the root's WalkFolder names it
 
     std::atomic<bool> m_sawStop{false};
 

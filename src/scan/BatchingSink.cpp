@@ -1,16 +1,38 @@
 #include "scan/BatchingSink.h"
 
+#include <vector>
+
 BatchingSink::BatchingSink(std::shared_ptr<const HomePaths> home, std::function<void(FileList)> deliver)
     : m_home(std::move(home)), m_deliver(std::move(deliver))
 {
     m_batch.reserve(kFileBatchSize);
 }
 
+FolderNode* BatchingSink::nodeOf(WalkFolder& folder)
+{
+    if (folder.sinkData)
+        return static_cast<FolderNode*>(folder.sinkData);
+    // The open folders above it that have no node yet (they held no file), outermost last:
+    // made top down, each linked to its parent's node. A loop, as a tree can be deeper than
+    // the stack.
+    std::vector<WalkFolder*> missing;
+    for (WalkFolder* f = &folder; f && !f->sinkData; f = f->parent)
+        missing.push_back(f);
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        WalkFolder& f = **it;
+        if (!f.parent) {
+            f.sinkData = m_factory.newFolder(f.name, m_home);
+            continue;
+        }
+        const auto facts = &f == &folder ? FileItemFactory::Facts::Computed : FileItemFactory::Facts::Skipped;
+        f.sinkData = m_factory.newSubfolder(static_cast<FolderNode*>(f.parent->sinkData), f.name, facts);
+    }
+    return static_cast<FolderNode*>(folder.sinkData);
+}
+
 void BatchingSink::file(WalkFolder& folder, QByteArrayView name, const FileMeta& meta)
 {
-    if (!folder.sinkData)
-        folder.sinkData = m_factory.newFolder(folder.path, m_home);
-    auto* node = static_cast<FolderNode*>(folder.sinkData);
+    FolderNode* node = nodeOf(folder);
     m_batch.append(m_factory.make(node, name, meta.size,
                                   meta.hasModified ? std::optional<qint64>(meta.modifiedMs) : std::nullopt));
     if (m_batch.size() == kFileBatchSize)

@@ -21,6 +21,9 @@ public:
     void flush();
 
 private:
+    // The folder's node, made with those of its open ancestors that have none yet.
+    FolderNode* nodeOf(WalkFolder& folder);
+
     std::shared_ptr<const HomePaths> m_home;
     std::function<void(FileList)> m_deliver;
     FileItemFactory m_factory;

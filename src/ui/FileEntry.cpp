@@ -30,8 +30,8 @@ QString FileEntry::folder() const
 {
     if (!isValid())
         return {};
-    const QByteArrayView folder = m_item.folderPath();
-    return QFile::decodeName(folder.isEmpty() ? QByteArray("/") : folder.toByteArray());
+    const QByteArray folder = m_item.folderPath();
+    return QFile::decodeName(folder.isEmpty() ? QByteArray("/") : folder);
 }
 
 QString FileEntry::sizeText() const

@@ -1,5 +1,6 @@
 #include "platform/FileWalker.h"
 #include "scan/AllocatedSize.h"
+#include "scan/BatchingSink.h"
 
 #include "state/ScanModel.h"
 #include "support/DeepTree.h"
@@ -18,8 +19,21 @@ using namespace testsupport;
 
 namespace {
 
+// The path a folder's chain of names spells.
+QByteArray pathOfNames(const WalkFolder& folder)
+{
+    QByteArrayList names;
+    for (const WalkFolder* f = &folder; f; f = f->parent)
+        names.prepend(f->name.toByteArray());
+    QByteArray path = names.takeFirst();
+    for (const QByteArray& name : names)
+        path += (path.endsWith('/') ? "" : "/") + name;
+    return path;
+}
+
 // Records what a sink hears, checking that folders nest: a folder's files arrive while it
-// is the innermost open folder, and each folder is left once, after everything inside it.
+// is the innermost open folder, its names up the chain of parents spell its path, and each
+// folder is left once, after everything inside it.
 class RecordingSink final : public WalkSink {
 public:
     void file(WalkFolder& folder, QByteArrayView name, const FileMeta& meta) override
@@ -28,6 +42,8 @@ public:
         if (!folder.sinkData) {
             folder.sinkData = reinterpret_cast<void*>(++m_entered);
             m_open.push_back(folder.path);
+            if (pathOfNames(folder) != folder.path)
+                m_faults.append("names spell " + pathOfNames(folder) + " for " + folder.path);
         }
         if (m_open.empty() || m_open.back() != folder.path)
             m_faults.append("file outside the innermost folder: " + folder.path);
@@ -243,6 +259,18 @@ private Q_SLOTS:
             oneFile = qint64(st.st_blocks) * 512;
         }
         QCOMPARE(::allocatedSize(root), 10 * oneFile);
+
+        // A scan's records link each folder to its parent's node: the paths come out whole,
+        // and the chain is freed without recursing per level once its items go.
+        {
+            FileList items;
+            BatchingSink scanSink(HomePaths::from(root), [&](FileList batch) { items.append(batch); });
+            QVERIFY(!walkTree(root, WalkOptions{}, {}, scanSink).stopped);
+            scanSink.flush();
+            QCOMPARE(items.size(), kLevels / 10'000);
+            QCOMPARE(items.last().path(), expectedLast + "/f");
+            QCOMPARE(items.first().folderPath().size(), root.size() + 10'000 * 2);
+        }
 
         // A stop deep in the chain leaves every folder it entered, and nothing leaks.
         const int descriptorsBefore = openDescriptors();

@@ -1,0 +1,98 @@
+#include "model/FileItem.h"
+#include "model/ItemRules.h"
+
+#include <QDateTime>
+#include <QTest>
+
+namespace {
+const QDateTime kNow(QDate(2026, 6, 15), QTime(12, 0));
+} // namespace
+
+// A scan's records name their folder by a chain of folder names: the paths they give are the
+// ones the walk met, and the rules see what they would see on the whole path.
+class FileItemTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pathsFromAChainOfFolders_data()
+    {
+        QTest::addColumn<QByteArray>("top");
+        QTest::addColumn<QByteArrayList>("subfolders");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("folderPath");
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("the root alone") << QByteArray("/") << QByteArrayList{} << QByteArray("f") << QByteArray("/")
+                                        << QByteArray("/f");
+        QTest::newRow("below the root") << QByteArray("/") << QByteArrayList{"usr", "lib"} << QByteArray("x.so")
+                                        << QByteArray("/usr/lib") << QByteArray("/usr/lib/x.so");
+        QTest::newRow("below a deeper top")
+            << QByteArray("/home/ann") << QByteArrayList{"Downloads", "new\nline", "caf\xe9"} << QByteArray("a b.dmg")
+            << QByteArray("/home/ann/Downloads/new\nline/caf\xe9")
+            << QByteArray("/home/ann/Downloads/new\nline/caf\xe9/a b.dmg");
+    }
+
+    void pathsFromAChainOfFolders()
+    {
+        QFETCH(QByteArray, top);
+        QFETCH(QByteArrayList, subfolders);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, folderPath);
+        QFETCH(QByteArray, path);
+        FileItem item;
+        {
+            FileItemFactory factory;
+            std::vector<FolderNode*> chain{factory.newFolder(top, nullptr)};
+            for (const QByteArray& subfolder : subfolders)
+                chain.push_back(factory.newSubfolder(chain.back(), subfolder, FileItemFactory::Facts::Computed));
+            item = factory.make(chain.back(), name, 1, std::nullopt);
+            for (FolderNode* folder : chain)
+                factory.releaseFolder(folder); // the item alone keeps the chain now
+        }
+        QCOMPARE(item.folderPath(), folderPath);
+        QCOMPARE(item.path(), path);
+        QCOMPARE(item.name(), QByteArrayView(name));
+        QCOMPARE(item.folder()->path(), folderPath);
+    }
+
+    // Facts a subfolder keeps, or skips, agree with the rules applied to the whole path; the
+    // home the chain's top holds outlives every handle on it but the items'.
+    void factsOfSubfoldersAgreeWithThePureRule()
+    {
+        FileList scanned;
+        {
+            FileItemFactory factory;
+            FolderNode* top = factory.newFolder("/home/ann", HomePaths::from("/home/ann"));
+            for (const QByteArrayList& names :
+                 {QByteArrayList{"Downloads", "installers"}, QByteArrayList{".config", "x"},
+                  QByteArrayList{"Projects", "node_modules", "pkg"}}) {
+                FolderNode* folder = top;
+                top->ref.ref();
+                for (const QByteArray& name : names) {
+                    const auto facts =
+                        &name == &names.back() ? FileItemFactory::Facts::Computed : FileItemFactory::Facts::Skipped;
+                    FolderNode* sub = factory.newSubfolder(folder, name, facts);
+                    factory.releaseFolder(folder);
+                    folder = sub;
+                }
+                scanned.append(factory.make(folder, "Tool.deb", 5, kNow.addDays(-90).toMSecsSinceEpoch()));
+                QVERIFY(folder->hasFacts);
+                QVERIFY(!folder->parent->hasFacts);
+                factory.releaseFolder(folder);
+            }
+            factory.releaseFolder(top);
+        }
+        const auto home = HomePaths::from("/home/ann");
+        for (const FileItem& item : scanned) {
+            const FileItem standalone = FileItem::make(item.path(), 5, item.modifiedMs());
+            QCOMPARE(cleanupRestriction(item, *home), cleanupRestriction(standalone, *home));
+            QCOMPARE(safeToDeleteReason(item, *home, ScanCutoffs::at(kNow)),
+                     safeToDeleteReason(standalone, *home, ScanCutoffs::at(kNow)));
+            QCOMPARE(isPlanEligible(item, *home), isPlanEligible(standalone, *home));
+        }
+        QVERIFY(safeToDeleteReason(scanned[0], *home, ScanCutoffs::at(kNow)).has_value());
+        QVERIFY(cleanupRestriction(scanned[1], *home).has_value());
+    }
+};
+
+QTEST_GUILESS_MAIN(FileItemTest)
+#include "FileItemTest.moc"
