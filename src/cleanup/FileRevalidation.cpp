@@ -28,10 +28,9 @@ bool allDigits(QByteArrayView text)
 
 // Inside the home trash, or inside any $topdir/.Trash/$uid or $topdir/.Trash-$uid: moving it
 // again would orphan the .trashinfo that restores it.
-bool insideATrash(const QByteArray& resolvedPath, const HomePaths& home)
+bool insideATrash(const QByteArray& resolvedPath, const HomeTrash& homeTrash)
 {
-    const QByteArray homeTrash = paths::append(FreedesktopTrash::dataHomeFor(home.home), "Trash");
-    if (paths::isInside(resolvedPath, homeTrash) || paths::isInside(resolvedPath, paths::resolveSymlinks(homeTrash)))
+    if (paths::isInside(resolvedPath, homeTrash.path) || paths::isInside(resolvedPath, homeTrash.resolved))
         return true;
     const QByteArrayList parts = paths::components(resolvedPath);
     for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -44,14 +43,14 @@ bool insideATrash(const QByteArray& resolvedPath, const HomePaths& home)
 }
 
 // Where the item lies, whatever its rules: places never moved whole.
-std::optional<QString> placeFailure(const QByteArray& resolvedPath, const HomePaths& home)
+std::optional<QString> placeFailure(const QByteArray& resolvedPath, const HomePaths& home, const HomeTrash& trash)
 {
     if (paths::parent(resolvedPath) == "/")
         return kTopLevel;
     if ((!home.home.isEmpty() && resolvedPath == home.home) ||
         (!home.resolvedHome.isEmpty() && resolvedPath == home.resolvedHome))
         return kHomeFolder;
-    if (insideATrash(resolvedPath, home))
+    if (insideATrash(resolvedPath, trash))
         return kInTrash;
     if (filesystem::isMountPoint(resolvedPath))
         return kMountPoint;
@@ -87,22 +86,37 @@ std::optional<QString> restrictionFailure(const QByteArray& resolved, const File
 
 } // namespace
 
+HomeTrash HomeTrash::of(const HomePaths& home)
+{
+    HomeTrash trash;
+    trash.path = paths::append(FreedesktopTrash::dataHomeFor(home.home), "Trash");
+    trash.resolved = paths::resolveSymlinks(trash.path);
+    return trash;
+}
+
 Revalidation revalidate(const FileItem& item, const HomePaths& home)
+{
+    return revalidate(item, home, HomeTrash::of(home));
+}
+
+Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeTrash& trash)
 {
     const QByteArray path = item.path();
     const std::optional<QByteArray> resolved = paths::resolvedItem(path);
     if (!resolved)
         return {{}, paths::lastComponent(path).isEmpty() ? kTopLevel : kDotName};
-    // What moves is the object itself; where a link at the end leads is judged too, once
-    // when it is no link.
+    // What moves is the object itself; where a link at the end leads is judged too. Its
+    // folders hold no link any more, so only a link at the end leads elsewhere.
     QByteArrayList judgedPaths{*resolved};
-    if (QByteArray target = paths::resolveSymlinks(*resolved); target != *resolved)
-        judgedPaths.append(std::move(target));
+    if (filesystem::isSymbolicLink(*resolved)) {
+        if (QByteArray target = paths::resolveSymlinks(*resolved); target != *resolved)
+            judgedPaths.append(std::move(target));
+    }
     for (const QByteArray& judged : judgedPaths) {
         if (std::optional<QString> restriction = restrictionFailure(judged, item, home))
             return {*resolved, restriction};
     }
-    if (std::optional<QString> place = placeFailure(*resolved, home))
+    if (std::optional<QString> place = placeFailure(*resolved, home, trash))
         return {*resolved, place};
     // An item that is gone (moved from its row already, or deleted meanwhile) is no matter of
     // permission: the move itself reports that it no longer exists.

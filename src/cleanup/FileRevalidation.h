@@ -15,5 +15,16 @@
 // Any thread.
 Revalidation revalidate(const FileItem& item, const HomePaths& home);
 
+// The home's Trash folder as the environment names it, and with its links resolved: what
+// revalidate() asks of the machine beyond the item itself. A batch of moves looks it up once.
+struct HomeTrash {
+    QByteArray path;
+    QByteArray resolved;
+    static HomeTrash of(const HomePaths& home);
+};
+
+// revalidate() with the home Trash looked up before. Any thread.
+Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeTrash& trash);
+
 // revalidate()'s failure alone. Absent: the item may be moved. Any thread.
 std::optional<QString> revalidationFailure(const FileItem& item, const HomePaths& home);

@@ -72,10 +72,10 @@ FileItem itemFor(const QByteArray& path, const HomePaths& home)
 // the revalidation (links resolved, may delete) must pass right before the move.
 CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
 {
-    return [home](const FileItem& item) -> Revalidation {
+    return [home, trash = HomeTrash::of(*home)](const FileItem& item) -> Revalidation {
         if (std::optional<QString> restriction = cleanupRestriction(item, *home))
             return {{}, restriction};
-        return revalidate(item, *home);
+        return revalidate(item, *home, trash);
     };
 }
 

@@ -27,11 +27,28 @@ bool exists(QByteArrayView path)
 }
 
 namespace {
-bool isImmutableOrAppendOnly(int folderFd, const char* name, const struct stat& st)
+constexpr quint64 kImmutableOrAppend = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+
+// What mayDeleteAt() asks of one object: statx reports the immutable and append-only flags
+// with the rest, where the file system says it knows them.
+std::optional<struct statx> objectStatx(int folderFd, const char* name)
 {
-    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+    struct statx st;
+    const int flags = (*name ? 0 : AT_EMPTY_PATH) | AT_SYMLINK_NOFOLLOW;
+    if (::statx(folderFd, name, flags, STATX_TYPE | STATX_MODE | STATX_UID, &st) != 0)
+        return std::nullopt;
+    return st;
+}
+
+// The object's own flags; with a file system that does not report them through statx, read
+// the old way (an ioctl on the opened object).
+bool isImmutableOrAppendOnly(int folderFd, const char* name, const struct statx& st)
+{
+    if (!S_ISREG(st.stx_mode) && !S_ISDIR(st.stx_mode))
         return false;
-    const int fd = ::openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if ((st.stx_attributes_mask & kImmutableOrAppend) == kImmutableOrAppend)
+        return st.stx_attributes & kImmutableOrAppend;
+    const int fd = ::openat(folderFd, *name ? name : ".", O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -77,23 +94,19 @@ bool mayDelete(QByteArrayView path)
 
 bool mayDeleteAt(int folderFd, const char* name)
 {
-    struct stat item;
-    if (::fstatat(folderFd, name, &item, AT_SYMLINK_NOFOLLOW) != 0)
+    const std::optional<struct statx> item = objectStatx(folderFd, name);
+    if (!item)
         return false;
-    struct stat dir;
-    if (::fstat(folderFd, &dir) != 0 || !S_ISDIR(dir.st_mode))
+    const std::optional<struct statx> dir = objectStatx(folderFd, "");
+    if (!dir || !S_ISDIR(dir->stx_mode))
         return false;
     // access() with the effective ids also refuses read-only mounts and immutable folders.
     if (::faccessat(folderFd, ".", W_OK | X_OK, AT_EACCESS) != 0)
         return false;
     const uid_t uid = ::geteuid();
-    if ((dir.st_mode & S_ISVTX) && uid != 0 && item.st_uid != uid && dir.st_uid != uid)
+    if ((dir->stx_mode & S_ISVTX) && uid != 0 && item->stx_uid != uid && dir->stx_uid != uid)
         return false;
-    if (isImmutableOrAppendOnly(folderFd, name, item))
-        return false;
-    if (isImmutableOrAppendOnly(folderFd, ".", dir))
-        return false;
-    return true;
+    return !isImmutableOrAppendOnly(folderFd, name, *item) && !isImmutableOrAppendOnly(folderFd, "", *dir);
 }
 
 bool isReadableFolder(QByteArrayView path)

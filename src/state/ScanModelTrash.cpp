@@ -24,7 +24,7 @@ QString batchFinishedText(int failed)
 // A scanned file moves once revalidation passes.
 CleanupCheck fileCheck(std::shared_ptr<const HomePaths> home)
 {
-    return [home](const FileItem& item) { return revalidate(item, *home); };
+    return [home, trash = HomeTrash::of(*home)](const FileItem& item) { return revalidate(item, *home, trash); };
 }
 
 // Removes the moved files from the results: by id.

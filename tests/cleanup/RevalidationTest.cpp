@@ -1,6 +1,7 @@
 #include "cleanup/FileRevalidation.h"
 #include "support/TestSupport.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <sys/mount.h>
@@ -22,6 +23,9 @@ const QString kHomeFolder =
 const QString kMountPoint =
     QStringLiteral("Another file system is mounted here. Lumivane moves what it holds, never the mount itself.");
 const QString kInTrash = QStringLiteral("Already in a Trash. Restore it or empty the Trash instead.");
+const QString kMayNotDelete =
+    QStringLiteral("This item cannot be removed by Lumivane. Show it in its folder or manage it in the owning app. "
+                   "Administrator rights do not make system files yours to remove.");
 
 void makeLink(const QByteArray& target, const QByteArray& at)
 {
@@ -80,6 +84,8 @@ private Q_SLOTS:
         row("dot-dot after a link leaves the link's target", "Documents/link/../report.txt", {});
         row("dot-dot after a link into the Library", "Downloads/liblink/../important.db", kLibrary);
         row("file through a link into the Library", "Downloads/liblink/important.db", kLibrary);
+        row("a link itself, leading into the Library", "Downloads/liblink", kLibrary);
+        row("a link itself, leading to a plain folder", "Documents/link", {});
         row("last component dot", "Documents/.", kDotName);
         row("last component dot-dot", "Documents/..", kDotName);
         row("dot after a trailing slash", "Documents/./", kDotName);
@@ -117,6 +123,40 @@ private Q_SLOTS:
         const QByteArray full = path.startsWith('/') ? path : path.isEmpty() ? home : home + '/' + path;
         const std::optional<QString> failure =
             revalidationFailure(FileItem::make(full, 0, std::nullopt), *HomePaths::from(home));
+        QCOMPARE(failure.value_or(QString()), reason);
+    }
+
+    // Flags that keep even the administrator from removing an entry, on the item or on its
+    // folder (root is refused nothing else).
+    void refusesWhatTheFileSystemKeeps_data()
+    {
+        QTest::addColumn<QByteArray>("flagged"); // below the home
+        QTest::addColumn<QByteArray>("flag");    // as chattr takes it; empty: none
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no flag") << QByteArray("kept/file.txt") << QByteArray() << QString();
+        QTest::newRow("immutable file") << QByteArray("kept/file.txt") << QByteArray("+i") << kMayNotDelete;
+        QTest::newRow("append-only file") << QByteArray("kept/file.txt") << QByteArray("+a") << kMayNotDelete;
+        QTest::newRow("immutable folder") << QByteArray("kept") << QByteArray("+i") << kMayNotDelete;
+        QTest::newRow("append-only folder") << QByteArray("kept") << QByteArray("+a") << kMayNotDelete;
+    }
+    void refusesWhatTheFileSystemKeeps()
+    {
+        QFETCH(QByteArray, flagged);
+        QFETCH(QByteArray, flag);
+        QFETCH(QString, reason);
+        TestHome home;
+        writeFile(home.file("kept/file.txt"), 10);
+        const QString target = QFile::decodeName(home.file(flagged));
+        const auto chattr = [&](const QByteArray& change) {
+            return QProcess::execute(QStringLiteral("chattr"), {QString::fromLatin1(change), target}) == 0;
+        };
+        if (!flag.isEmpty() && !chattr(flag))
+            QSKIP("chattr is not available here");
+        const std::optional<QString> failure =
+            revalidationFailure(FileItem::make(home.file("kept/file.txt"), 10, std::nullopt),
+                                *HomePaths::from(home.path()));
+        if (!flag.isEmpty())
+            QVERIFY(chattr("-" + flag.mid(1)));
         QCOMPARE(failure.value_or(QString()), reason);
     }
 
