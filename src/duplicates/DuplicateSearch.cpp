@@ -2,6 +2,7 @@
 
 #include "duplicates/ChunkHasher.h"
 #include "duplicates/KeeperOrder.h"
+#include "duplicates/TailSample.h"
 
 #include <QHash>
 #include <QSet>
@@ -22,8 +23,11 @@
 // Verification runs in named stages, each dropping files that can no longer match:
 //   size         candidates are grouped by their scanned size; unique sizes are never read;
 //   first chunk  each file of a size group is hashed up to its first chunk;
-//   rest         files whose first chunk matched another's are hashed on to their end,
-//                continuing the same SHA-256 computation, so no byte is read twice.
+//   tail         files whose first chunk matched another's, and that go on well beyond it,
+//                have their last few bytes looked at (one name of each file);
+//   rest         files whose first chunk and tail matched another's are hashed on to their
+//                end, continuing the same SHA-256 computation, so no byte is hashed twice
+//                (only the tail's few bytes are read twice).
 // The stages run again whenever new files arrive, so a size group can grow while earlier
 // members are already read. The result equals grouping by whole-file fingerprints, except
 // that names of one file (hard links: same device and inode, known once a name is opened)
@@ -38,6 +42,7 @@ struct Candidate {
     FileItem item;
     std::optional<PartialHash> read; // present once reading started
     QByteArray firstChunkKey;        // end flag + digest of the first chunk, once it is hashed
+    QByteArray tailKey;              // what the file's last bytes say, once they are looked at
     bool live = true;                // in the complete list (all are, until it arrives)
     qsizetype position = -1;         // in the complete list
 
@@ -53,6 +58,10 @@ struct Candidate {
         return key;
     }
     bool firstChunkDone() const { return !firstChunkKey.isEmpty(); }
+    // Whether the tail was looked at, where the file is worth a look there.
+    bool tailSettled() const { return !tailKey.isEmpty() || !worthATailSample(item.bytes(), kFingerprintChunkBytes); }
+    // What the file's first chunk and tail, as far as they are known, say together.
+    QByteArray matchKey() const { return firstChunkKey + tailKey; }
     bool ended() const { return read && read->ended; }
 };
 
@@ -94,18 +103,31 @@ struct SizeGroup {
         return qsizetype(std::count_if(members.begin(), members.end(), [](const auto& m) { return m->live; }));
     }
 
-    // How many distinct files among the open members share each first-chunk key.
-    QHash<QByteArray, int> firstChunkKeyCounts() const
+    // How many distinct files among the open members share each key (`key` of a member with
+    // its first chunk hashed).
+    template <typename Key>
+    QHash<QByteArray, int> distinctFilesByKey(Key&& key) const
     {
         QHash<QByteArray, int> counts;
         QSet<QByteArray> counted;
         forEachOpen([&](const Candidate& member) {
-            if (member.firstChunkDone() && !counted.contains(member.firstChunkKey + member.fileKey())) {
-                counted.insert(member.firstChunkKey + member.fileKey());
-                ++counts[member.firstChunkKey];
+            if (!member.firstChunkDone())
+                return;
+            const QByteArray memberKey = key(member);
+            if (!counted.contains(memberKey + member.fileKey())) {
+                counted.insert(memberKey + member.fileKey());
+                ++counts[memberKey];
             }
         });
         return counts;
+    }
+    QHash<QByteArray, int> firstChunkKeyCounts() const
+    {
+        return distinctFilesByKey([](const Candidate& member) { return member.firstChunkKey; });
+    }
+    QHash<QByteArray, int> matchKeyCounts() const
+    {
+        return distinctFilesByKey([](const Candidate& member) { return member.matchKey(); });
     }
 
     // The open member read to its end for each file: the hash of all its names.
@@ -181,7 +203,7 @@ private:
         while (!stop.stop_requested()) {
             if (!takeIncoming(stop))
                 break;
-            if (readPendingFirstChunks() || readPendingRests()) {
+            if (readPendingFirstChunks() || readPendingTails() || readPendingRests()) {
                 if (m_completeTaken)
                     m_settledBefore = settledCount();
                 continue;
@@ -313,21 +335,61 @@ private:
         return true;
     }
 
-    // Reads on to the end every member whose first chunk matches another file's, one name
-    // of each file.
+    // Looks at the tail of every member whose first chunk matches another file's and that is
+    // worth a look there, one name of each file (the others take its key).
+    bool readPendingTails()
+    {
+        bool read = false;
+        for (qint64 size : m_dirty) {
+            SizeGroup& group = m_bySize.at(size);
+            if (!worthATailSample(size, kFingerprintChunkBytes))
+                continue;
+            const QHash<QByteArray, int> counts = group.firstChunkKeyCounts();
+            QHash<QByteArray, QByteArray> tailOfFile;
+            group.forEachOpen([&](const Candidate& member) {
+                if (!member.tailKey.isEmpty())
+                    tailOfFile.insert(member.fileKey(), member.tailKey);
+            });
+            group.forEachOpen([&](Candidate& member) {
+                if (!member.firstChunkDone() || !member.tailKey.isEmpty() || member.ended() ||
+                    counts.value(member.firstChunkKey) < 2 || m_stop.stop_requested())
+                    return;
+                if (const auto known = tailOfFile.constFind(member.fileKey()); known != tailOfFile.cend()) {
+                    member.tailKey = *known;
+                    return;
+                }
+                qint64 bytes = 0;
+                std::optional<QByteArray> key = tailSampleKey(*member.read, size, bytes);
+                m_bytesRead.fetch_add(bytes, std::memory_order_relaxed);
+                read = true;
+                if (!key) {
+                    member.read->failed = true; // unreadable there, or no longer the file first read
+                    return;
+                }
+                member.tailKey = std::move(*key);
+                tailOfFile.insert(member.fileKey(), member.tailKey);
+            });
+        }
+        if (read && !m_stop.stop_requested())
+            reportProgress();
+        return read;
+    }
+
+    // Reads on to the end every member whose first chunk and tail match another file's, one
+    // name of each file.
     bool readPendingRests()
     {
         std::vector<Candidate*> pending;
         for (qint64 size : m_dirty) {
             SizeGroup& group = m_bySize.at(size);
-            const QHash<QByteArray, int> counts = group.firstChunkKeyCounts();
+            const QHash<QByteArray, int> counts = group.matchKeyCounts();
             const QHash<QByteArray, const Candidate*> ended = group.endedByFile();
             QSet<QByteArray> covered;
             for (auto it = ended.cbegin(); it != ended.cend(); ++it)
                 covered.insert(it.key());
             group.forEachOpen([&](Candidate& member) {
-                if (member.firstChunkDone() && !member.ended() && counts.value(member.firstChunkKey) >= 2 &&
-                    !covered.contains(member.fileKey())) {
+                if (member.firstChunkDone() && member.tailSettled() && !member.ended() &&
+                    counts.value(member.matchKey()) >= 2 && !covered.contains(member.fileKey())) {
                     covered.insert(member.fileKey());
                     pending.push_back(&member);
                 }
@@ -399,21 +461,21 @@ private:
     }
 
     // Members whose outcome is known: unreadable, read to their end (or another name of
-    // their file is), or with a first chunk that matches no other file's.
+    // their file is), or with a first chunk (or a tail) that matches no other file's.
     qint64 settledCount() const
     {
         qint64 settled = 0;
         for (const auto& [size, group] : m_bySize) {
             if (group.liveCount() < 2)
                 continue;
-            const QHash<QByteArray, int> counts = group.firstChunkKeyCounts();
+            const QHash<QByteArray, int> counts = group.matchKeyCounts();
             const QHash<QByteArray, const Candidate*> ended = group.endedByFile();
             for (const auto& member : group.members) {
                 if (!member->live)
                     continue;
                 if (member->failed() || member->ended() ||
                     (member->firstChunkDone() &&
-                     (counts.value(member->firstChunkKey) < 2 || ended.contains(member->fileKey()))))
+                     (counts.value(member->matchKey()) < 2 || ended.contains(member->fileKey()))))
                     ++settled;
             }
         }

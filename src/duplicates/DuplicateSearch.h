@@ -15,9 +15,9 @@
 // still needed and returns exactly the groups findDuplicates() returns for that list.
 //
 // Every rule of findDuplicates() holds over the whole life of the search: only candidates
-// that share their size with another are read, each file in order and each byte at most
-// once, and a file whose first chunk matches no other is not read further unless a file
-// added later matches it. Two files are read at a time, one on each core. A file read
+// that share their size with another are read, each file in order and each byte hashed at
+// most once, and a file whose first chunk (or tail) matches no other is not read further
+// unless a file added later matches it. Two files are read at a time, one on each core. A file read
 // before must still be the same, unchanged file when reading goes on, or it is left out as
 // unreadable.
 //

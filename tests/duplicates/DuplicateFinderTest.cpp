@@ -1,6 +1,7 @@
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/DuplicateSearch.h"
 #include "duplicates/KeeperOrder.h"
+#include "duplicates/TailSample.h"
 
 #include "support/DeepTree.h"
 #include "support/TestSupport.h"
@@ -20,6 +21,7 @@ using namespace testsupport;
 namespace {
 
 constexpr qint64 kChunk = kFingerprintChunkBytes;
+constexpr qint64 kTail = kTailSampleBytes;
 
 // Pseudo-random content: equal seeds give equal bytes.
 QByteArray content(qint64 size, quint32 seed)
@@ -206,8 +208,9 @@ private Q_SLOTS:
         QCOMPARE(fingerprint(path, stop.get_token()), std::nullopt);
     }
 
-    // The size and first-chunk stages must give exactly the whole-file grouping, and read
-    // each byte at most once, and no file past a first chunk that matches no other.
+    // The size, first-chunk and tail stages must give exactly the whole-file grouping, hash
+    // each byte at most once, and read no file past a first chunk or a tail that matches no
+    // other (a tail is looked at where a file goes on beyond its first chunk).
     void groupsEqualWholeFileFingerprints_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -220,35 +223,47 @@ private Q_SLOTS:
             << QStringList{"a 1000001 1", "b 1000001 1"} << QStringList{"a b"} << qint64(2'000'002);
         QTest::newRow("unique sizes are never read")
             << QStringList{"a 2000000 1", "b 2000001 1", "c 500 1"} << QStringList{} << qint64(0);
-        QTest::newRow("three of a size, two identical")
-            << QStringList{"a 2000000 1", "b 2000000 2", "c 2000000 1"} << QStringList{"a c"} << 2 * 2'000'000 + kChunk;
+        QTest::newRow("three of a size, two identical") << QStringList{"a 2000000 1", "b 2000000 2", "c 2000000 1"}
+                                                        << QStringList{"a c"} << 2 * (2'000'000 + kTail) + kChunk;
         QTest::newRow("same size, different content")
             << QStringList{"a 2000000 1", "b 2000000 2"} << QStringList{} << 2 * kChunk;
         QTest::newRow("decoy differing in the first byte") << QStringList{"a 3000000 1", "b 3000000 1^0", "c 3000000 1"}
-                                                           << QStringList{"a c"} << 2 * 3'000'000 + kChunk;
+                                                           << QStringList{"a c"} << 2 * (3'000'000 + kTail) + kChunk;
         QTest::newRow("decoy sharing the first chunk")
             << QStringList{"a 3000000 1", "b 3000000 1^1048576", "c 3000000 1"} << QStringList{"a c"}
-            << qint64(9'000'000);
-        QTest::newRow("decoy differing in the last byte")
+            << 3 * (3'000'000 + kTail);
+        QTest::newRow("decoy differing in the last byte is not read on")
             << QStringList{"a 3000000 1", "b 3000000 1^2999999", "c 3000000 1"} << QStringList{"a c"}
-            << qint64(9'000'000);
+            << 2 * 3'000'000 + kChunk + 3 * kTail;
+        QTest::newRow("decoy differing in its tail is not read on")
+            << QStringList{"a 3000000 1", "b 3000000 1^2995904", "c 3000000 1"} << QStringList{"a c"}
+            << 2 * 3'000'000 + kChunk + 3 * kTail;
+        QTest::newRow("decoy differing just before its tail")
+            << QStringList{"a 3000000 1", "b 3000000 1^2995903", "c 3000000 1"} << QStringList{"a c"}
+            << 3 * (3'000'000 + kTail);
         QTest::newRow("decoys match each other, not the original")
             << QStringList{"a 3000000 1", "b 3000000 1^2000000", "c 3000000 1^2000000"} << QStringList{"b c"}
-            << qint64(9'000'000);
+            << 3 * (3'000'000 + kTail);
+        QTest::newRow("decoys whose tails match each other, not the original")
+            << QStringList{"a 3000000 1", "b 3000000 1^2999999", "c 3000000 1^2999999"} << QStringList{"b c"}
+            << 2 * 3'000'000 + kChunk + 3 * kTail;
+        QTest::newRow("too little beyond the first chunk for a tail")
+            << QStringList{"a 1056768 1", "b 1056768 1^1056767", "c 1056768 1"} << QStringList{"a c"}
+            << qint64(3 * 1'056'768);
         QTest::newRow("files of exactly one chunk")
             << QStringList{"a 1048576 1", "b 1048576 1^1048575", "c 1048576 1"} << QStringList{"a c"} << 3 * kChunk;
         QTest::newRow("one byte past a chunk") << QStringList{"a 1048577 1", "b 1048577 1^1048576", "c 1048577 1"}
                                                << QStringList{"a c"} << 3 * (kChunk + 1);
         QTest::newRow("two groups of one size, by first member")
             << QStringList{"b1 2000000 2", "a1 2000000 1", "b2 2000000 2", "a2 2000000 1", "x 2000000 3"}
-            << QStringList{"b1 b2", "a1 a2"} << 4 * 2'000'000 + kChunk;
+            << QStringList{"b1 b2", "a1 a2"} << 4 * (2'000'000 + kTail) + kChunk;
         QTest::newRow("groups by reclaimable bytes, largest first")
             << QStringList{"l1 30000000 4", "l2 30000000 4", "m1 10000000 3", "m2 10000000 3",
                            "m3 10000000 3", "m4 10000000 3", "m5 10000000 3"}
-            << QStringList{"m1 m2 m3 m4 m5", "l1 l2"} << qint64(110'000'000);
+            << QStringList{"m1 m2 m3 m4 m5", "l1 l2"} << 110'000'000 + 7 * kTail;
         QTest::newRow("equal reclaimable bytes keep the input order")
             << QStringList{"y1 2000000 5", "x1 4000000 6", "y2 2000000 5", "y3 2000000 5", "x2 4000000 6"}
-            << QStringList{"y1 y2 y3", "x1 x2"} << qint64(14'000'000);
+            << QStringList{"y1 y2 y3", "x1 x2"} << 14'000'000 + 5 * kTail;
     }
     void groupsEqualWholeFileFingerprints()
     {
@@ -408,7 +423,7 @@ private Q_SLOTS:
                 stop.request_stop();
             }
         });
-        QCOMPARE(readWhenStopped, 3 * kChunk);
+        QCOMPARE(readWhenStopped, 3 * kChunk + 2 * kTail);
         QCOMPARE(found.last.bytesRead, readWhenStopped);
         QVERIFY(found.groups.isEmpty());
     }
@@ -428,17 +443,18 @@ private Q_SLOTS:
         const QStringList decoyAndCopy{"a 3000000 1", "d 3000000 1^0", "c 3000000 1"};
         QTest::newRow("a late copy carries on the first file, nothing read twice")
             << decoyAndCopy << QList<QStringList>{{"a"}, {"d"}, {"c"}}
-            << QList<qint64>{0, 2 * kChunk, 6'000'000 + kChunk} << QStringList{"c", "d", "a"} << QStringList{"c a"}
-            << 6'000'000 + kChunk;
+            << QList<qint64>{0, 2 * kChunk, 6'000'000 + 2 * kTail + kChunk} << QStringList{"c", "d", "a"}
+            << QStringList{"c a"} << 6'000'000 + 2 * kTail + kChunk;
         QTest::newRow("a lone size waits for its partner")
             << QStringList{"x 2000000 2", "y 2000000 2", "z 2500000 2"} << QList<QStringList>{{"x", "z"}, {"y"}}
-            << QList<qint64>{0, 4'000'000} << QStringList{"x", "y", "z"} << QStringList{"x y"} << qint64(4'000'000);
+            << QList<qint64>{0, 4'000'000 + 2 * kTail} << QStringList{"x", "y", "z"} << QStringList{"x y"}
+            << 4'000'000 + 2 * kTail;
         QTest::newRow("a file gone from the complete list is in no group")
-            << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a", "b"}} << QList<qint64>{6'000'000}
-            << QStringList{"a"} << QStringList{} << qint64(6'000'000);
+            << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a", "b"}}
+            << QList<qint64>{6'000'000 + 2 * kTail} << QStringList{"a"} << QStringList{} << 6'000'000 + 2 * kTail;
         QTest::newRow("a file only in the complete list is taken in")
             << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a"}} << QList<qint64>{0}
-            << QStringList{"b", "a"} << QStringList{"b a"} << qint64(6'000'000);
+            << QStringList{"b", "a"} << QStringList{"b a"} << 6'000'000 + 2 * kTail;
         QTest::newRow("a lone file gone from the complete list pairs with nothing")
             << QStringList{"a 3000000 1", "b 3000000 1"} << QList<QStringList>{{"a"}} << QList<qint64>{0}
             << QStringList{"b"} << QStringList{} << qint64(0);
@@ -506,7 +522,8 @@ private Q_SLOTS:
 
     // Names of one file (hard links) count once: a group needs two distinct files, its
     // reclaimable bytes count the files beyond the keeper, and no second name of the
-    // keeper's file is a copy. A second name is not read beyond its first chunk.
+    // keeper's file is a copy. A second name is not read beyond its first chunk, not even its
+    // tail.
     void hardLinksCountOnce_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -553,7 +570,7 @@ private Q_SLOTS:
             QCOMPARE(fixture.names({keeperOrder(found.groups.front()).sliced(1)}), QStringList{copies.join(' ')});
         }
         const qint64 secondNames = order.size() - distinctFiles;
-        QVERIFY2(found.last.bytesRead <= distinctFiles * 3'000'000 + secondNames * kChunk,
+        QVERIFY2(found.last.bytesRead <= distinctFiles * (3'000'000 + kTail) + secondNames * kChunk,
                  QByteArray::number(found.last.bytesRead));
     }
 
