@@ -3,8 +3,10 @@
 #include <functional>
 
 namespace {
-// Enough for the reader to stay ahead while the consumer hashes one chunk.
-constexpr int kBuffers = 4;
+// One chunk being hashed, one read and waiting, one being read: reading a chunk from the
+// page cache takes a small part of the time hashing it does, so a deeper queue only holds
+// memory (the kernel reads ahead of a sequential reader on its own).
+constexpr int kBuffers = 3;
 } // namespace
 
 ReadAhead::ReadAhead(qint64 chunkBytes, std::stop_token stop) : m_chunkBytes(chunkBytes), m_stop(stop)
