@@ -228,9 +228,11 @@ for name, groups in (("jdupes", blank_line_groups("jdupes.txt")), ("rmlint", rml
             print("      only %s:" % name, sorted(g))
 
 times = collections.defaultdict(list)
+cpu = collections.defaultdict(list)  # user + system seconds of each run, all threads
 for r in range(1, runs + 1):
     for result in json.load(open("%s/speed-%d.json" % (out, r)))["results"]:
         times[result["command"]].extend(result["times"])
+        cpu[result["command"]].append(result["user"] + result["system"])
 rows = [(c, statistics.median(v), min(v), max(v)) for c, v in times.items()]
 ours_name = next(c for c in times if c.startswith("lumivane"))
 ours_s = statistics.median(times[ours_name])
@@ -254,6 +256,16 @@ for c, m, lo, hi in rows:
 ratio = ours_s / fastest_s
 print("lumivane / fastest peer (%s): %.2f (target <= %s: %s)"
       % (fastest_name, ratio, target_ratio, "met" if ratio <= float(target_ratio) else "NOT met"))
+# On a machine shared with other work the wall times follow each tool's share of the cores;
+# the CPU each spends does not.
+ours_cpu = statistics.median(cpu[ours_name])
+print("CPU (user + system, median): lumivane %.3f s; %s" % (ours_cpu, ", ".join(
+    "%s %.3f s" % (c.split()[0], statistics.median(cpu[c])) for c, _ in peers)))
+# What hashing alone costs: the bytes verification read, at the one-thread SHA-256 limit
+# measured below, spread over two cores at best.
+print("Hashing the %.3f GB read at the one-thread SHA-256 limit: %.3f s, on two cores at best %.3f s: "
+      "%.2f of the fastest peer's time before any walk" % (bytes_read / 1e9, limit_s, limit_s / 2,
+                                                          limit_s / 2 / fastest_s))
 sparse = os.path.join(root, "Virtual machines")
 if os.path.isdir(sparse):
     print("(the tree holds %d sparse files of distinct sizes over 1 MB in %s)"
