@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates a home-like folder tree for the scan benchmark.
 
-    gen_tree.py ROOT [--files N] [--seed S]
+    gen_tree.py ROOT [--files N] [--seed S] [--sparse-content]
 
 About N files (default 500,000) in nested folders, shaped like a developer's home folder:
 hidden folders and dotfiles (.git, .cache, .config, .npm, .DS_Store), node_modules trees
@@ -10,7 +10,10 @@ Downloads with realistic names and extensions, old installers in Downloads with 
 modification times, sparse big files, a few application bundles with contents, names with
 spaces, non-ASCII names and one name that is not valid UTF-8, and a Library folder.
 
-File contents are 0-4 KB, except sparse files, whose size costs no disk blocks. The same
+File contents are 0-4 KB, except sparse files, whose size costs no disk blocks. With
+--sparse-content every file gets its size by truncation alone, so no file costs a data
+block (on tmpfs: only its inode): the same names, sizes and shape, for trees of millions of
+files that would not fit with their contents. The same
 arguments always give the same names and sizes; modification times are relative to the
 moment of generation. A stamp file in ROOT records the arguments, so a second run with the
 same arguments exits at once; with other arguments the old tree is removed first.
@@ -48,11 +51,13 @@ class Budget:
 class TreeWriter:
     """Creates folders and files below the root with as few system calls as possible."""
 
-    def __init__(self, root, rng, now):
+    def __init__(self, root, rng, now, sparse_content=False):
         self.root = root
+        self.sparse_content = sparse_content
         self.rng = rng
         self.now = now
         self.folders = set()
+        self.hidden_folders = {}
         self.files = 0
         self.hidden_files = 0
         self.sparse_files = 0
@@ -83,7 +88,9 @@ class TreeWriter:
         path, fd = self.create(folder, name)
         size = self.small_size() if size is None else size
         try:
-            if size:
+            if size and self.sparse_content:
+                os.ftruncate(fd, size)
+            elif size:
                 os.write(fd, CONTENT[:size])
         finally:
             os.close(fd)
@@ -99,7 +106,8 @@ class TreeWriter:
         self.folder(folder)
         path, fd = self.create(folder, name)
         try:
-            os.write(fd, CONTENT[:512])
+            if not self.sparse_content:
+                os.write(fd, CONTENT[:512])
             os.ftruncate(fd, size)
         finally:
             os.close(fd)
@@ -113,14 +121,18 @@ class TreeWriter:
 
     def create(self, folder, name):
         """Opens a new file; a name already taken gets a number, as a file manager does."""
+        prefix = self.root + b"/" + folder + b"/" if folder else self.root + b"/"
+        try:
+            return prefix + name, os.open(prefix + name, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o644)
+        except FileExistsError:
+            pass
         stem, dot, extension = split_extension(name)
-        candidate = name
         for copy in range(2, 1000):
-            path = os.path.join(self.root, folder, candidate)
+            path = prefix + b"%s %d%s%s" % (stem, copy, dot, extension)
             try:
                 return path, os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o644)
             except FileExistsError:
-                candidate = b"%s %d%s%s" % (stem, copy, dot, extension)
+                pass
         raise FileExistsError(path)
 
     def symlink(self, folder, name, target):
@@ -131,8 +143,11 @@ class TreeWriter:
 
     def count(self, folder, name):
         self.files += 1
-        parts = folder.split(b"/") + [name]
-        if any(part.startswith(b".") for part in parts if part):
+        hidden = self.hidden_folders.get(folder)
+        if hidden is None:
+            hidden = any(part.startswith(b".") for part in folder.split(b"/") if part)
+            self.hidden_folders[folder] = hidden
+        if hidden or name.startswith(b"."):
             self.hidden_files += 1
 
     def days_ago(self, low_days, high_days):
@@ -516,9 +531,9 @@ SHARES = (
 )
 
 
-def generate(root, files, seed):
+def generate(root, files, seed, sparse_content):
     rng = random.Random(seed)
-    w = TreeWriter(root, rng, time.time())
+    w = TreeWriter(root, rng, time.time(), sparse_content)
     share = {part: int(files * fraction) for part, fraction in SHARES}
     build_config(w, Budget(share["config"]))
     build_cache(w, Budget(share["cache"]))
@@ -568,17 +583,21 @@ def main():
     parser.add_argument("root")
     parser.add_argument("--files", type=int, default=500_000)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--sparse-content", action="store_true",
+                        help="sizes by truncation only: no file costs a data block")
     args = parser.parse_args()
     if args.files < 1000:
         parser.error("--files must be at least 1000")
     root = os.fsencode(os.path.abspath(args.root))
     wanted = {"version": GENERATOR_VERSION, "files": args.files, "seed": args.seed, "complete": True}
+    if args.sparse_content:
+        wanted["sparse_content"] = True
     if prepare_root(root, wanted):
         print("%s: tree already there" % os.fsdecode(root))
         return
     write_stamp(root, dict(wanted, complete=False))
     started = time.monotonic()
-    w = generate(root, args.files, args.seed)
+    w = generate(root, args.files, args.seed, args.sparse_content)
     write_stamp(root, wanted)
     print("%s: %d files (%d hidden or in hidden folders, %.1f%%), %d folders, %d sparse (%d >= 100 MB) in %.1f s"
           % (os.fsdecode(root), w.files, w.hidden_files, 100.0 * w.hidden_files / max(w.files, 1),
