@@ -4,9 +4,11 @@
 
 #include <QCollator>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -15,15 +17,52 @@ namespace {
 constexpr FileSortOption kAll[] = {FileSortOption::Largest, FileSortOption::Smallest, FileSortOption::Name,
                                    FileSortOption::Type,    FileSortOption::Newest,   FileSortOption::Oldest};
 
-template <typename Less>
-FileList stableSorted(const FileList& items, Less less)
+// One item's place in an order: its key, then its position, so that sorting the keys with
+// a plain sort keeps equal keys in the list's order. Sorting these, never the items, reads
+// each item's record once, in the list's order: at millions of files a comparison that
+// followed two item pointers would miss the cache on most of its reads.
+#pragma pack(push, 4)
+struct OrderKey {
+    quint64 key;
+    quint32 position;
+    bool operator<(const OrderKey& other) const
+    {
+        return key != other.key ? key < other.key : position < other.position;
+    }
+};
+#pragma pack(pop)
+
+// A signed value as an unsigned key of the same order, and of the opposite order.
+constexpr quint64 ascending(qint64 value)
 {
-    FileList out = items;
-    std::stable_sort(out.begin(), out.end(), less);
+    return quint64(value) ^ (quint64(1) << 63);
+}
+constexpr quint64 descending(qint64 value)
+{
+    return ~ascending(value);
+}
+
+FileList inOrderOf(const FileList& items, const std::vector<OrderKey>& keys)
+{
+    FileList out;
+    out.reserve(items.size());
+    for (const OrderKey& key : keys)
+        out.append(items[key.position]);
     return out;
 }
 
-FileList sortedByName(const FileList& items)
+template <typename KeyOf>
+FileList sortedByKey(const FileList& items, KeyOf keyOf)
+{
+    std::vector<OrderKey> keys;
+    keys.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        keys.push_back({keyOf(items[i], i), quint32(i)});
+    std::sort(keys.begin(), keys.end());
+    return inOrderOf(items, keys);
+}
+
+QCollator nameCollator()
 {
     // The C locale collates by code point and ignores case settings; use the root order then.
     QLocale locale;
@@ -31,33 +70,91 @@ FileList sortedByName(const FileList& items)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+FileList sortedByName(const FileList& items)
+{
+    // Names repeat across a home (index.js, package.json, README.md in every package): each
+    // distinct name is collated once, the distinct names are sorted, and the items then take
+    // their name's rank, so the many equal names cost no comparisons of collation keys.
+    QHash<QByteArrayView, quint32> distinct;
+    std::vector<QByteArrayView> names;
+    std::vector<quint32> nameOf;
+    nameOf.reserve(size_t(items.size()));
+    for (const FileItem& item : items) {
+        quint32& number = distinct[item.name()]; // 0: new, else the name's index + 1
+        if (number == 0) {
+            names.push_back(item.name());
+            number = quint32(names.size());
+        }
+        nameOf.push_back(number - 1);
+    }
+    distinct.clear();
+
+    const QCollator collator = nameCollator();
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(items.size()));
-    for (const FileItem& item : items)
-        keys.push_back(collator.sortKey(QFile::decodeName(item.name().toByteArray())));
-    std::vector<qsizetype> order(size_t(items.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
-    FileList out;
-    out.reserve(items.size());
-    for (qsizetype i : order)
-        out.append(items[i]);
-    return out;
+    keys.reserve(names.size());
+    for (const QByteArrayView name : names)
+        keys.push_back(collator.sortKey(QFile::decodeName(name.toByteArray())));
+    std::vector<quint32> byName(names.size());
+    std::iota(byName.begin(), byName.end(), 0);
+    std::sort(byName.begin(), byName.end(), [&](quint32 a, quint32 b) { return keys[a].compare(keys[b]) < 0; });
+    // Names the collator holds equal (case twins) share a rank.
+    std::vector<quint64> rank(names.size());
+    quint64 next = 0;
+    for (size_t i = 0; i < byName.size(); ++i) {
+        if (i > 0 && keys[byName[i - 1]].compare(keys[byName[i]]) != 0)
+            ++next;
+        rank[byName[i]] = next;
+    }
+    return sortedByKey(items, [&](const FileItem&, qsizetype i) { return rank[nameOf[size_t(i)]]; });
 }
 
 FileList sortedByType(const FileList& items)
 {
+    // By extension, then larger first: the extensions' ranks as in sortedByName, then the size.
+    QHash<QByteArray, quint32> distinct;
     std::vector<QByteArray> extensions;
-    extensions.reserve(size_t(items.size()));
+    std::vector<quint32> extensionOf;
+    extensionOf.reserve(size_t(items.size()));
+    for (const FileItem& item : items) {
+        const QByteArray extension = paths::asciiLower(paths::extension(item.name()));
+        quint32& number = distinct[extension]; // 0: new, else the extension's index + 1
+        if (number == 0) {
+            extensions.push_back(extension);
+            number = quint32(extensions.size());
+        }
+        extensionOf.push_back(number - 1);
+    }
+    std::vector<quint32> byExtension(extensions.size());
+    std::iota(byExtension.begin(), byExtension.end(), 0);
+    std::sort(byExtension.begin(), byExtension.end(),
+              [&](quint32 a, quint32 b) { return extensions[a] < extensions[b]; });
+    std::vector<quint32> rank(extensions.size());
+    for (size_t i = 0; i < byExtension.size(); ++i)
+        rank[byExtension[i]] = quint32(i);
+    // Two keys in one: the rank above, the size below. A size that does not fit below the
+    // rank (a file of a petabyte) takes the wider path.
+    const int rankBits = std::bit_width(quint64(std::max<size_t>(extensions.size(), 1)));
+    const int sizeBits = 64 - rankBits;
+    const quint64 sizeLimit = quint64(1) << sizeBits;
+    bool fits = true;
     for (const FileItem& item : items)
-        extensions.push_back(paths::asciiLower(paths::extension(item.name())));
+        fits = fits && item.bytes() >= 0 && quint64(item.bytes()) < sizeLimit;
+    if (fits) {
+        return sortedByKey(items, [&](const FileItem& item, qsizetype i) {
+            const quint64 larger = sizeLimit - 1 - quint64(item.bytes());
+            return (quint64(rank[extensionOf[size_t(i)]]) << sizeBits) | larger;
+        });
+    }
     std::vector<qsizetype> order(size_t(items.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int c = extensions[size_t(a)].compare(extensions[size_t(b)]);
-        if (c != 0)
-            return c < 0;
+        const quint32 ra = rank[extensionOf[size_t(a)]];
+        const quint32 rb = rank[extensionOf[size_t(b)]];
+        if (ra != rb)
+            return ra < rb;
         return items[a].bytes() > items[b].bytes();
     });
     FileList out;
@@ -104,18 +201,18 @@ FileList apply(FileSortOption option, const FileList& items)
     static constexpr qint64 future = std::numeric_limits<qint64>::max();
     switch (option) {
     case FileSortOption::Largest:
-        return stableSorted(items, [](const FileItem& a, const FileItem& b) { return a.bytes() > b.bytes(); });
+        return sortedByKey(items, [](const FileItem& item, qsizetype) { return descending(item.bytes()); });
     case FileSortOption::Smallest:
-        return stableSorted(items, [](const FileItem& a, const FileItem& b) { return a.bytes() < b.bytes(); });
+        return sortedByKey(items, [](const FileItem& item, qsizetype) { return ascending(item.bytes()); });
     case FileSortOption::Name: return sortedByName(items);
     case FileSortOption::Type: return sortedByType(items);
     case FileSortOption::Newest:
-        return stableSorted(items, [](const FileItem& a, const FileItem& b) {
-            return a.modifiedMs().value_or(past) > b.modifiedMs().value_or(past);
+        return sortedByKey(items, [](const FileItem& item, qsizetype) {
+            return descending(item.modifiedMs().value_or(past));
         });
     case FileSortOption::Oldest:
-        return stableSorted(items, [](const FileItem& a, const FileItem& b) {
-            return a.modifiedMs().value_or(future) < b.modifiedMs().value_or(future);
+        return sortedByKey(items, [](const FileItem& item, qsizetype) {
+            return ascending(item.modifiedMs().value_or(future));
         });
     }
     return items;

@@ -1,6 +1,10 @@
 #include "model/FileSortOption.h"
 
+#include <QCollator>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 FileItem item(const char* name, qint64 bytes = 1, std::optional<int> year = std::nullopt)
@@ -9,6 +13,38 @@ FileItem item(const char* name, qint64 bytes = 1, std::optional<int> year = std:
     if (year)
         modified = QDateTime(QDate(*year, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
     return FileItem::make(QByteArray("/d/") + name, bytes, modified);
+}
+
+// The orders as plain comparisons of two items, for a stable sort to check against.
+bool plainBefore(FileSortOption option, const FileItem& a, const FileItem& b)
+{
+    static const QCollator collator = [] {
+        QLocale locale;
+        if (locale.language() == QLocale::C)
+            locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        QCollator c(locale);
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    const auto lowerExtension = [](const FileItem& item) {
+        const QByteArray name = item.name().toByteArray();
+        const qsizetype dot = name.lastIndexOf('.');
+        return dot <= 0 ? QByteArray() : name.mid(dot + 1).toLower();
+    };
+    constexpr qint64 past = std::numeric_limits<qint64>::min();
+    constexpr qint64 future = std::numeric_limits<qint64>::max();
+    switch (option) {
+    case FileSortOption::Largest: return a.bytes() > b.bytes();
+    case FileSortOption::Smallest: return a.bytes() < b.bytes();
+    case FileSortOption::Name: return collator.compare(QString::fromUtf8(a.name()), QString::fromUtf8(b.name())) < 0;
+    case FileSortOption::Type:
+        if (lowerExtension(a) != lowerExtension(b))
+            return lowerExtension(a) < lowerExtension(b);
+        return a.bytes() > b.bytes();
+    case FileSortOption::Newest: return a.modifiedMs().value_or(past) > b.modifiedMs().value_or(past);
+    case FileSortOption::Oldest: return a.modifiedMs().value_or(future) < b.modifiedMs().value_or(future);
+    }
+    return false;
 }
 
 QByteArrayList names(const FileList& items)
@@ -56,6 +92,40 @@ private Q_SLOTS:
         const std::optional<FileSortOption> parsed = fileSortOptionFromRawValue(option);
         QVERIFY(parsed);
         QCOMPARE(names(apply(*parsed, input)), expected);
+    }
+
+    // Many equal names, extensions, sizes and dates, as a home has them: every order equals
+    // the plain stable sort, ties in the list's order.
+    void ordersEqualThePlainStableSort()
+    {
+        const QByteArrayList stems{"index", "Index",  "README", "readme", "package", "b", "a-1",
+                                   "a 1",   "Éclair", "eclair", "_x",     "10",      "9", "z"};
+        const QByteArrayList extensions{"", ".js", ".JS", ".json", ".md", ".tar.gz", ".pdf"};
+        QRandomGenerator random(7);
+        FileList items;
+        for (int i = 0; i < 400; ++i) {
+            const QByteArray name =
+                stems[random.bounded(int(stems.size()))] + extensions[random.bounded(int(extensions.size()))];
+            const qint64 bytes = random.bounded(5) == 0 ? 0 : qint64(random.bounded(8)) * 1'000'000'000'000;
+            std::optional<qint64> modified;
+            if (random.bounded(6) != 0)
+                modified = qint64(random.bounded(20)) * 86'400'000 - 10 * 86'400'000;
+            items.append(FileItem::make(QByteArray("/h/") + QByteArray::number(i) + "/" + name, bytes, modified));
+        }
+        for (const QString& label : allFileSortLabels()) {
+            const FileSortOption option = *fileSortOptionFromRawValue(label);
+            FileList expected = items;
+            std::stable_sort(expected.begin(), expected.end(),
+                             [option](const FileItem& a, const FileItem& b) { return plainBefore(option, a, b); });
+            const FileList sorted = apply(option, items);
+            QCOMPARE(sorted.size(), expected.size());
+            for (qsizetype i = 0; i < sorted.size(); ++i) {
+                if (sorted[i].id() != expected[i].id())
+                    QFAIL(qPrintable(label + QStringLiteral(": row ") + QString::number(i) + QStringLiteral(" is ") +
+                                     QString::fromUtf8(sorted[i].path()) + QStringLiteral(", expected ") +
+                                     QString::fromUtf8(expected[i].path())));
+            }
+        }
     }
 
     void rawValues()
