@@ -5,15 +5,14 @@
 #include "state/ScanModel.h"
 
 namespace {
-// True when `longer` starts with the items of `shorter`, in order.
-bool extends(const FileList& longer, const FileList& shorter)
+// True when the first `rows` items of `a` and `b` are the same items, in order. Only the
+// rows shown are compared: a list of millions that changed past them changes no row.
+bool sameFirstRows(const FileList& a, const FileList& b, int rows)
 {
-    if (longer.size() < shorter.size())
-        return false;
-    if (longer.constData() == shorter.constData())
+    if (a.constData() == b.constData())
         return true;
-    for (qsizetype i = 0; i < shorter.size(); ++i) {
-        if (longer[i].id() != shorter[i].id())
+    for (qsizetype i = 0; i < rows; ++i) {
+        if (a[i].id() != b[i].id())
             return false;
     }
     return true;
@@ -74,7 +73,8 @@ void FileListModel::setItems(FileList items)
     const int newRows = visibleCount(items.size());
     // Rows are changed in place, never reset: the view keeps its delegates and only rebinds
     // them, which costs far less than building them again.
-    const bool grew = extends(items, m_items);
+    const int kept = std::min(oldRows, newRows);
+    const bool keptRowsSame = sameFirstRows(items, m_items, kept);
     FileList old;
     if (newRows > oldRows) {
         beginInsertRows(QModelIndex(), oldRows, newRows - 1);
@@ -87,8 +87,7 @@ void FileListModel::setItems(FileList items)
     } else {
         old = std::exchange(m_items, std::move(items));
     }
-    const int kept = std::min(oldRows, newRows);
-    if (kept > 0 && !grew)
+    if (kept > 0 && !keptRowsSame)
         Q_EMIT dataChanged(index(0), index(kept - 1));
     if (newRows != oldRows)
         Q_EMIT countChanged();

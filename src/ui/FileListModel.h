@@ -39,7 +39,7 @@ public:
 
     // Shows `items`: rows beyond the old count are inserted in one step, rows beyond the new
     // count removed in one step, and the rows in between changed in place (not at all when
-    // the new list only extends the shown one). Never a reset, so views keep their delegates.
+    // the new list starts with the rows shown). Never a reset, so views keep their delegates.
     void setItems(FileList items);
     const FileList& items() const { return m_items; }
     // How many items are shown (kUnlimited: all). Growing the limit inserts rows in one step.

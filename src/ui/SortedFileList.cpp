@@ -218,10 +218,12 @@ void SortedFileList::finishSort(quint64 serial, FileList result)
             releaseInBackground(std::move(result));
         return;
     }
+    // The rows let go of the old snapshot first: only then is this its last reference, and
+    // the millions of records it may hold are freed off the main thread.
     FileList old = std::exchange(m_sorted, std::move(result));
+    m_rows->setItems(m_sorted);
     if (worthReleasingInBackground(old))
         releaseInBackground(std::move(old));
-    m_rows->setItems(m_sorted);
     m_sorting = false;
     Q_EMIT sortingChanged();
     Q_EMIT rowsChanged();
