@@ -1,13 +1,16 @@
 // The window's responsiveness on a big tree: the longest main-thread stall while a scan
-// runs with the All Files list on screen, while that list is sorted, narrowed and revealed
-// page by page, and while it is scrolled through. Offscreen (QT_QPA_PLATFORM=offscreen); run by ui_stall.sh.
+// runs with the All Files list on screen, while that list is sorted in every order, while
+// it is narrowed by a search and back, and while it is revealed page by page and scrolled
+// through. Offscreen (QT_QPA_PLATFORM=offscreen); run by ui_stall.sh.
 //
 //   lumivane-ui-bench [--trace] ROOT
 //
 // Each phase prints its longest stall and how much of it the main thread spent running:
 // a long stall with little CPU time of its own is the machine (other processes on few
-// cores), not the window. --trace also prints, on stderr, every gap over 15 ms and every
-// frame that took more than 10 ms to draw, with the time since start.
+// cores), not the window. Each order and each search also prints how long it took from the
+// request until its rows were shown, and the end the process's peak resident memory.
+// --trace also prints, on stderr, every gap over 15 ms and every frame that took more than
+// 10 ms to draw, with the time since start.
 
 #include "LumivaneApp.h"
 #include "QuickFind.h"
@@ -53,6 +56,19 @@ qint64 threadCpuNs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The process's peak resident memory (VmHWM), in KiB; 0 when it cannot be read.
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
 }
 
 // Beside the StallMonitor: the main thread's own CPU time in the longest gap between two
@@ -188,34 +204,50 @@ int main(int argc, char** argv)
         return 1;
     out << "files: " << scan.files().size() << '\n';
 
-    // 2. Every order, a search and back, and five more pages of rows.
-    const bool done = measure("sorting", [&] {
-        for (int index = 0; index < 6; ++index) {
-            list->setProperty("sortIndex", (index + 1) % 6);
-            if (!waitFor(sorted))
+    // Runs `request` and waits until the list shows its new snapshot; prints how long that took.
+    const auto timed = [&](const QString& what, const std::function<void()>& request) {
+        QElapsedTimer took;
+        took.start();
+        request();
+        if (!waitFor(sorted))
+            return false;
+        out << what << ": " << QString::number(double(took.elapsed()) / 1000.0, 'f', 2) << " s ("
+            << list->property("sortedCount").toInt() << " rows)\n";
+        return true;
+    };
+
+    // 2. Every order in turn, ending where it began (by size, largest first).
+    const bool sortedAll = measure("sorting", [&] {
+        const QStringList orders = list->property("sortOptions").toStringList();
+        for (qsizetype step = 1; step <= orders.size(); ++step) {
+            const int index = int(step % orders.size());
+            if (!timed(QStringLiteral("sorted by ") + orders[index], [&] { list->setProperty("sortIndex", index); }))
                 return false;
         }
-        scan.setSearchText(QStringLiteral("report"));
-        if (!waitFor(sorted))
-            return false;
-        scan.setSearchText(QString());
-        if (!waitFor(sorted))
-            return false;
+        return true;
+    });
+    if (!sortedAll)
+        return 1;
+
+    // 3. A search and back to every file.
+    const bool searched = measure("searching", [&] {
+        return timed(QStringLiteral("searched \"report\""), [&] { scan.setSearchText(QStringLiteral("report")); }) &&
+               timed(QStringLiteral("search cleared"), [&] { scan.setSearchText(QString()); });
+    });
+    if (!searched)
+        return 1;
+
+    // 4. Five more pages of rows, then down the 3,000 rows now shown, a screenful at a time,
+    // a frame apart.
+    QObject* view = findQuickObject(window, QStringLiteral("fileListView"));
+    if (!view)
+        return 1;
+    const bool scrolled = measure("scrolling", [&] {
         for (int page = 0; page < 5; ++page) {
             QMetaObject::invokeMethod(list, "loadMore");
             QCoreApplication::processEvents();
         }
         waitFor([] { return false; }, 500);
-        return true;
-    });
-    if (!done)
-        return 1;
-
-    // 3. Scrolling down the 3,000 rows now shown, a screenful at a time, a frame apart.
-    QObject* view = findQuickObject(window, QStringLiteral("fileListView"));
-    if (!view)
-        return 1;
-    const bool scrolled = measure("scrolling", [&] {
         const double end = view->property("contentHeight").toDouble() - view->property("height").toDouble();
         for (double y = 0; y < end; y += view->property("height").toDouble()) {
             view->setProperty("contentY", y);
@@ -223,5 +255,8 @@ int main(int argc, char** argv)
         }
         return true;
     });
-    return scrolled ? 0 : 1;
+    if (!scrolled)
+        return 1;
+    out << "peak memory: " << peakResidentKiB() / 1024 << " MiB\n";
+    return 0;
 }
