@@ -1,5 +1,7 @@
 #include "model/FileSortOption.h"
 
+#include "model/NameCollation.h"
+
 #include "platform/Paths.h"
 
 #include <QCollator>
@@ -62,17 +64,6 @@ FileList sortedByKey(const FileList& items, KeyOf keyOf)
     return inOrderOf(items, keys);
 }
 
-QCollator nameCollator()
-{
-    // The C locale collates by code point and ignores case settings; use the root order then.
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-
 FileList sortedByName(const FileList& items)
 {
     // Names repeat across a home (index.js, package.json, README.md in every package): each
@@ -92,22 +83,7 @@ FileList sortedByName(const FileList& items)
     }
     distinct.clear();
 
-    const QCollator collator = nameCollator();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const QByteArrayView name : names)
-        keys.push_back(collator.sortKey(QFile::decodeName(name.toByteArray())));
-    std::vector<quint32> byName(names.size());
-    std::iota(byName.begin(), byName.end(), 0);
-    std::sort(byName.begin(), byName.end(), [&](quint32 a, quint32 b) { return keys[a].compare(keys[b]) < 0; });
-    // Names the collator holds equal (case twins) share a rank.
-    std::vector<quint64> rank(names.size());
-    quint64 next = 0;
-    for (size_t i = 0; i < byName.size(); ++i) {
-        if (i > 0 && keys[byName[i - 1]].compare(keys[byName[i]]) != 0)
-            ++next;
-        rank[byName[i]] = next;
-    }
+    const std::vector<quint64> rank = collationRanks(names, nameCollator());
     return sortedByKey(items, [&](const FileItem&, qsizetype i) { return rank[nameOf[size_t(i)]]; });
 }
 

@@ -1,0 +1,140 @@
+#include "model/NameCollation.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <optional>
+
+namespace {
+// Below this many names the collation keys alone are quick enough.
+constexpr size_t kPrefixesFrom = 20000;
+constexpr qsizetype kPrefixChars = 9; // 7 bits a character: 63 bits
+
+bool printableAscii(uchar c)
+{
+    return c >= 0x20 && c < 0x7f;
+}
+
+// A cheap stand-in for the start of a name's collation key: the collator's rank of each of
+// its first nine characters. Where the stand-ins of two names differ, the collator orders
+// the names the same way; so most comparisons of millions of names never read a key.
+// Only names that start with printable ASCII have one: their characters collate one by
+// one, while a following accent could join a letter, so the character after the ninth
+// must be printable ASCII too. Built from the collator itself and checked against it on
+// every name of one and two printable characters: a locale that joins two letters into
+// one or ignores some gets none, and every comparison reads the keys.
+class PrefixRanks {
+public:
+    static std::optional<PrefixRanks> of(const QCollator& collator);
+    std::optional<quint64> prefix(QByteArrayView name) const;
+
+private:
+    std::array<quint8, 128> m_rank{}; // 0: no rank (not printable)
+};
+
+std::optional<PrefixRanks> PrefixRanks::of(const QCollator& collator)
+{
+    QStringList samples;
+    for (char c = 0x20; c < 0x7f; ++c)
+        samples << QString(QLatin1Char(c));
+    std::sort(samples.begin(), samples.end(),
+              [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    PrefixRanks ranks;
+    quint8 rank = 0;
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        if (i == 0 || collator.compare(samples[i - 1], samples[i]) != 0)
+            ++rank;
+        ranks.m_rank[size_t(samples[i].front().unicode())] = rank;
+    }
+
+    QStringList names = samples;
+    for (const QString& first : samples) {
+        for (const QString& second : samples)
+            names << first + second;
+    }
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(names.size()));
+    for (const QString& name : names)
+        keys.push_back(collator.sortKey(name));
+    std::vector<size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+    for (size_t i = 1; i < order.size(); ++i) {
+        const quint64 before = *ranks.prefix(names[qsizetype(order[i - 1])].toLatin1());
+        const quint64 after = *ranks.prefix(names[qsizetype(order[i])].toLatin1());
+        const bool equal = keys[order[i - 1]].compare(keys[order[i]]) == 0;
+        if (equal ? before != after : before >= after)
+            return std::nullopt;
+    }
+    return ranks;
+}
+
+std::optional<quint64> PrefixRanks::prefix(QByteArrayView name) const
+{
+    quint64 key = 0;
+    for (qsizetype i = 0; i < kPrefixChars; ++i) {
+        quint8 rank = 0; // past the end: before every character, as a shorter name sorts
+        if (i < name.size()) {
+            const uchar c = uchar(name[i]);
+            if (!printableAscii(c))
+                return std::nullopt;
+            rank = m_rank[c];
+        }
+        key = (key << 7) | rank;
+    }
+    if (name.size() > kPrefixChars && !printableAscii(uchar(name[kPrefixChars])))
+        return std::nullopt;
+    return key;
+}
+
+struct Entry {
+    quint64 prefix;
+    quint32 name;
+    bool hasPrefix;
+};
+} // namespace
+
+QCollator nameCollator()
+{
+    // The C locale collates by code point and ignores case settings; use the root order then.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+std::vector<quint64> collationRanks(const std::vector<QByteArrayView>& names, const QCollator& collator)
+{
+    const std::optional<PrefixRanks> ranks = names.size() >= kPrefixesFrom ? PrefixRanks::of(collator) : std::nullopt;
+    std::vector<Entry> entries(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::optional<quint64> prefix = ranks ? ranks->prefix(names[i]) : std::nullopt;
+        entries[i] = {prefix.value_or(0), quint32(i), prefix.has_value()};
+    }
+    // Keys only for the names a comparison needs: equal stand-ins, or none.
+    std::vector<std::optional<QCollatorSortKey>> keys(names.size());
+    const auto keyOf = [&](quint32 name) -> const QCollatorSortKey& {
+        if (!keys[name])
+            keys[name] = collator.sortKey(QString::fromUtf8(names[name]));
+        return *keys[name];
+    };
+    const auto compare = [&](const Entry& a, const Entry& b) {
+        if (a.hasPrefix && b.hasPrefix && a.prefix != b.prefix)
+            return a.prefix < b.prefix ? -1 : 1;
+        return keyOf(a.name).compare(keyOf(b.name));
+    };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return compare(a, b) < 0; });
+    std::vector<quint64> rank(names.size());
+    quint64 next = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0 && compare(entries[i - 1], entries[i]) != 0)
+            ++next;
+        rank[entries[i].name] = next;
+    }
+    return rank;
+}
