@@ -32,6 +32,9 @@ private Q_SLOTS:
             << "work/" << QByteArrayList{"/home/Work/Report 2023.pdf", "/home/Work/notes.txt"};
         QTest::newRow("across the last slash") << "k/no" << QByteArrayList{"/home/Work/notes.txt"};
         QTest::newRow("non-ASCII") << "CAFÉ" << QByteArrayList{"/home/Music/café.txt"};
+        QTest::newRow("text and name non-ASCII") << "AFÉ.T" << QByteArrayList{"/home/Music/café.txt"};
+        QTest::newRow("ASCII text inside a non-ASCII name") << "CAF" << QByteArrayList{"/home/Music/café.txt"};
+        QTest::newRow("whole name, any case") << "NOTES.TXT" << QByteArrayList{"/home/Work/notes.txt"};
         QTest::newRow("nothing") << "zebra" << QByteArrayList{};
     }
     void matches()
