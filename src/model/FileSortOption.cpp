@@ -90,15 +90,17 @@ FileList sortedByName(const FileList& items)
 FileList sortedByType(const FileList& items)
 {
     // By extension, then larger first: the extensions' ranks as in sortedByName, then the size.
-    QHash<QByteArray, quint32> distinct;
-    std::vector<QByteArray> extensions;
+    // Extensions are told apart as they are spelled, so no item makes a string of its own;
+    // spellings that differ only in case then share a rank.
+    QHash<QByteArrayView, quint32> distinct;
+    std::vector<QByteArray> extensions; // lowered
     std::vector<quint32> extensionOf;
     extensionOf.reserve(size_t(items.size()));
     for (const FileItem& item : items) {
-        const QByteArray extension = paths::asciiLower(paths::extension(item.name()));
+        const QByteArrayView extension = paths::extension(item.name());
         quint32& number = distinct[extension]; // 0: new, else the extension's index + 1
         if (number == 0) {
-            extensions.push_back(extension);
+            extensions.push_back(paths::asciiLower(extension));
             number = quint32(extensions.size());
         }
         extensionOf.push_back(number - 1);
@@ -108,8 +110,12 @@ FileList sortedByType(const FileList& items)
     std::sort(byExtension.begin(), byExtension.end(),
               [&](quint32 a, quint32 b) { return extensions[a] < extensions[b]; });
     std::vector<quint32> rank(extensions.size());
-    for (size_t i = 0; i < byExtension.size(); ++i)
-        rank[byExtension[i]] = quint32(i);
+    quint32 next = 0;
+    for (size_t i = 0; i < byExtension.size(); ++i) {
+        if (i > 0 && extensions[byExtension[i - 1]] != extensions[byExtension[i]])
+            ++next;
+        rank[byExtension[i]] = next;
+    }
     // Two keys in one: the rank above, the size below. A size that does not fit below the
     // rank (a file of a petabyte) takes the wider path.
     const int rankBits = std::bit_width(quint64(std::max<size_t>(extensions.size(), 1)));

@@ -7,11 +7,13 @@
 #include <array>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace {
 // Below this many names the collation keys alone are quick enough.
 constexpr size_t kPrefixesFrom = 20000;
-constexpr qsizetype kPrefixChars = 9; // 7 bits a character: 63 bits
+constexpr qsizetype kCharsPerWord = 9; // 7 bits a character: 63 bits
+constexpr qsizetype kPrefixChars = 2 * kCharsPerWord;
 
 bool printableAscii(uchar c)
 {
@@ -19,17 +21,18 @@ bool printableAscii(uchar c)
 }
 
 // A cheap stand-in for the start of a name's collation key: the collator's rank of each of
-// its first nine characters. Where the stand-ins of two names differ, the collator orders
+// its first eighteen characters, in two integers. Where the stand-ins of two names differ, the collator orders
 // the names the same way; so most comparisons of millions of names never read a key.
 // Only names that start with printable ASCII have one: their characters collate one by
-// one, while a following accent could join a letter, so the character after the ninth
-// must be printable ASCII too. Built from the collator itself and checked against it on
+// one, while a following accent could join a letter, so the character after the last
+// one counted must be printable ASCII too. Built from the collator itself and checked against it on
 // every name of one and two printable characters: a locale that joins two letters into
 // one or ignores some gets none, and every comparison reads the keys.
 class PrefixRanks {
 public:
     static std::optional<PrefixRanks> of(const QCollator& collator);
-    std::optional<quint64> prefix(QByteArrayView name) const;
+    using Prefix = std::pair<quint64, quint64>;
+    std::optional<Prefix> prefix(QByteArrayView name) const;
 
 private:
     std::array<quint8, 128> m_rank{}; // 0: no rank (not printable)
@@ -63,8 +66,8 @@ std::optional<PrefixRanks> PrefixRanks::of(const QCollator& collator)
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
     for (size_t i = 1; i < order.size(); ++i) {
-        const quint64 before = *ranks.prefix(names[qsizetype(order[i - 1])].toLatin1());
-        const quint64 after = *ranks.prefix(names[qsizetype(order[i])].toLatin1());
+        const Prefix before = *ranks.prefix(names[qsizetype(order[i - 1])].toLatin1());
+        const Prefix after = *ranks.prefix(names[qsizetype(order[i])].toLatin1());
         const bool equal = keys[order[i - 1]].compare(keys[order[i]]) == 0;
         if (equal ? before != after : before >= after)
             return std::nullopt;
@@ -72,9 +75,9 @@ std::optional<PrefixRanks> PrefixRanks::of(const QCollator& collator)
     return ranks;
 }
 
-std::optional<quint64> PrefixRanks::prefix(QByteArrayView name) const
+std::optional<PrefixRanks::Prefix> PrefixRanks::prefix(QByteArrayView name) const
 {
-    quint64 key = 0;
+    Prefix prefix{0, 0};
     for (qsizetype i = 0; i < kPrefixChars; ++i) {
         quint8 rank = 0; // past the end: before every character, as a shorter name sorts
         if (i < name.size()) {
@@ -83,15 +86,16 @@ std::optional<quint64> PrefixRanks::prefix(QByteArrayView name) const
                 return std::nullopt;
             rank = m_rank[c];
         }
-        key = (key << 7) | rank;
+        quint64& word = i < kCharsPerWord ? prefix.first : prefix.second;
+        word = (word << 7) | rank;
     }
     if (name.size() > kPrefixChars && !printableAscii(uchar(name[kPrefixChars])))
         return std::nullopt;
-    return key;
+    return prefix;
 }
 
 struct Entry {
-    quint64 prefix;
+    PrefixRanks::Prefix prefix;
     quint32 name;
     bool hasPrefix;
 };
@@ -113,8 +117,8 @@ std::vector<quint64> collationRanks(const std::vector<QByteArrayView>& names, co
     const std::optional<PrefixRanks> ranks = names.size() >= kPrefixesFrom ? PrefixRanks::of(collator) : std::nullopt;
     std::vector<Entry> entries(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::optional<quint64> prefix = ranks ? ranks->prefix(names[i]) : std::nullopt;
-        entries[i] = {prefix.value_or(0), quint32(i), prefix.has_value()};
+        const std::optional<PrefixRanks::Prefix> prefix = ranks ? ranks->prefix(names[i]) : std::nullopt;
+        entries[i] = {prefix.value_or(PrefixRanks::Prefix{}), quint32(i), prefix.has_value()};
     }
     // Keys only for the names a comparison needs: equal stand-ins, or none.
     std::vector<std::optional<QCollatorSortKey>> keys(names.size());
