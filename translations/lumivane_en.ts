@@ -13,6 +13,37 @@
     </message>
 </context>
 <context>
+    <name>Category</name>
+    <message>
+        <source>Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CategoryFilesView</name>
     <message>
         <source>Categories</source>
@@ -52,6 +83,16 @@
     <message>
         <source>Select for review</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CleanupBucketState</name>
+    <message numerus="yes">
+        <source>%Ln candidates · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -147,6 +188,28 @@
     </message>
 </context>
 <context>
+    <name>DeveloperJunkState</name>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean up %1 of developer storage?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln Folders to Trash</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DeveloperJunkView</name>
     <message>
         <source>Regeneratable developer storage</source>
@@ -233,6 +296,120 @@
     </message>
 </context>
 <context>
+    <name>DeveloperTargets</name>
+    <message>
+        <source>Safety validation failed; the folder was left in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not allow Lumivane to move this folder. Close the owning developer tool and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder no longer exists. Refresh developer storage to update the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode DerivedData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build indexes and intermediates. Xcode recreates them; close Xcode before cleanup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>npm download cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded package cache. npm recreates it as packages are installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradle cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded dependencies and build cache. Gradle recreates it when needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homebrew cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded formula and cask files. Homebrew can download them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pip download cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded Python packages. pip downloads them again when needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yarn cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded package cache. Yarn recreates it as packages are installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pnpm store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded package store. pnpm downloads packages again as projects are installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargo registry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded crate index and sources. Cargo downloads them again when needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go build cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiled packages and test results. Go rebuilds them when needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maven repository</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded dependencies. Maven downloads them again; reinstall artifacts you built locally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project dependencies. Confirm the project has a package lockfile and reinstall after cleanup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>node_modules · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperTargetsModel</name>
+    <message>
+        <source>Move %1 to Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The complete folder will be recoverable until you empty Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DuplicateGroupHeader</name>
     <message>
         <source>Recommended keeper is marked below</source>
@@ -240,6 +417,17 @@
     </message>
     <message>
         <source>Select copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateGroupsModel</name>
+    <message>
+        <source>%1 recoverable · SHA-256 match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEEP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -271,6 +459,47 @@
     </message>
     <message>
         <source>No matching SHA-256 fingerprints were found among files larger than 1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileCount</name>
+    <message>
+        <source>1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>Verified byte-for-byte duplicate with a recommended keeper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAFE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review and move to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe to Delete: %1 Lumivane will revalidate the file and move it to Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no longer need it. It remains recoverable until Trash is emptied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -310,6 +539,52 @@
     </message>
     <message>
         <source>Move %1 to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSortOption</name>
+    <message>
+        <source>Largest First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderBrowser</name>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 to Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole folder moves, with the %1 (%2) Lumivane found in it and anything it did not list. Confirm that you recognize it and no longer need it. Lumivane will revalidate the folder first, and it remains recoverable until Trash is emptied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -408,6 +683,112 @@
     </message>
 </context>
 <context>
+    <name>FreedesktopTrash</name>
+    <message>
+        <source>Something else now has its original name (%1); it stays in the Trash so that nothing is overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is no longer in the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash cannot be moved into itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system does not allow this item to be removed from its folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash information file could not be created: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash information file could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash already holds too many items with this name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item cannot be moved to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder on its path is a symbolic link or changed since it was checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The item does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds a mount point of another file system (%1); moving it would take that file system&apos;s files along.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash folder could not be created: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no usable Trash on the file system that holds it, and items are never copied to another file system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder on its original path is now a symbolic link or a file; it stays in the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its original folder could not be opened or created: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Trash entry does not name a place to put it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Trash now holds a different item under its name; that item stays in the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its original folder is now on another file system, and items are never copied; it stays in the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be put back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemRules</name>
+    <message>
+        <source>Managed by Xcode. Remove unused simulator runtimes in Xcode Settings instead of deleting their internal files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Managed system location. Use the owning application&apos;s storage settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application data in your home&apos;s app folders should be managed by the app that created it. Lumivane can reveal it, but will not remove it directly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project dependency. Review the complete node_modules folder in your file manager; deleting individual binaries can break your project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old downloaded disk image. Removing it does not uninstall the app it contained.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old downloaded installer package. Removing it does not uninstall installed software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LargeFilesView</name>
     <message>
         <source>No large files found</source>
@@ -460,6 +841,17 @@
     </message>
 </context>
 <context>
+    <name>PutBack</name>
+    <message>
+        <source>No Trash is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put Back was stopped before this item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuickWinsView</name>
     <message>
         <source>Low-risk place to start</source>
@@ -483,6 +875,120 @@
     </message>
     <message>
         <source>No installers or archives older than 30 days were found in this scan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptSummary</name>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) moved to Trash</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %Ln more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) stayed in place because the system did not allow access.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put Back receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was permanently deleted. Storage becomes available after you review and empty Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Items that went back are in their folders and in the results again. The others are still in the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every item is back in its folder and in the results again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back %Ln item(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) (%1) go back from the Trash to the folders they came from. An item whose place is taken now stays in the Trash; nothing is overwritten.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecommendationList</name>
+    <message numerus="yes">
+        <source>%Ln safe item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Revalidation</name>
+    <message>
+        <source>No Trash is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1 to Trash: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item cannot be removed by Lumivane. Show it in its folder or manage it in the owning app. Administrator rights do not make system files yours to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the item itself: a path that ends in &quot;.&quot; or &quot;..&quot; is never moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A top-level folder of the computer. Lumivane moves what it holds, never the folder itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your home folder is never moved whole. Choose the items inside it instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another file system is mounted here. Lumivane moves what it holds, never the mount itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in a Trash. Restore it or empty the Trash instead.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -522,6 +1028,187 @@
     </message>
 </context>
 <context>
+    <name>ScanModel</name>
+    <message>
+        <source>Stopped. You can start a smaller folder scan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder for Lumivane to analyze. Your file data stays on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning file metadata in the background…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Scanning… %Ln files found. Results are ready to review as they appear.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Organizing results by size in the background…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing results in the background…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumivane blocked this folder because it is outside the supported developer cleanup locations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder no longer exists. Refresh developer storage to update the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no supported developer storage to clean up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode could not remove unavailable simulators. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Xcode Settings and manage Platforms manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring safe developer cleanup folders in the background…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No supported developer cleanup folders were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer cleanup ready. Review complete folders before moving them to Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving %1 to Trash…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move %1 to Trash: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer folder was left in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %1 to Trash. Reopen the developer tool when you want it regenerated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing to move %n developer folders to Trash…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moving developer folders to Trash… %1 of %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleanup finished. %n folder(s) stayed in place; close the owning developer tools and try again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cleanup complete. Developer folders are recoverable from Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking Xcode to remove unavailable simulator devices…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xcode removed unavailable simulator devices. Scan again to refresh storage totals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulator cleanup did not complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Putting items back… %1 of %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing to put back %Ln item(s)…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Item was not removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to Trash. Restore it from the Trash if needed. Disk space is released after Trash is emptied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select at least one removable item first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup complete. Items are recoverable from Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleanup finished. %n item(s) were left in place because the system did not allow access.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This folder is no longer in the scan results. Scan again to refresh them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing to move %n selected items to Trash…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moving selected items to Trash… %1 of %Ln</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SelectionBar</name>
     <message>
         <source>Clear</source>
@@ -529,6 +1216,17 @@
     </message>
     <message>
         <source>Clean This Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsState</name>
+    <message>
+        <source>Lumivane sends only bytes moved to Trash and a pseudonymous installation ID—never file names, paths, contents, or scan results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off by default. Lumivane does not send cleanup totals.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -704,6 +1402,63 @@
     <name>SortableFileList</name>
     <message>
         <source>Sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SortedFileList</name>
+    <message numerus="yes">
+        <source>Load %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln results</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sorting %Ln files…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sorting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No %1 found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Trash</name>
+    <message>
+        <source>Items cannot be put back from this Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreemapItem</name>
+    <message>
+        <source>%1 smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 too small to show in %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -72,6 +72,6 @@ QString leftInPlaceText(const ItemOutcome& outcome, const QByteArray& path)
 {
     if (outcome.kind != ItemOutcome::Kind::TrashRefused)
         return outcome.reason;
-    return QStringLiteral("Could not move ") + QFile::decodeName(paths::lastComponent(path).toByteArray()) +
-           QStringLiteral(" to Trash: ") + outcome.reason;
+    return QCoreApplication::translate("Revalidation", "Could not move %1 to Trash: %2")
+        .arg(QFile::decodeName(paths::lastComponent(path).toByteArray()), outcome.reason);
 }

@@ -4,22 +4,36 @@
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
 
-const QString kMayNotDelete =
-    QStringLiteral("This item cannot be removed by Lumivane. Show it in its folder or manage it in the owning app. "
-                   "Administrator rights do not make system files yours to remove.");
+// Why an item stays in place, marked for translation where they are named and translated where
+// they are given.
+constexpr const char* kMayNotDelete =
+    QT_TRANSLATE_NOOP("Revalidation",
+                      "This item cannot be removed by Lumivane. Show it in its folder or manage it in the owning app. "
+                      "Administrator rights do not make system files yours to remove.");
 
-const QString kDotName = QStringLiteral("Name the item itself: a path that ends in \".\" or \"..\" is never moved.");
-const QString kTopLevel =
-    QStringLiteral("A top-level folder of the computer. Lumivane moves what it holds, never the folder itself.");
-const QString kHomeFolder =
-    QStringLiteral("Your home folder is never moved whole. Choose the items inside it instead.");
-const QString kMountPoint =
-    QStringLiteral("Another file system is mounted here. Lumivane moves what it holds, never the mount itself.");
-const QString kInTrash = QStringLiteral("Already in a Trash. Restore it or empty the Trash instead.");
+constexpr const char* kDotName =
+    QT_TRANSLATE_NOOP("Revalidation", "Name the item itself: a path that ends in \".\" or \"..\" is never moved.");
+constexpr const char* kTopLevel =
+    QT_TRANSLATE_NOOP("Revalidation",
+                      "A top-level folder of the computer. Lumivane moves what it holds, never the folder itself.");
+constexpr const char* kHomeFolder =
+    QT_TRANSLATE_NOOP("Revalidation", "Your home folder is never moved whole. Choose the items inside it instead.");
+constexpr const char* kMountPoint =
+    QT_TRANSLATE_NOOP("Revalidation",
+                      "Another file system is mounted here. Lumivane moves what it holds, never the mount itself.");
+constexpr const char* kInTrash =
+    QT_TRANSLATE_NOOP("Revalidation", "Already in a Trash. Restore it or empty the Trash instead.");
+
+QString translated(const char* reason)
+{
+    return QCoreApplication::translate("Revalidation", reason);
+}
 
 bool allDigits(QByteArrayView text)
 {
@@ -46,14 +60,14 @@ bool insideATrash(const QByteArray& resolvedPath, const HomeTrash& homeTrash)
 std::optional<QString> placeFailure(const QByteArray& resolvedPath, const HomePaths& home, const HomeTrash& trash)
 {
     if (paths::parent(resolvedPath) == "/")
-        return kTopLevel;
+        return translated(kTopLevel);
     if ((!home.home.isEmpty() && resolvedPath == home.home) ||
         (!home.resolvedHome.isEmpty() && resolvedPath == home.resolvedHome))
-        return kHomeFolder;
+        return translated(kHomeFolder);
     if (insideATrash(resolvedPath, trash))
-        return kInTrash;
+        return translated(kInTrash);
     if (filesystem::isMountPoint(resolvedPath))
-        return kMountPoint;
+        return translated(kMountPoint);
     return std::nullopt;
 }
 
@@ -104,7 +118,7 @@ Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeT
     const QByteArray path = item.path();
     const std::optional<QByteArray> resolved = paths::resolvedItem(path);
     if (!resolved)
-        return {{}, paths::lastComponent(path).isEmpty() ? kTopLevel : kDotName};
+        return {{}, translated(paths::lastComponent(path).isEmpty() ? kTopLevel : kDotName)};
     // What moves is the object itself; where a link at the end leads is judged too. Its
     // folders hold no link any more, so only a link at the end leads elsewhere.
     QByteArrayList judgedPaths{*resolved};
@@ -121,7 +135,7 @@ Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeT
     // An item that is gone (moved from its row already, or deleted meanwhile) is no matter of
     // permission: the move itself reports that it no longer exists.
     if (!filesystem::mayDelete(*resolved) && !filesystem::isGone(*resolved))
-        return {*resolved, kMayNotDelete};
+        return {*resolved, translated(kMayNotDelete)};
     return {*resolved, std::nullopt};
 }
 

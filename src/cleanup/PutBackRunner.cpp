@@ -7,10 +7,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PutBack", text);
-}
+// The texts of this file, in the user's language.
+struct PutBackRunnerText {
+    Q_DECLARE_TR_FUNCTIONS(PutBack)
+};
 
 ReceiptItem withReason(ReceiptItem item, const QString& reason)
 {
@@ -39,8 +39,8 @@ PutBackResult runPutBack(const QList<ReceiptItem>& items, TrashService* trash, c
         if (stop.stop_requested())
             break;
         const ReceiptItem& item = items[handled];
-        const PutBackOutcome outcome =
-            trash ? trash->putBack(item.trashed) : PutBackOutcome{false, tr("No Trash is available.")};
+        const PutBackOutcome outcome = trash ? trash->putBack(item.trashed)
+                                             : PutBackOutcome{false, PutBackRunnerText::tr("No Trash is available.")};
         if (outcome.putBack) {
             result.putBack.append(withReason(item, {}));
             result.putBackBytes = addBytes(result.putBackBytes, item.bytes);
@@ -54,6 +54,7 @@ PutBackResult runPutBack(const QList<ReceiptItem>& items, TrashService* trash, c
         }
     }
     for (; handled < total; ++handled)
-        result.stayed.append(withReason(items[handled], tr("Put Back was stopped before this item.")));
+        result.stayed.append(withReason(items[handled],
+                                        PutBackRunnerText::tr("Put Back was stopped before this item.")));
     return result;
 }

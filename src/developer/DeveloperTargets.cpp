@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "scan/AllocatedSize.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -14,11 +15,21 @@
 
 namespace {
 
-const QString kSafetyFailedReason = QStringLiteral("Safety validation failed; the folder was left in place.");
-const QString kNotDeletableReason = QStringLiteral(
+constexpr const char* kSafetyFailedReason =
+    QT_TRANSLATE_NOOP("DeveloperTargets", "Safety validation failed; the folder was left in place.");
+constexpr const char* kNotDeletableReason = QT_TRANSLATE_NOOP(
+    "DeveloperTargets",
     "The system did not allow Lumivane to move this folder. Close the owning developer tool and try again.");
-const QString kNoLongerExistsReason =
-    QStringLiteral("This folder no longer exists. Refresh developer storage to update the list.");
+constexpr const char* kNoLongerExistsReason =
+    QT_TRANSLATE_NOOP("DeveloperTargets",
+                      "This folder no longer exists. Refresh developer storage to update the list.");
+
+// Titles, details and reasons are measured and checked on a worker; each is translated where it
+// is given, in the language the application has then.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("DeveloperTargets", text);
+}
 
 struct FixedLocation {
     const char* relativePath;
@@ -29,38 +40,51 @@ struct FixedLocation {
 
 // Always measured and listed in this order (before sorting by size).
 constexpr FixedLocation kFixedLocations[] = {
-    {"Library/Developer/Xcode/DerivedData", "Xcode DerivedData",
-     "Build indexes and intermediates. Xcode recreates them; close Xcode before cleanup.",
+    {"Library/Developer/Xcode/DerivedData", QT_TRANSLATE_NOOP("DeveloperTargets", "Xcode DerivedData"),
+     QT_TRANSLATE_NOOP("DeveloperTargets",
+                       "Build indexes and intermediates. Xcode recreates them; close Xcode before cleanup."),
      DeveloperCleanupKind::DerivedData},
-    {".npm/_cacache", "npm download cache", "Downloaded package cache. npm recreates it as packages are installed.",
+    {".npm/_cacache", QT_TRANSLATE_NOOP("DeveloperTargets", "npm download cache"),
+     QT_TRANSLATE_NOOP("DeveloperTargets", "Downloaded package cache. npm recreates it as packages are installed."),
      DeveloperCleanupKind::NpmCache},
-    {".gradle/caches", "Gradle cache", "Downloaded dependencies and build cache. Gradle recreates it when needed.",
+    {".gradle/caches", QT_TRANSLATE_NOOP("DeveloperTargets", "Gradle cache"),
+     QT_TRANSLATE_NOOP("DeveloperTargets", "Downloaded dependencies and build cache. Gradle recreates it when needed."),
      DeveloperCleanupKind::GradleCache},
-    {"Library/Caches/Homebrew", "Homebrew cache",
-     "Downloaded formula and cask files. Homebrew can download them again.", DeveloperCleanupKind::HomebrewCache},
-    // Homebrew keeps the same cache here on Linux.
-    {".cache/Homebrew", "Homebrew cache", "Downloaded formula and cask files. Homebrew can download them again.",
+    {"Library/Caches/Homebrew", QT_TRANSLATE_NOOP("DeveloperTargets", "Homebrew cache"),
+     QT_TRANSLATE_NOOP("DeveloperTargets", "Downloaded formula and cask files. Homebrew can download them again."),
      DeveloperCleanupKind::HomebrewCache},
-    {".cache/pip", "pip download cache", "Downloaded Python packages. pip downloads them again when needed.",
+    // Homebrew keeps the same cache here on Linux.
+    {".cache/Homebrew", QT_TRANSLATE_NOOP("DeveloperTargets", "Homebrew cache"),
+     QT_TRANSLATE_NOOP("DeveloperTargets", "Downloaded formula and cask files. Homebrew can download them again."),
+     DeveloperCleanupKind::HomebrewCache},
+    {".cache/pip", QT_TRANSLATE_NOOP("DeveloperTargets", "pip download cache"),
+     QT_TRANSLATE_NOOP("DeveloperTargets", "Downloaded Python packages. pip downloads them again when needed."),
      DeveloperCleanupKind::PipCache},
-    {".cache/yarn", "Yarn cache", "Downloaded package cache. Yarn recreates it as packages are installed.",
+    {".cache/yarn", QT_TRANSLATE_NOOP("DeveloperTargets", "Yarn cache"),
+     QT_TRANSLATE_NOOP("DeveloperTargets", "Downloaded package cache. Yarn recreates it as packages are installed."),
      DeveloperCleanupKind::YarnCache},
-    {".local/share/pnpm/store", "pnpm store",
-     "Downloaded package store. pnpm downloads packages again as projects are installed.",
+    {".local/share/pnpm/store", QT_TRANSLATE_NOOP("DeveloperTargets", "pnpm store"),
+     QT_TRANSLATE_NOOP("DeveloperTargets",
+                       "Downloaded package store. pnpm downloads packages again as projects are installed."),
      DeveloperCleanupKind::PnpmStore},
-    {".cargo/registry", "Cargo registry", "Downloaded crate index and sources. Cargo downloads them again when needed.",
+    {".cargo/registry", QT_TRANSLATE_NOOP("DeveloperTargets", "Cargo registry"),
+     QT_TRANSLATE_NOOP("DeveloperTargets",
+                       "Downloaded crate index and sources. Cargo downloads them again when needed."),
      DeveloperCleanupKind::CargoRegistry},
-    {".cache/go-build", "Go build cache", "Compiled packages and test results. Go rebuilds them when needed.",
+    {".cache/go-build", QT_TRANSLATE_NOOP("DeveloperTargets", "Go build cache"),
+     QT_TRANSLATE_NOOP("DeveloperTargets", "Compiled packages and test results. Go rebuilds them when needed."),
      DeveloperCleanupKind::GoBuildCache},
-    {".m2/repository", "Maven repository",
-     "Downloaded dependencies. Maven downloads them again; reinstall artifacts you built locally.",
+    {".m2/repository", QT_TRANSLATE_NOOP("DeveloperTargets", "Maven repository"),
+     QT_TRANSLATE_NOOP("DeveloperTargets",
+                       "Downloaded dependencies. Maven downloads them again; reinstall artifacts you built locally."),
      DeveloperCleanupKind::MavenRepository},
 };
 
 constexpr QByteArrayView kNodeModules = "node_modules";
 
-const QString kNodeModulesDetail =
-    QStringLiteral("Project dependencies. Confirm the project has a package lockfile and reinstall after cleanup.");
+constexpr const char* kNodeModulesDetail =
+    QT_TRANSLATE_NOOP("DeveloperTargets",
+                      "Project dependencies. Confirm the project has a package lockfile and reinstall after cleanup.");
 
 bool isStopped(const std::stop_token& stop)
 {
@@ -77,8 +101,7 @@ QList<DeveloperCleanupTarget> measureFixedFolders(const QByteArray& home, const 
         const qint64 size = allocatedSize(folder, stop);
         if (size <= 0)
             continue;
-        found.append({folder, QString::fromUtf8(location.title), QString::fromUtf8(location.detail), size,
-                      location.kind});
+        found.append({folder, translated(location.title), translated(location.detail), size, location.kind});
     }
     return found;
 }
@@ -160,8 +183,9 @@ private:
 DeveloperCleanupTarget nodeModulesTarget(const QByteArray& folder, qint64 bytes)
 {
     const QByteArray project = paths::lastComponent(paths::parent(folder)).toByteArray();
-    return {folder, QStringLiteral("node_modules · ") + QFile::decodeName(project), kNodeModulesDetail, bytes,
-            DeveloperCleanupKind::NodeModules};
+    return {folder,
+            QCoreApplication::translate("DeveloperTargets", "node_modules · %1").arg(QFile::decodeName(project)),
+            translated(kNodeModulesDetail), bytes, DeveloperCleanupKind::NodeModules};
 }
 
 QList<DeveloperCleanupTarget> largestNodeModules(const NodeModulesTotals& totals, const QByteArray& home)
@@ -237,18 +261,18 @@ bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArr
 Revalidation revalidateDeveloperFolder(const DeveloperCleanupTarget& target, const QByteArray& home)
 {
     if (!allowedDeveloperTarget(target, home))
-        return {{}, kSafetyFailedReason};
+        return {{}, translated(kSafetyFailedReason)};
     // Every file-system operation works on the standardized path, the one the safety rule
     // judged: a raw path with ".." after a symbolic link could name another folder. The
     // Trash moves exactly this path and follows no link in its folders, so a link swapped in
     // after these checks makes the move fail.
     const std::optional<QByteArray> resolved = paths::resolvedItem(target.id());
     if (!resolved)
-        return {{}, kSafetyFailedReason};
+        return {{}, translated(kSafetyFailedReason)};
     if (!filesystem::exists(*resolved))
-        return {*resolved, kNoLongerExistsReason};
+        return {*resolved, translated(kNoLongerExistsReason)};
     if (!filesystem::mayDelete(*resolved))
-        return {*resolved, kNotDeletableReason};
+        return {*resolved, translated(kNotDeletableReason)};
     return {*resolved, std::nullopt};
 }
 

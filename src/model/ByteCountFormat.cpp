@@ -1,5 +1,6 @@
 #include "model/ByteCountFormat.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -48,4 +49,13 @@ QString formatByteCount(qint64 bytes)
 QString groupedNumber(qint64 value)
 {
     return QLocale().toString(value);
+}
+
+QString fileCountText(qint64 count)
+{
+    // The English singular is a message of its own, so that English reads right without a
+    // catalogue; other languages give every form of the plural message.
+    if (count == 1)
+        return QCoreApplication::translate("FileCount", "1 file");
+    return QCoreApplication::translate("FileCount", "%Ln files", nullptr, int(count));
 }

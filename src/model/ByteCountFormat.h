@@ -8,3 +8,6 @@ QString formatByteCount(qint64 bytes);
 
 // An integer with the locale's digit grouping ("12,345" in English).
 QString groupedNumber(qint64 value);
+
+// A number of files in the user's language: "1 file", "12,345 files" in English.
+QString fileCountText(qint64 count);

@@ -1,5 +1,7 @@
 #include "model/Category.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace {
@@ -89,6 +91,20 @@ QString categoryName(Category category)
     case Category::Other: break;
     }
     return QStringLiteral("Other");
+}
+
+QString categoryTitle(Category category)
+{
+    switch (category) {
+    case Category::Photos: return QCoreApplication::translate("Category", "Photos");
+    case Category::Videos: return QCoreApplication::translate("Category", "Videos");
+    case Category::Audio: return QCoreApplication::translate("Category", "Audio");
+    case Category::Archives: return QCoreApplication::translate("Category", "Archives");
+    case Category::Documents: return QCoreApplication::translate("Category", "Documents");
+    case Category::Applications: return QCoreApplication::translate("Category", "Applications");
+    case Category::Other: break;
+    }
+    return QCoreApplication::translate("Category", "Other");
 }
 
 std::optional<Category> categoryFromName(const QString& name)

@@ -15,8 +15,11 @@ inline constexpr std::array kAllCategories = {Category::Photos,   Category::Vide
 
 // The category of a file name, decided by its last extension, ASCII-lower-cased.
 Category categoryOfName(QByteArrayView fileName);
+// The category's English name: its identity in preferences, reports and the command line.
 QString categoryName(Category category);
 std::optional<Category> categoryFromName(const QString& name);
+// The name the window shows, in the user's language.
+QString categoryTitle(Category category);
 
 // Display colour token of a category: pink, purple, orange, teal, blue, indigo or gray.
 QString categoryColor(Category category);

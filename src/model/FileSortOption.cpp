@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
@@ -175,6 +176,27 @@ QStringList allFileSortLabels()
     for (FileSortOption option : kAll)
         labels << rawValue(option);
     return labels;
+}
+
+QString sortOptionTitle(FileSortOption option)
+{
+    switch (option) {
+    case FileSortOption::Largest: return QCoreApplication::translate("FileSortOption", "Largest First");
+    case FileSortOption::Smallest: return QCoreApplication::translate("FileSortOption", "Smallest First");
+    case FileSortOption::Name: return QCoreApplication::translate("FileSortOption", "Name");
+    case FileSortOption::Type: return QCoreApplication::translate("FileSortOption", "Type");
+    case FileSortOption::Newest: return QCoreApplication::translate("FileSortOption", "Newest");
+    case FileSortOption::Oldest: return QCoreApplication::translate("FileSortOption", "Oldest");
+    }
+    return {};
+}
+
+QStringList allFileSortTitles()
+{
+    QStringList titles;
+    for (FileSortOption option : kAll)
+        titles << sortOptionTitle(option);
+    return titles;
 }
 
 FileList apply(FileSortOption option, const FileList& items)

@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -170,17 +172,21 @@ std::optional<QString> restrictionText(Restriction restriction)
     switch (restriction) {
     case Restriction::None: return std::nullopt;
     case Restriction::Simulator:
-        return QStringLiteral("Managed by Xcode. Remove unused simulator runtimes in Xcode Settings instead of "
-                              "deleting their internal files.");
+        return QCoreApplication::translate(
+            "ItemRules", "Managed by Xcode. Remove unused simulator runtimes in Xcode Settings instead of "
+                         "deleting their internal files.");
     case Restriction::SystemLocation:
-        return QStringLiteral("Managed system location. Use the owning application's storage settings.");
+        return QCoreApplication::translate("ItemRules",
+                                           "Managed system location. Use the owning application's storage settings.");
     case Restriction::Library:
-        return QStringLiteral("Application data in your home's app folders should be managed by the app that "
-                              "created it. Lumivane can reveal it, but will not remove it directly.");
+        return QCoreApplication::translate(
+            "ItemRules", "Application data in your home's app folders should be managed by the app that "
+                         "created it. Lumivane can reveal it, but will not remove it directly.");
     case Restriction::NodeModules:
-        return QStringLiteral("Project dependency. Review the complete node_modules folder in your file manager; "
-                              "deleting "
-                              "individual binaries can break your project.");
+        return QCoreApplication::translate(
+            "ItemRules", "Project dependency. Review the complete node_modules folder in your file manager; "
+                         "deleting "
+                         "individual binaries can break your project.");
     }
     return std::nullopt;
 }
@@ -216,9 +222,11 @@ std::optional<QString> safeReasonText(SafeReason reason)
     switch (reason) {
     case SafeReason::None: return std::nullopt;
     case SafeReason::OldDiskImage:
-        return QStringLiteral("Old downloaded disk image. Removing it does not uninstall the app it contained.");
+        return QCoreApplication::translate(
+            "ItemRules", "Old downloaded disk image. Removing it does not uninstall the app it contained.");
     case SafeReason::OldInstallerPackage:
-        return QStringLiteral("Old downloaded installer package. Removing it does not uninstall installed software.");
+        return QCoreApplication::translate(
+            "ItemRules", "Old downloaded installer package. Removing it does not uninstall installed software.");
     }
     return std::nullopt;
 }

@@ -31,10 +31,10 @@ constexpr qsizetype kMaxKeptExtension = 16;
 constexpr int kNumberedAttempts = 100;
 constexpr int kRandomAttempts = 100;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FreedesktopTrash", text);
-}
+// The texts of this file, in the user's language.
+struct TrashText {
+    Q_DECLARE_TR_FUNCTIONS(FreedesktopTrash)
+};
 
 using filecalls::renameNoReplace;
 
@@ -256,9 +256,10 @@ public:
         if (filesStat->st_dev != m_stat.st_dev)
             return {Result::TryNext, systemErrorText(EXDEV)};
         if (S_ISDIR(m_stat.st_mode) && paths::isInside(realFolder(trash.root), m_item))
-            return {Result::Failed, tr("The Trash cannot be moved into itself.")};
+            return {Result::Failed, TrashText::tr("The Trash cannot be moved into itself.")};
         if (!filesystem::mayDeleteAt(m_folderFd, m_name.constData()))
-            return {Result::Failed, tr("The system does not allow this item to be removed from its folder.")};
+            return {Result::Failed,
+                    TrashText::tr("The system does not allow this item to be removed from its folder.")};
         if (m_dryRun)
             return {Result::Moved, {}};
 
@@ -285,14 +286,15 @@ public:
             if (fd < 0) {
                 if (errno == EEXIST)
                     continue;
-                return {Result::Failed,
-                        tr("The Trash information file could not be created: %1").arg(systemErrorText(errno))};
+                return {
+                    Result::Failed,
+                    TrashText::tr("The Trash information file could not be created: %1").arg(systemErrorText(errno))};
             }
             const bool written = writeAll(fd, contents);
             const int writeError = errno;
             if (::close(fd) != 0 || !written) {
                 ::unlinkat(infoFd.get(), infoName.constData(), 0);
-                return {Result::Failed, tr("The Trash information file could not be written: %1")
+                return {Result::Failed, TrashText::tr("The Trash information file could not be written: %1")
                                             .arg(systemErrorText(written ? errno : writeError))};
             }
             struct stat existing;
@@ -310,7 +312,7 @@ public:
                 return {Result::TryNext, systemErrorText(error)};
             return {Result::Failed, systemErrorText(error)};
         }
-        return {Result::Failed, tr("The Trash already holds too many items with this name.")};
+        return {Result::Failed, TrashText::tr("The Trash already holds too many items with this name.")};
     }
 
 private:
@@ -414,22 +416,22 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
     const QByteArray item = paths::absolute(path);
     const QByteArrayView name = paths::lastComponent(item);
     if (name.isEmpty() || name == "." || name == "..")
-        return failed(tr("This item cannot be moved to the Trash."));
+        return failed(TrashText::tr("This item cannot be moved to the Trash."));
     if (m_beforeMove)
         m_beforeMove(item);
 
     const Descriptor folder(filesystem::openFolderWithoutLinks(paths::parent(item)));
     if (!folder) {
         if (errno == ELOOP || errno == ENOTDIR)
-            return failed(tr("A folder on its path is a symbolic link or changed since it was checked."));
+            return failed(TrashText::tr("A folder on its path is a symbolic link or changed since it was checked."));
         if (errno == ENOENT)
-            return failed(tr("The item does not exist."));
+            return failed(TrashText::tr("The item does not exist."));
         return failed(systemErrorText(errno));
     }
     struct stat st;
     if (::fstatat(folder.get(), name.toByteArray().constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return failed(tr("The item does not exist."));
+            return failed(TrashText::tr("The item does not exist."));
         return failed(systemErrorText(errno));
     }
 
@@ -445,8 +447,8 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
         // Emptying the Trash would delete the other file system's files with the folder.
         const QByteArrayList mounts = filesystem::mountPointsBelow(item, table());
         if (!mounts.isEmpty() || filesystem::mountPointOf(item, table()) == item)
-            return failed(tr("It holds a mount point of another file system (%1); moving it would take that "
-                             "file system's files along.")
+            return failed(TrashText::tr("It holds a mount point of another file system (%1); moving it would take that "
+                                        "file system's files along.")
                               .arg(QFile::decodeName(mounts.isEmpty() ? item : mounts.front())));
     }
 
@@ -466,7 +468,7 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
     const std::optional<dev_t> homeDevice = home ? std::optional(home->st_dev) : deviceOfNearest(m_dataHome);
     if (m_dataHome.startsWith('/') && homeDevice == st.st_dev) {
         if (!(home && S_ISDIR(home->st_mode)) && !ensureFolderTree(homeTrash(), dryRun))
-            return failed(tr("The Trash folder could not be created: %1").arg(systemErrorText(errno)));
+            return failed(TrashText::tr("The Trash folder could not be created: %1").arg(systemErrorText(errno)));
         if (std::optional<TrashOutcome> done = attempt(TrashRoot{homeTrash(), {}, false}))
             return *done;
     }
@@ -483,8 +485,9 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
                 return *done;
         }
     }
-    QString reason = tr("There is no usable Trash on the file system that holds it, and items are never copied "
-                        "to another file system.");
+    QString reason =
+        TrashText::tr("There is no usable Trash on the file system that holds it, and items are never copied "
+                      "to another file system.");
     if (!lastReason.isEmpty())
         reason += QStringLiteral(" (%1)").arg(lastReason);
     return failed(reason);

@@ -24,10 +24,10 @@ constexpr QByteArrayView kInfoSuffix = ".trashinfo";
 // Larger info files are not ours to read: a real one holds a path and a date.
 constexpr qsizetype kMaxInfoFile = 64 * 1024;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FreedesktopTrash", text);
-}
+// The texts of this file, in the user's language.
+struct TrashPutBackText {
+    Q_DECLARE_TR_FUNCTIONS(FreedesktopTrash)
+};
 
 PutBackOutcome stayed(const QString& reason)
 {
@@ -128,14 +128,16 @@ private:
 QString folderFailure(int error)
 {
     if (error == ELOOP || error == ENOTDIR)
-        return tr("A folder on its original path is now a symbolic link or a file; it stays in the Trash.");
-    return tr("Its original folder could not be opened or created: %1").arg(systemErrorText(error));
+        return TrashPutBackText::tr(
+            "A folder on its original path is now a symbolic link or a file; it stays in the Trash.");
+    return TrashPutBackText::tr("Its original folder could not be opened or created: %1").arg(systemErrorText(error));
 }
 
 QString takenText(const QByteArray& original)
 {
-    return tr("Something else now has its original name (%1); it stays in the Trash so that nothing is "
-              "overwritten.")
+    return TrashPutBackText::tr(
+               "Something else now has its original name (%1); it stays in the Trash so that nothing is "
+               "overwritten.")
         .arg(QFile::decodeName(original));
 }
 
@@ -240,14 +242,15 @@ PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
     const QByteArray original = paths::standardize(item.originalPath);
     const QByteArray name = paths::lastComponent(original).toByteArray();
     if (!original.startsWith('/') || !isPlainName(name) || !isPlainName(item.trashedName))
-        return stayed(tr("This Trash entry does not name a place to put it back."));
+        return stayed(TrashPutBackText::tr("This Trash entry does not name a place to put it back."));
 
     const Descriptor files = openTrashPart(item.trashFolder, "files");
     struct stat inTrash;
     if (!files || ::fstatat(files.get(), item.trashedName.constData(), &inTrash, AT_SYMLINK_NOFOLLOW) != 0)
-        return stayed(tr("It is no longer in the Trash."));
+        return stayed(TrashPutBackText::tr("It is no longer in the Trash."));
     if (!isSameItem(inTrash, item))
-        return stayed(tr("The Trash now holds a different item under its name; that item stays in the Trash."));
+        return stayed(
+            TrashPutBackText::tr("The Trash now holds a different item under its name; that item stays in the Trash."));
 
     OriginalFolder folder;
     if (!folder.open(paths::parent(original), dryRun))
@@ -274,16 +277,18 @@ PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
         if (error == EEXIST || error == ENOTEMPTY)
             return stayed(takenText(original));
         if (error == EXDEV)
-            return stayed(tr("Its original folder is now on another file system, and items are never copied; it "
-                             "stays in the Trash."));
-        return stayed(tr("It could not be put back: %1").arg(systemErrorText(error)));
+            return stayed(TrashPutBackText::tr(
+                "Its original folder is now on another file system, and items are never copied; it "
+                "stays in the Trash."));
+        return stayed(TrashPutBackText::tr("It could not be put back: %1").arg(systemErrorText(error)));
     }
     // What left the Trash must be what was checked: an entry swapped in meanwhile goes back.
     struct stat arrived;
     if (::fstatat(folder.fd(), name.constData(), &arrived, AT_SYMLINK_NOFOLLOW) != 0 || !isSameItem(arrived, item)) {
         renameNoReplace(folder.fd(), name.constData(), files.get(), item.trashedName.constData());
         folder.removeCreated();
-        return stayed(tr("The Trash now holds a different item under its name; that item stays in the Trash."));
+        return stayed(
+            TrashPutBackText::tr("The Trash now holds a different item under its name; that item stays in the Trash."));
     }
     // Only now: a put back cut short before this line leaves an info file without its item.
     if (const Descriptor info = openTrashPart(item.trashFolder, "info"))

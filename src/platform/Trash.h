@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -55,7 +56,7 @@ public:
     // Every check of putBack(`item`); moves and creates nothing.
     virtual PutBackOutcome checkPutBack(const TrashedItem&)
     {
-        return {false, QStringLiteral("Items cannot be put back from this Trash.")};
+        return {false, QCoreApplication::translate("Trash", "Items cannot be put back from this Trash.")};
     }
     // The entries of the Trashes that may hold `path` (the home trash and that of the path's
     // file system) whose info file names it, newest first.

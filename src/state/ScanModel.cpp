@@ -9,7 +9,7 @@
 #include <QFile>
 
 namespace {
-const QString kStoppedStatus = QStringLiteral("Stopped. You can start a smaller folder scan.");
+constexpr const char* kStoppedStatus = QT_TRANSLATE_NOOP("ScanModel", "Stopped. You can start a smaller folder scan.");
 } // namespace
 
 ScanModel::ScanModel(PlatformServices services, QObject* parent)
@@ -104,7 +104,7 @@ void ScanModel::cancelWork()
     publish(m_scanning, false, &ScanModel::scanningChanged);
     publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
     publish(m_developerScanning, false, &ScanModel::developerScanningChanged);
-    setStatus(kStoppedStatus);
+    setStatus(tr(kStoppedStatus));
 }
 
 void ScanModel::chooseFolder()
@@ -112,7 +112,7 @@ void ScanModel::chooseFolder()
     if (!m_services.folderChooser)
         return;
     const std::optional<QByteArray> folder = m_services.folderChooser->chooseFolder(
-        QStringLiteral("Choose a folder for Lumivane to analyze. Your file data stays on this computer."));
+        tr("Choose a folder for Lumivane to analyze. Your file data stays on this computer."));
     if (folder && !folder->isEmpty())
         scan(*folder);
 }
@@ -125,7 +125,7 @@ bool ScanModel::isCurrent(const TaskHandle& task, const QUuid& token) const
 void ScanModel::resetForScan(const QByteArray& folder)
 {
     PublishBatch batch(*this);
-    setStatus(QStringLiteral("Scanning file metadata in the background…"));
+    setStatus(tr("Scanning file metadata in the background…"));
     publish(m_scanning, true, &ScanModel::scanningChanged);
     setError(std::nullopt);
     releaseInBackground(std::exchange(m_files, {}));
@@ -225,8 +225,8 @@ void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
     publish(m_largestFiles, mergeLargest(m_largestFiles, batch), &ScanModel::largestFilesChanged);
     m_files.append(batch);
     changed(&ScanModel::filesChanged);
-    setStatus(QStringLiteral("Scanning… ") + groupedNumber(m_files.size()) +
-              QStringLiteral(" files found. Results are ready to review as they appear."));
+    setStatus(tr("Scanning… %Ln files found. Results are ready to review as they appear.", nullptr,
+                 int(m_files.size())));
     if (m_folderWatchers > 0 && m_buildsFolderTotals) {
         m_scanBatches.append(batch);
         refreshFolderTreeWhileScanning();
@@ -235,7 +235,7 @@ void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
 
 void ScanModel::organize(const QUuid& token, const RuleContext& context)
 {
-    setStatus(QStringLiteral("Organizing results by size in the background…"));
+    setStatus(tr("Organizing results by size in the background…"));
     const TaskHandle scanTask = m_scanTask;
     // The complete folder totals come with the organized results; a partial build still
     // running may show meanwhile.
@@ -274,8 +274,7 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
             publish(m_quickWins, std::move(r.quickWins), &ScanModel::quickWinsChanged);
             publish(m_largestFiles, std::move(r.largestFiles), &ScanModel::largestFilesChanged);
             publish(m_scanning, false, &ScanModel::scanningChanged);
-            setStatus(
-                QStringLiteral("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins."));
+            setStatus(tr("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins."));
             scanTask.markFinished();
         });
     });

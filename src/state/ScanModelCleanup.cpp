@@ -4,7 +4,7 @@
 #include "model/Pruning.h"
 
 namespace {
-const QString kRefreshing = QStringLiteral("Refreshing results in the background…");
+constexpr const char* kRefreshing = QT_TRANSLATE_NOOP("ScanModel", "Refreshing results in the background…");
 } // namespace
 
 void ScanModel::beginCleanup(int total, const QString& message)
@@ -67,7 +67,7 @@ void ScanModel::runCleanupInBackground(CleanupRun run)
         std::optional<ScanCollections> pruned;
         if (steps || result.movedCount > 0) {
             if (steps)
-                inbox->post([this] { setStatus(kRefreshing); });
+                inbox->post([this] { setStatus(tr(kRefreshing)); });
             pruned = pruning(snapshot, removal.ids, removal.pathPrefixes);
         }
         inbox->post([result, removal, pruned = std::move(pruned), done = run.done] { done(result, removal, pruned); });

@@ -11,13 +11,17 @@
 
 namespace {
 
-const QString kBlockedError =
-    QStringLiteral("Lumivane blocked this folder because it is outside the supported developer cleanup locations.");
-const QString kNoLongerExistsError =
-    QStringLiteral("This folder no longer exists. Refresh developer storage to update the list.");
-const QString kNothingToCleanError = QStringLiteral("There is no supported developer storage to clean up.");
-const QString kSimulatorErrorPrefix = QStringLiteral("Xcode could not remove unavailable simulators. ");
-const QString kSimulatorNoOutput = QStringLiteral("Open Xcode Settings and manage Platforms manually.");
+constexpr const char* kBlockedError =
+    QT_TRANSLATE_NOOP("ScanModel",
+                      "Lumivane blocked this folder because it is outside the supported developer cleanup locations.");
+constexpr const char* kNoLongerExistsError =
+    QT_TRANSLATE_NOOP("ScanModel", "This folder no longer exists. Refresh developer storage to update the list.");
+constexpr const char* kNothingToCleanError =
+    QT_TRANSLATE_NOOP("ScanModel", "There is no supported developer storage to clean up.");
+constexpr const char* kSimulatorErrorPrefix =
+    QT_TRANSLATE_NOOP("ScanModel", "Xcode could not remove unavailable simulators. ");
+constexpr const char* kSimulatorNoOutput =
+    QT_TRANSLATE_NOOP("ScanModel", "Open Xcode Settings and manage Platforms manually.");
 
 // Developer folders move as cleanup items of their own measured size, each checked by the
 // developer folder rules right before it moves.
@@ -66,7 +70,7 @@ void ScanModel::analyzeDeveloperStorage()
     publish(m_developerScanning, true, &ScanModel::developerScanningChanged);
     publish(m_developerAnalyzed, false, &ScanModel::developerAnalyzedChanged);
     publish(m_developerTargets, QList<DeveloperCleanupTarget>(), &ScanModel::developerTargetsChanged);
-    setStatus(QStringLiteral("Measuring safe developer cleanup folders in the background…"));
+    setStatus(tr("Measuring safe developer cleanup folders in the background…"));
 
     m_developerTask = startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, files, home = m_services.home,
                                                                   token](std::stop_token stop) {
@@ -81,9 +85,8 @@ void ScanModel::analyzeDeveloperStorage()
             publish(m_developerTargets, targets, &ScanModel::developerTargetsChanged);
             publish(m_developerScanning, false, &ScanModel::developerScanningChanged);
             publish(m_developerAnalyzed, true, &ScanModel::developerAnalyzedChanged);
-            setStatus(
-                none ? QStringLiteral("No supported developer cleanup folders were found.")
-                     : QStringLiteral("Developer cleanup ready. Review complete folders before moving them to Trash."));
+            setStatus(none ? tr("No supported developer cleanup folders were found.")
+                           : tr("Developer cleanup ready. Review complete folders before moving them to Trash."));
         });
     });
 }
@@ -93,23 +96,23 @@ void ScanModel::trashDeveloperTarget(const DeveloperCleanupTarget& target)
     if (m_cleanupBusy)
         return;
     if (!allowedDeveloperTarget(target, m_services.home)) {
-        setError(kBlockedError);
+        setError(tr(kBlockedError));
         return;
     }
     if (!filesystem::exists(target.id())) {
-        setError(kNoLongerExistsError);
+        setError(tr(kNoLongerExistsError));
         return;
     }
-    beginCleanup(1, QStringLiteral("Moving ") + target.title + QStringLiteral(" to Trash…"));
+    beginCleanup(1, tr("Moving %1 to Trash…").arg(target.title));
     CleanupRun run = developerRun({target}, m_services.home);
     run.done = [this, target](const CleanupResult& result, const CleanupRemoval& removal,
                               const std::optional<ScanCollections>& pruned) {
         PublishBatch batch(*this);
         finishCleanupProgress();
         if (result.movedCount == 0) {
-            setError(QStringLiteral("Could not move ") + target.title + QStringLiteral(" to Trash: ") +
-                     (result.outcomes.isEmpty() ? QString() : result.outcomes.front().reason));
-            setStatus(QStringLiteral("Developer folder was left in place."));
+            setError(tr("Could not move %1 to Trash: %2")
+                         .arg(target.title, result.outcomes.isEmpty() ? QString() : result.outcomes.front().reason));
+            setStatus(tr("Developer folder was left in place."));
             return;
         }
         applyCollections(*pruned);
@@ -118,8 +121,7 @@ void ScanModel::trashDeveloperTarget(const DeveloperCleanupTarget& target)
         publish(m_developerTargets, withoutTargets(m_developerTargets, {target.id()}),
                 &ScanModel::developerTargetsChanged);
         showReceipt(result);
-        setStatus(QStringLiteral("Moved ") + target.title +
-                  QStringLiteral(" to Trash. Reopen the developer tool when you want it regenerated."));
+        setStatus(tr("Moved %1 to Trash. Reopen the developer tool when you want it regenerated.").arg(target.title));
     };
     runCleanupInBackground(std::move(run));
 }
@@ -132,16 +134,14 @@ void ScanModel::trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targe
     std::copy_if(targets.begin(), targets.end(), std::back_inserter(accepted),
                  [&](const DeveloperCleanupTarget& target) { return allowedDeveloperTarget(target, m_services.home); });
     if (accepted.isEmpty()) {
-        setError(kNothingToCleanError);
+        setError(tr(kNothingToCleanError));
         return;
     }
     const int total = int(accepted.size());
-    beginCleanup(total, QStringLiteral("Preparing to move ") + QString::number(total) +
-                            QStringLiteral(" developer folders to Trash…"));
+    beginCleanup(total, tr("Preparing to move %n developer folders to Trash…", nullptr, total));
     CleanupRun run = developerRun(accepted, m_services.home);
     run.progressText = [](int handled, int total) {
-        return QStringLiteral("Moving developer folders to Trash… ") + QString::number(handled) +
-               QStringLiteral(" of ") + QString::number(total);
+        return tr("Moving developer folders to Trash… %1 of %n", nullptr, total).arg(handled);
     };
     run.done = [this, accepted](const CleanupResult& result, const CleanupRemoval& removal,
                                 const std::optional<ScanCollections>& pruned) {
@@ -155,10 +155,10 @@ void ScanModel::trashDeveloperTargets(const QList<DeveloperCleanupTarget>& targe
                 &ScanModel::developerTargetsChanged);
         showReceipt(result);
         setStatus(result.failedCount > 0
-                      ? QStringLiteral("Cleanup finished. ") + QString::number(result.failedCount) +
-                            QStringLiteral(" folder(s) stayed in place; close the owning developer tools and try "
-                                           "again.")
-                      : QStringLiteral("Cleanup complete. Developer folders are recoverable from Trash."));
+                      ? tr("Cleanup finished. %n folder(s) stayed in place; close the owning developer tools and "
+                           "try again.",
+                           nullptr, result.failedCount)
+                      : tr("Cleanup complete. Developer folders are recoverable from Trash."));
     };
     runCleanupInBackground(std::move(run));
 }
@@ -174,7 +174,7 @@ void ScanModel::removeUnavailableSimulators()
         return;
     PublishBatch batch(*this);
     publish(m_cleanupBusy, true, &ScanModel::cleanupBusyChanged);
-    setStatus(QStringLiteral("Asking Xcode to remove unavailable simulator devices…"));
+    setStatus(tr("Asking Xcode to remove unavailable simulator devices…"));
 
     startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox,
                                                 tool = m_services.simulatorTool](std::stop_token) {
@@ -183,12 +183,11 @@ void ScanModel::removeUnavailableSimulators()
             PublishBatch batch(*this);
             publish(m_cleanupBusy, false, &ScanModel::cleanupBusyChanged);
             if (run.succeeded) {
-                setStatus(QStringLiteral("Xcode removed unavailable simulator devices. Scan again to refresh storage "
-                                         "totals."));
+                setStatus(tr("Xcode removed unavailable simulator devices. Scan again to refresh storage totals."));
                 return;
             }
-            setError(kSimulatorErrorPrefix + (run.output ? run.output->trimmed() : kSimulatorNoOutput));
-            setStatus(QStringLiteral("Simulator cleanup did not complete."));
+            setError(tr(kSimulatorErrorPrefix) + (run.output ? run.output->trimmed() : tr(kSimulatorNoOutput)));
+            setStatus(tr("Simulator cleanup did not complete."));
         });
     });
 }

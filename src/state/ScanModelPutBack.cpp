@@ -11,14 +11,13 @@ namespace {
 
 QString progressText(int handled, int total)
 {
-    return QStringLiteral("Putting items back… ") + groupedNumber(handled) + QStringLiteral(" of ") +
-           groupedNumber(total);
+    return ScanModel::tr("Putting items back… %1 of %Ln", nullptr, total).arg(groupedNumber(handled));
 }
 
 QString finishedText(const PutBackResult& result)
 {
-    return groupedNumber(result.putBack.size()) + QStringLiteral(" item(s) put back, ") +
-           groupedNumber(result.stayed.size()) + QStringLiteral(" stayed in the Trash.");
+    return ScanModel::tr("%Ln item(s) put back, %1 stayed in the Trash.", nullptr, int(result.putBack.size()))
+        .arg(groupedNumber(result.stayed.size()));
 }
 
 QByteArrayList originalPaths(const QList<ReceiptItem>& items)
@@ -45,7 +44,7 @@ void ScanModel::putBack()
     const int total = int(items.size());
     PublishBatch batch(*this);
     publish(m_showingCleanupReceipt, false, &ScanModel::showingCleanupReceiptChanged);
-    beginCleanup(total, QStringLiteral("Preparing to put back ") + groupedNumber(total) + QStringLiteral(" item(s)…"));
+    beginCleanup(total, tr("Preparing to put back %Ln item(s)…", nullptr, total));
 
     const RuleContext context{m_home, ScanCutoffs::at(m_services.clock->now())};
     m_putBackTask = startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, trash = m_services.trash,
@@ -66,7 +65,7 @@ void ScanModel::putBack()
             return; // the model is gone: nobody is left to report to
         std::optional<ScanCollections> grown;
         if (root && !result.putBack.isEmpty()) {
-            inbox->post([this] { setStatus(QStringLiteral("Refreshing results in the background…")); });
+            inbox->post([this] { setStatus(tr("Refreshing results in the background…")); });
             const FileList returned = filesOfReturnedItems(originalPaths(result.putBack), *root, context.home, stop);
             grown = withAddedItems(snapshot, returned, context);
         }

@@ -7,18 +7,19 @@
 
 namespace {
 
-const QString kItemNotRemoved = QStringLiteral("Item was not removed.");
-const QString kMovedOne = QStringLiteral(
-    "Moved to Trash. Restore it from the Trash if needed. Disk space is released after Trash is emptied.");
-const QString kNothingRemovable = QStringLiteral("Select at least one removable item first.");
-const QString kBatchComplete = QStringLiteral("Cleanup complete. Items are recoverable from Trash.");
+constexpr const char* kItemNotRemoved = QT_TRANSLATE_NOOP("ScanModel", "Item was not removed.");
+constexpr const char* kMovedOne = QT_TRANSLATE_NOOP(
+    "ScanModel", "Moved to Trash. Restore it from the Trash if needed. Disk space is released after Trash is emptied.");
+constexpr const char* kNothingRemovable = QT_TRANSLATE_NOOP("ScanModel", "Select at least one removable item first.");
+constexpr const char* kBatchComplete =
+    QT_TRANSLATE_NOOP("ScanModel", "Cleanup complete. Items are recoverable from Trash.");
 
 QString batchFinishedText(int failed)
 {
     if (failed == 0)
-        return kBatchComplete;
-    return QStringLiteral("Cleanup finished. ") + QString::number(failed) +
-           QStringLiteral(" item(s) were left in place because the system did not allow access.");
+        return ScanModel::tr(kBatchComplete);
+    return ScanModel::tr("Cleanup finished. %n item(s) were left in place because the system did not allow access.",
+                         nullptr, failed);
 }
 
 // A scanned file moves once revalidation passes.
@@ -41,8 +42,8 @@ CleanupRun movedFilesRemoval(CleanupRun run)
     return run;
 }
 
-const QString kFolderNotScanned =
-    QStringLiteral("This folder is no longer in the scan results. Scan again to refresh them.");
+constexpr const char* kFolderNotScanned =
+    QT_TRANSLATE_NOOP("ScanModel", "This folder is no longer in the scan results. Scan again to refresh them.");
 
 } // namespace
 
@@ -50,7 +51,7 @@ std::optional<QString> ScanModel::folderTrashRefusal(const QByteArray& path) con
 {
     const FolderTree::Folder folder = m_folderTree ? m_folderTree->find(path) : FolderTree::kNoFolder;
     if (folder == FolderTree::kNoFolder)
-        return kFolderNotScanned;
+        return ScanModel::tr(kFolderNotScanned);
     for (const FileItem& item : m_folderTree->filesBelow(folder)) {
         if (std::optional<QString> restriction = cleanupRestriction(item))
             return restriction;
@@ -68,7 +69,7 @@ void ScanModel::trashFolder(const QByteArray& path)
     }
     const FolderTree::Folder folder = m_folderTree->find(path);
     const QByteArray name = m_folderTree->name(folder).toByteArray();
-    beginCleanup(1, QStringLiteral("Moving ") + QFile::decodeName(name) + QStringLiteral(" to Trash…"));
+    beginCleanup(1, tr("Moving %1 to Trash…").arg(QFile::decodeName(name)));
     CleanupRun run;
     run.items = {FileItem::make(path, m_folderTree->bytes(folder), std::nullopt)};
     run.check = fileCheck(m_home);
@@ -83,14 +84,14 @@ void ScanModel::trashFolder(const QByteArray& path)
         if (result.movedCount == 0) {
             static const ItemOutcome kNoOutcome;
             setError(leftInPlaceText(result.outcomes.isEmpty() ? kNoOutcome : result.outcomes.constFirst(), path));
-            setStatus(kItemNotRemoved);
+            setStatus(ScanModel::tr(kItemNotRemoved));
             return;
         }
         applyCollections(*pruned);
         removeFromSelection({}, removal.pathPrefixes);
         discardDuplicateResults();
         showReceipt(result);
-        setStatus(kMovedOne);
+        setStatus(ScanModel::tr(kMovedOne));
     };
     runCleanupInBackground(std::move(run));
 }
@@ -103,8 +104,7 @@ void ScanModel::trash(const FileItem& item)
         setError(*restriction);
         return;
     }
-    beginCleanup(1, QStringLiteral("Moving ") + QFile::decodeName(item.name().toByteArray()) +
-                        QStringLiteral(" to Trash…"));
+    beginCleanup(1, tr("Moving %1 to Trash…").arg(QFile::decodeName(item.name().toByteArray())));
     CleanupRun run;
     run.items = {item};
     run.check = fileCheck(m_home);
@@ -115,16 +115,16 @@ void ScanModel::trash(const FileItem& item)
         PublishBatch batch(*this);
         finishCleanupProgress();
         if (result.movedCount == 0) {
-            setError(result.outcomes.isEmpty() ? kItemNotRemoved
+            setError(result.outcomes.isEmpty() ? ScanModel::tr(kItemNotRemoved)
                                                : leftInPlaceText(result.outcomes.front(), item.path()));
-            setStatus(kItemNotRemoved);
+            setStatus(ScanModel::tr(kItemNotRemoved));
             return;
         }
         applyCollections(*pruned);
         removeFromSelection(removal.ids, {});
         discardDuplicateResults();
         showReceipt(result);
-        setStatus(kMovedOne);
+        setStatus(ScanModel::tr(kMovedOne));
     };
     runCleanupInBackground(std::move(run));
 }
@@ -135,18 +135,16 @@ void ScanModel::trashSelected()
         return;
     const FileList items = m_selection.movable(*m_home);
     if (items.isEmpty()) {
-        setError(kNothingRemovable);
+        setError(ScanModel::tr(kNothingRemovable));
         return;
     }
     const int total = int(items.size());
-    beginCleanup(total, QStringLiteral("Preparing to move ") + QString::number(total) +
-                            QStringLiteral(" selected items to Trash…"));
+    beginCleanup(total, tr("Preparing to move %n selected items to Trash…", nullptr, total));
     CleanupRun run;
     run.items = items;
     run.check = fileCheck(m_home);
     run.progressText = [](int handled, int total) {
-        return QStringLiteral("Moving selected items to Trash… ") + groupedNumber(handled) + QStringLiteral(" of ") +
-               groupedNumber(total);
+        return tr("Moving selected items to Trash… %1 of %Ln", nullptr, total).arg(groupedNumber(handled));
     };
     run = movedFilesRemoval(std::move(run));
     run.done = [this](const CleanupResult& result, const CleanupRemoval& removal,

@@ -39,6 +39,10 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const
     const CategoryTotal& total = m_totals[index.row()];
     switch (role) {
     case NameRole: return total.name;
+    case TitleRole: {
+        const std::optional<Category> category = categoryFromName(total.name);
+        return category ? categoryTitle(*category) : total.name;
+    }
     case ColorRole: return total.color;
     case BytesTextRole: return formatByteCount(total.bytes);
     case FractionRole: return fraction(index.row());
@@ -48,5 +52,9 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> CategoryListModel::roleNames() const
 {
-    return {{NameRole, "name"}, {ColorRole, "colorName"}, {BytesTextRole, "bytesText"}, {FractionRole, "fraction"}};
+    return {{NameRole, "name"},
+            {TitleRole, "title"},
+            {ColorRole, "colorName"},
+            {BytesTextRole, "bytesText"},
+            {FractionRole, "fraction"}};
 }

@@ -5,14 +5,15 @@
 #include <QAbstractListModel>
 #include <QtQmlIntegration>
 
-// The storage categories of the overview, largest first: name, colour, formatted bytes and
+// The storage categories of the overview, largest first: name (the identity), title (what the
+// row shows), colour, formatted bytes and
 // the share of the analyzed bytes that sets the bar's length.
 class CategoryListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the overview")
 public:
-    enum Role { NameRole = Qt::UserRole + 1, ColorRole, BytesTextRole, FractionRole };
+    enum Role { NameRole = Qt::UserRole + 1, TitleRole, ColorRole, BytesTextRole, FractionRole };
 
     explicit CategoryListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
     // Shows `totals`; the bar fraction is bytes ÷ max(totalBytes, 1).

@@ -15,7 +15,7 @@ void CleanupBucketState::setItems(FileList items, ScanModel* scan)
 
 QString CleanupBucketState::summaryText() const
 {
-    return groupedNumber(count()) + QStringLiteral(" candidates \u00B7 ") + formatByteCount(m_bytes);
+    return tr("%Ln candidates \u00B7 %1", nullptr, count()).arg(formatByteCount(m_bytes));
 }
 
 bool CleanupBucketState::canSelect() const

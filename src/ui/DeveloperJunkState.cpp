@@ -68,7 +68,7 @@ QString DeveloperJunkState::totalText() const
 
 QString DeveloperJunkState::analyzeText() const
 {
-    return m_scan && m_scan->developerAnalyzed() ? QStringLiteral("Refresh") : QStringLiteral("Analyze");
+    return m_scan && m_scan->developerAnalyzed() ? tr("Refresh") : tr("Analyze");
 }
 
 bool DeveloperJunkState::canAnalyze() const
@@ -108,13 +108,13 @@ bool DeveloperJunkState::showsEmptyState() const
 
 QString DeveloperJunkState::batchTitle() const
 {
-    return QStringLiteral("Clean up ") + totalText() + QStringLiteral(" of developer storage?");
+    return tr("Clean up %1 of developer storage?").arg(totalText());
 }
 
 QString DeveloperJunkState::batchConfirmText() const
 {
     // A fixed label with a count in it: "Folders" even for one.
-    return QStringLiteral("Move ") + groupedNumber(m_targets->rowCount()) + QStringLiteral(" Folders to Trash");
+    return tr("Move %Ln Folders to Trash", nullptr, m_targets->rowCount());
 }
 
 void DeveloperJunkState::appeared()

@@ -51,10 +51,10 @@ QHash<int, QByteArray> DeveloperTargetsModel::roleNames() const
 
 QString DeveloperTargetsModel::confirmTitle(const DeveloperCleanupTarget& target)
 {
-    return QStringLiteral("Move ") + target.title + QStringLiteral(" to Trash?");
+    return tr("Move %1 to Trash?").arg(target.title);
 }
 
 QString DeveloperTargetsModel::confirmMessage(const DeveloperCleanupTarget& target)
 {
-    return target.detail + QStringLiteral(" The complete folder will be recoverable until you empty Trash.");
+    return tr("%1 The complete folder will be recoverable until you empty Trash.").arg(target.detail);
 }

@@ -6,11 +6,10 @@
 #include "model/ByteCountFormat.h"
 #include "state/ScanModel.h"
 
-const QString DuplicateGroupsModel::kKeeperBadge = QStringLiteral("KEEP");
-
 QString duplicateGroupHeader(const FileList& group)
 {
-    return formatByteCount(reclaimableBytes(group)) + QStringLiteral(" recoverable \u00B7 SHA-256 match");
+    return DuplicateGroupsModel::tr("%1 recoverable \u00B7 SHA-256 match")
+        .arg(formatByteCount(reclaimableBytes(group)));
 }
 
 void DuplicateGroupsModel::setScanModel(ScanModel* scan)
@@ -63,7 +62,7 @@ QVariant DuplicateGroupsModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(FileEntry(item, *m_scan->homePaths(), m_cutoffs,
                                              m_scan->duplicateCopyIDs().contains(item.id())));
     case SelectedRole: return m_scan->selectedIDs().contains(item.id());
-    case BadgeRole: return row.member == 0 ? kKeeperBadge : QString();
+    case BadgeRole: return row.member == 0 ? tr("KEEP") : QString();
     case GroupRole: return QString::number(row.group);
     case FileIdRole: return item.id().toString(QUuid::WithoutBraces);
     default: return {};

@@ -29,8 +29,6 @@ class DuplicateGroupsModel : public QAbstractListModel {
 public:
     enum Role { ItemRole = Qt::UserRole + 1, SelectedRole, BadgeRole, GroupRole, FileIdRole };
 
-    static const QString kKeeperBadge;
-
     explicit DuplicateGroupsModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
     // The model whose selection and rules the rows show; the rows are emptied.

@@ -4,8 +4,10 @@
 
 #include <QFile>
 
-const QString FileEntry::kDuplicateReason =
-    QStringLiteral("Verified byte-for-byte duplicate with a recommended keeper.");
+QString FileEntry::duplicateReason()
+{
+    return tr("Verified byte-for-byte duplicate with a recommended keeper.");
+}
 
 FileEntry::FileEntry(FileItem item, const HomePaths& home, const ScanCutoffs& cutoffs, bool duplicateCopy)
     : m_item(std::move(item)), m_duplicateCopy(duplicateCopy)
@@ -48,12 +50,12 @@ QString FileEntry::reason() const
 {
     if (const std::optional<QString> own = safeReasonText(m_safeReason))
         return *own;
-    return m_duplicateCopy ? kDuplicateReason : QString();
+    return m_duplicateCopy ? duplicateReason() : QString();
 }
 
 QString FileEntry::automaticBadge() const
 {
-    return isMarkedSafe(m_safeReason, m_duplicateCopy) ? QStringLiteral("SAFE") : QString();
+    return isMarkedSafe(m_safeReason, m_duplicateCopy) ? tr("SAFE") : QString();
 }
 
 QString FileEntry::trashIcon() const
@@ -63,19 +65,18 @@ QString FileEntry::trashIcon() const
 
 QString FileEntry::trashHelp() const
 {
-    return restricted() ? restriction() : QStringLiteral("Review and move to Trash");
+    return restricted() ? restriction() : tr("Review and move to Trash");
 }
 
 QString FileEntry::confirmTitle() const
 {
-    return QStringLiteral("Move ") + name() + QStringLiteral(" to Trash?");
+    return tr("Move %1 to Trash?").arg(name());
 }
 
 QString FileEntry::confirmMessage() const
 {
     if (isMarkedSafe(m_safeReason, m_duplicateCopy))
-        return QStringLiteral("Safe to Delete: ") + reason() +
-               QStringLiteral(" Lumivane will revalidate the file and move it to Trash.");
-    return QStringLiteral("Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no "
-                          "longer need it. It remains recoverable until Trash is emptied.");
+        return tr("Safe to Delete: %1 Lumivane will revalidate the file and move it to Trash.").arg(reason());
+    return tr("Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no "
+              "longer need it. It remains recoverable until Trash is emptied.");
 }

@@ -3,6 +3,7 @@
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QtQmlIntegration>
@@ -12,6 +13,7 @@
 class FileEntry {
     Q_GADGET
     QML_VALUE_TYPE(fileEntry)
+    Q_DECLARE_TR_FUNCTIONS(FileEntry)
     Q_PROPERTY(bool valid READ isValid CONSTANT)
     Q_PROPERTY(QString fileId READ fileId CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
@@ -32,7 +34,7 @@ public:
     // `duplicateCopy`: the item is a verified duplicate copy (not the keeper).
     FileEntry(FileItem item, const HomePaths& home, const ScanCutoffs& cutoffs, bool duplicateCopy);
 
-    static const QString kDuplicateReason;
+    static QString duplicateReason();
 
     const FileItem& item() const { return m_item; }
     bool isValid() const { return !m_item.isNull(); }

@@ -101,8 +101,7 @@ QString FolderBrowser::summaryText() const
     if (!hasFolder())
         return {};
     const qint64 files = m_tree->fileCount(m_folder);
-    return formatByteCount(m_tree->bytes(m_folder)) + QStringLiteral(" in ") + groupedNumber(files) +
-           (files == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+    return tr("%1 in %2").arg(formatByteCount(m_tree->bytes(m_folder)), fileCountText(files));
 }
 
 FileEntry FolderBrowser::entryOf(const FileItem& item) const
@@ -144,8 +143,8 @@ QString FolderBrowser::folderTooltip(int folder) const
     if (!valid(folder))
         return {};
     const qint64 files = m_tree->fileCount(folder);
-    return folderPath(folder) + QLatin1Char('\n') + formatByteCount(m_tree->bytes(folder)) + QStringLiteral(" · ") +
-           groupedNumber(files) + (files == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+    return folderPath(folder) + QLatin1Char('\n') +
+           tr("%1 · %2").arg(formatByteCount(m_tree->bytes(folder)), fileCountText(files));
 }
 
 void FolderBrowser::openInFileManager(int folder)
@@ -173,7 +172,7 @@ bool FolderBrowser::requestTrashFolder(int folder)
 
 QString FolderBrowser::trashTitle(int folder) const
 {
-    return QStringLiteral("Move ") + folderName(folder) + QStringLiteral(" to Trash?");
+    return tr("Move %1 to Trash?").arg(folderName(folder));
 }
 
 QString FolderBrowser::trashMessage(int folder) const
@@ -181,12 +180,10 @@ QString FolderBrowser::trashMessage(int folder) const
     if (!valid(folder))
         return {};
     const qint64 files = m_tree->fileCount(folder);
-    return QStringLiteral("The whole folder moves, with the ") + groupedNumber(files) +
-           (files == 1 ? QStringLiteral(" file (") : QStringLiteral(" files (")) +
-           formatByteCount(m_tree->bytes(folder)) +
-           QStringLiteral(") Lumivane found in it and anything it did not list. Confirm that you recognize it and no "
-                          "longer need it. Lumivane will revalidate the folder first, and it remains recoverable "
-                          "until Trash is emptied.");
+    return tr("The whole folder moves, with the %1 (%2) Lumivane found in it and anything it did not list. "
+              "Confirm that you recognize it and no longer need it. Lumivane will revalidate the folder first, and "
+              "it remains recoverable until Trash is emptied.")
+        .arg(fileCountText(files), formatByteCount(m_tree->bytes(folder)));
 }
 
 void FolderBrowser::trashFolder(int folder)

@@ -89,7 +89,7 @@ QVariant FolderRowsModel::data(const QModelIndex& index, int role) const
     }
     case CountTextRole: {
         const qint64 count = isFolder ? m_tree->fileCount(row.subfolder) : 1;
-        return groupedNumber(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+        return fileCountText(count);
     }
     case IsFolderRole: return isFolder;
     case FolderIdRole: return isFolder ? int(row.subfolder) : -1;

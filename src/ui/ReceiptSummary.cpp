@@ -24,9 +24,9 @@ QString ReceiptSummary::movedBytesText() const
 QString ReceiptSummary::movedCountText() const
 {
     if (isPutBack())
-        return groupedNumber(m_receipt->movedCount) + QStringLiteral(" item(s) put back, ") +
-               groupedNumber(m_receipt->failedCount) + QStringLiteral(" stayed in the Trash");
-    return QString::number(m_receipt ? m_receipt->movedCount : 0) + QStringLiteral(" item(s) moved to Trash");
+        return tr("%Ln item(s) put back, %1 stayed in the Trash", nullptr, m_receipt->movedCount)
+            .arg(groupedNumber(m_receipt->failedCount));
+    return tr("%n item(s) moved to Trash", nullptr, m_receipt ? m_receipt->movedCount : 0);
 }
 
 QString ReceiptSummary::failedText() const
@@ -36,37 +36,34 @@ QString ReceiptSummary::failedText() const
     if (isPutBack()) {
         QStringList lines;
         for (const ReceiptItem& item : m_receipt->inTrash.first(std::min(kShownReasons, m_receipt->inTrash.size())))
-            lines.append(QFile::decodeName(paths::lastComponent(item.trashed.originalPath).toByteArray()) +
-                         QStringLiteral(": ") + item.stayedReason);
+            lines.append(tr("%1: %2").arg(
+                QFile::decodeName(paths::lastComponent(item.trashed.originalPath).toByteArray()), item.stayedReason));
         if (m_receipt->inTrash.size() > kShownReasons)
-            lines.append(QStringLiteral("…and ") + groupedNumber(m_receipt->inTrash.size() - kShownReasons) +
-                         QStringLiteral(" more."));
+            lines.append(tr("…and %Ln more.", nullptr, int(m_receipt->inTrash.size() - kShownReasons)));
         return lines.join(QLatin1Char('\n'));
     }
-    return QString::number(m_receipt->failedCount) +
-           QStringLiteral(" item(s) stayed in place because the system did not allow access.");
+    return tr("%n item(s) stayed in place because the system did not allow access.", nullptr, m_receipt->failedCount);
 }
 
 QString ReceiptSummary::title() const
 {
-    return isPutBack() ? QStringLiteral("Put Back receipt") : QStringLiteral("Cleanup receipt");
+    return isPutBack() ? tr("Put Back receipt") : tr("Cleanup receipt");
 }
 
 QString ReceiptSummary::footnote() const
 {
     if (!isPutBack())
-        return QStringLiteral("Nothing was permanently deleted. Storage becomes available after you review and empty "
-                              "Trash.");
+        return tr("Nothing was permanently deleted. Storage becomes available after you review and empty Trash.");
     if (hasFailures())
-        return QStringLiteral("Items that went back are in their folders and in the results again. The others are "
-                              "still in the Trash.");
-    return QStringLiteral("Every item is back in its folder and in the results again.");
+        return tr("Items that went back are in their folders and in the results again. The others are still in "
+                  "the Trash.");
+    return tr("Every item is back in its folder and in the results again.");
 }
 
 QString ReceiptSummary::putBackTitle() const
 {
     const qsizetype count = m_receipt ? m_receipt->inTrash.size() : 0;
-    return QStringLiteral("Put back ") + groupedNumber(count) + QStringLiteral(" item(s)?");
+    return tr("Put back %Ln item(s)?", nullptr, int(count));
 }
 
 QString ReceiptSummary::putBackMessage() const
@@ -76,7 +73,8 @@ QString ReceiptSummary::putBackMessage() const
     qint64 bytes = 0;
     for (const ReceiptItem& item : m_receipt->inTrash)
         bytes = addBytes(bytes, item.bytes);
-    return groupedNumber(m_receipt->inTrash.size()) + QStringLiteral(" item(s) (") + formatByteCount(bytes) +
-           QStringLiteral(") go back from the Trash to the folders they came from. An item whose place is taken "
-                          "now stays in the Trash; nothing is overwritten.");
+    return tr("%Ln item(s) (%1) go back from the Trash to the folders they came from. An item whose place is "
+              "taken now stays in the Trash; nothing is overwritten.",
+              nullptr, int(m_receipt->inTrash.size()))
+        .arg(formatByteCount(bytes));
 }

@@ -2,6 +2,7 @@
 
 #include "cleanup/CleanupReceipt.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QtQmlIntegration>
@@ -12,6 +13,7 @@
 class ReceiptSummary {
     Q_GADGET
     QML_VALUE_TYPE(receiptSummary)
+    Q_DECLARE_TR_FUNCTIONS(ReceiptSummary)
     Q_PROPERTY(bool valid READ isValid CONSTANT)
     Q_PROPERTY(bool movedAny READ movedAny CONSTANT)
     Q_PROPERTY(QString icon READ icon CONSTANT)

@@ -107,7 +107,7 @@ QString RecommendationList::totalText() const
 
 QString RecommendationList::countText() const
 {
-    return groupedNumber(count()) + QStringLiteral(" safe item(s)");
+    return tr("%Ln safe item(s)", nullptr, int(count()));
 }
 
 bool RecommendationList::canSelectAll() const

@@ -50,7 +50,7 @@ public:
     void setSortOption(FileSortOption option);
     int sortIndex() const;
     void setSortIndex(int index);
-    QStringList sortOptions() const { return allFileSortLabels(); }
+    QStringList sortOptions() const { return allFileSortTitles(); }
 
     FileListModel* rows() const { return m_rows; }    // null until a model is set
     const FileList& items() const { return m_items; } // in the chosen order

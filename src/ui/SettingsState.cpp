@@ -28,7 +28,7 @@ void SettingsState::setShareImpact(bool share)
 QString SettingsState::explanation() const
 {
     if (m_shareImpact)
-        return QStringLiteral("Lumivane sends only bytes moved to Trash and a pseudonymous installation ID—never file "
-                              "names, paths, contents, or scan results.");
-    return QStringLiteral("Off by default. Lumivane does not send cleanup totals.");
+        return tr("Lumivane sends only bytes moved to Trash and a pseudonymous installation ID—never file names, "
+                  "paths, contents, or scan results.");
+    return tr("Off by default. Lumivane does not send cleanup totals.");
 }

@@ -114,19 +114,19 @@ void SortedFileList::setSortText(const QString& raw)
 
 int SortedFileList::sortIndex() const
 {
-    return int(sortOptions().indexOf(sortText()));
+    return int(allFileSortLabels().indexOf(sortText()));
 }
 
 void SortedFileList::setSortIndex(int index)
 {
-    const QStringList options = sortOptions();
+    const QStringList options = allFileSortLabels();
     if (index >= 0 && index < options.size())
         setSortText(options[index]);
 }
 
 QStringList SortedFileList::sortOptions() const
 {
-    return allFileSortLabels();
+    return allFileSortTitles();
 }
 
 std::optional<Category> SortedFileList::categoryValue() const
@@ -248,7 +248,7 @@ void SortedFileList::loadMore()
 QString SortedFileList::loadMoreText() const
 {
     const qsizetype more = std::min<qsizetype>(m_sorted.size() - m_limit, kPageSize);
-    return QStringLiteral("Load ") + QString::number(std::max<qsizetype>(more, 0)) + QStringLiteral(" more");
+    return tr("Load %n more", nullptr, int(std::max<qsizetype>(more, 0)));
 }
 
 void SortedFileList::refreshCount()
@@ -316,7 +316,7 @@ void SortedFileList::countInBackground(const Narrowing& narrow)
 
 QString SortedFileList::countText() const
 {
-    return groupedNumber(m_itemCount) + QStringLiteral(" results");
+    return tr("%Ln results", nullptr, int(m_itemCount));
 }
 
 QString SortedFileList::categorySummary() const
@@ -324,19 +324,25 @@ QString SortedFileList::categorySummary() const
     qint64 bytes = 0;
     if (const std::optional<Category> category = categoryValue(); category && m_scan)
         bytes = m_scan->categoryBytes().value(*category);
-    return groupedNumber(m_itemCount) + QStringLiteral(" files · ") + formatByteCount(bytes);
+    return tr("%Ln files · %1", nullptr, int(m_itemCount)).arg(formatByteCount(bytes));
 }
 
 QString SortedFileList::sortingText() const
 {
     if (m_source == CategoryFiles)
-        return QStringLiteral("Sorting ") + groupedNumber(m_itemCount) + QStringLiteral(" files…");
-    return QStringLiteral("Sorting…");
+        return tr("Sorting %Ln files…", nullptr, int(m_itemCount));
+    return tr("Sorting…");
 }
 
 QString SortedFileList::categoryEmptyTitle() const
 {
-    return QStringLiteral("No ") + m_category.toLower() + QStringLiteral(" found");
+    return tr("No %1 found").arg(categoryTitle().toLower());
+}
+
+QString SortedFileList::categoryTitle() const
+{
+    const std::optional<Category> category = categoryValue();
+    return category ? ::categoryTitle(*category) : m_category;
 }
 
 bool SortedFileList::canSelect() const

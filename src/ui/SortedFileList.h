@@ -27,6 +27,7 @@ class SortedFileList : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Source source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY sourceChanged)
+    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY sourceChanged)
     Q_PROPERTY(QString sort READ sortText WRITE setSortText NOTIFY sortChanged)
     Q_PROPERTY(int sortIndex READ sortIndex WRITE setSortIndex NOTIFY sortChanged)
     Q_PROPERTY(QStringList sortOptions READ sortOptions CONSTANT)
@@ -92,6 +93,7 @@ public:
     QString categorySummary() const;
     QString sortingText() const;
     QString categoryEmptyTitle() const;
+    QString categoryTitle() const; // the category as the window names it
     bool canSelect() const;
 
     // The listed items as the model holds them now (for a category: in the model's order).

@@ -55,11 +55,6 @@ QSGGeometryNode* newColoredNode()
     return node;
 }
 
-QString filesText(qint64 count)
-{
-    return groupedNumber(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
-}
-
 } // namespace
 
 TreemapItem::TreemapItem(QQuickItem* parent) : QQuickItem(parent), m_labels(new TreemapLabels(this))
@@ -161,8 +156,8 @@ QList<TreemapLabel> TreemapItem::labelsOf() const
         case TreemapCell::Kind::Rest:
             if (r.width() < 90 || r.height() < 30)
                 continue;
-            text = filesText(cell.fileCount) + QStringLiteral(" smaller") + QLatin1Char('\n') +
-                   formatByteCount(cell.bytes);
+            text =
+                tr("%1 smaller").arg(fileCountText(cell.fileCount)) + QLatin1Char('\n') + formatByteCount(cell.bytes);
             onColour = true;
             break;
         }
@@ -280,8 +275,9 @@ QString TreemapItem::hoverText() const
     case TreemapCell::Kind::File:
         return QFile::decodeName(cell.file.path()) + QLatin1Char('\n') + formatByteCount(cell.bytes);
     case TreemapCell::Kind::Rest:
-        return filesText(cell.fileCount) + QStringLiteral(" too small to show in ") +
-               m_browser->folderPath(int(cell.folder)) + QLatin1Char('\n') + formatByteCount(cell.bytes);
+        return tr("%1 too small to show in %2")
+                   .arg(fileCountText(cell.fileCount), m_browser->folderPath(int(cell.folder))) +
+               QLatin1Char('\n') + formatByteCount(cell.bytes);
     }
     return {};
 }

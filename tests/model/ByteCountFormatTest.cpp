@@ -30,6 +30,23 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QCOMPARE(formatByteCount(bytes), text);
     }
+
+    // English reads right without a catalogue: its singular, its plural, the locale's grouping.
+    void fileCount_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << qint64(0) << "0 files";
+        QTest::newRow("one") << qint64(1) << "1 file";
+        QTest::newRow("two") << qint64(2) << "2 files";
+        QTest::newRow("grouped") << qint64(12'345) << "12,345 files";
+    }
+    void fileCount()
+    {
+        QFETCH(qint64, count);
+        QFETCH(QString, text);
+        QCOMPARE(fileCountText(count), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(ByteCountFormatTest)

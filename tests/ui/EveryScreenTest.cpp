@@ -33,43 +33,15 @@ public:
     }
 };
 
-// Items that show what is on the user's disk (names, paths, sizes), not words of the window.
+// Items that show what is on the user's disk (names, paths, sizes), not words of the window. The
+// treemap's labels and its tooltip are names and paths with sizes; the counts among them come
+// from the same translated text the folder rows show.
 const QStringList kDataItems = {
-    QStringLiteral("fileName"),     QStringLiteral("folderPath"),       QStringLiteral("scannedPath"),
-    QStringLiteral("sizeText"),     QStringLiteral("cardTotal"),        QStringLiteral("searchField"),
-    QStringLiteral("metricValue"),  QStringLiteral("categoryRowBytes"), QStringLiteral("targetSize"),
-    QStringLiteral("receiptBytes"), QStringLiteral("targetPath"),       QStringLiteral("childName"),
-    QStringLiteral("childSize"),    QStringLiteral("breadcrumb"),
-};
-// Items whose words the layers below the window form (category and order names, reasons,
-// status, counted summaries): their translation is still to come.
-const QStringList kFormedBelowTheWindow = {
-    QStringLiteral("statusLine"),
-    QStringLiteral("reason"),
-    QStringLiteral("badgeText"),
-    QStringLiteral("sortMenu"),
-    QStringLiteral("resultCount"),
-    QStringLiteral("categoryName"),
-    QStringLiteral("categoryRowName"),
-    QStringLiteral("categorySummary"),
-    QStringLiteral("cardCaption"),
-    QStringLiteral("bucketSummary"),
-    QStringLiteral("groupHeaderText"),
-    QStringLiteral("targetTitle"),
-    QStringLiteral("targetDetail"),
-    QStringLiteral("dialogTitle"),
-    QStringLiteral("dialogMessage"),
-    QStringLiteral("receiptMoved"),
-    QStringLiteral("receiptFailed"),
-    QStringLiteral("analyzeButton"),
-    QStringLiteral("shareImpactExplanation"),
-    QStringLiteral("confirmButton"),
-    QStringLiteral("receiptTitle"),
-    QStringLiteral("receiptFootnote"),
-    // Counted by the folder browser and the treemap, whose labels are also names and sizes.
-    QStringLiteral("childCount"),
-    QStringLiteral("folderSummary"),
-    QStringLiteral("treemap"),
+    QStringLiteral("fileName"),       QStringLiteral("folderPath"),       QStringLiteral("scannedPath"),
+    QStringLiteral("sizeText"),       QStringLiteral("cardTotal"),        QStringLiteral("searchField"),
+    QStringLiteral("metricValue"),    QStringLiteral("categoryRowBytes"), QStringLiteral("targetSize"),
+    QStringLiteral("receiptBytes"),   QStringLiteral("targetPath"),       QStringLiteral("childName"),
+    QStringLiteral("childSize"),      QStringLiteral("breadcrumb"),       QStringLiteral("treemap"),
     QStringLiteral("treemapTooltip"),
 };
 
@@ -211,9 +183,8 @@ private Q_SLOTS:
         QVERIFY(app);
         QStringList problems;
         const bool toured = tourScreens(*app, home.path(), [&](const QString& name, QQuickWindow* window) {
-            const QStringList found =
-                inspection::untranslatedTexts(window, kDataItems + kFormedBelowTheWindow, PseudoTranslator::kMark) +
-                inspection::overflowingTexts(window);
+            const QStringList found = inspection::untranslatedTexts(window, kDataItems, PseudoTranslator::kMark) +
+                                      inspection::overflowingTexts(window);
             for (const QString& text : found)
                 problems << name + QStringLiteral(": ") + text;
             return true;

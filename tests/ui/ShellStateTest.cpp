@@ -194,10 +194,10 @@ void ShellStateTest::rowTexts_data()
         << QByteArray("Downloads/App.dmg") << 3 << false << QString() << QString() << "trash"
         << "Review and move to Trash" << notSafe;
     QTest::newRow("verified duplicate copy")
-        << QByteArray("Pictures/copy.jpg") << 10 << true << FileEntry::kDuplicateReason << "SAFE"
+        << QByteArray("Pictures/copy.jpg") << 10 << true << FileEntry::duplicateReason() << "SAFE"
         << "trash"
         << "Review and move to Trash"
-        << (QStringLiteral("Safe to Delete: ") + FileEntry::kDuplicateReason + revalidate);
+        << (QStringLiteral("Safe to Delete: ") + FileEntry::duplicateReason() + revalidate);
     QTest::newRow("library data") << QByteArray("Library/Caches/app/cache.db") << 10 << false << QString() << QString()
                                   << "info.circle" << library << notSafe;
 }

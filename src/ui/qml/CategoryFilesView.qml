@@ -34,24 +34,30 @@ ColumnLayout {
             onClicked: root.back()
         }
 
+        // Takes the room the controls leave, and gives it up first when a language's words
+        // are longer.
         ColumnLayout {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
             spacing: 3
             Label {
                 objectName: "categoryName"
-                text: root.category
+                Layout.fillWidth: true
+                text: sorted.categoryTitle
+                elide: Text.ElideRight
                 font.pixelSize: Theme.title2Size
                 font.bold: true
                 color: Theme.text
             }
             Label {
                 objectName: "categorySummary"
+                Layout.fillWidth: true
                 text: sorted.categorySummary
+                elide: Text.ElideRight
                 font.pixelSize: Theme.captionSize
                 color: Theme.secondary
             }
         }
-
-        Item { Layout.fillWidth: true }
 
         RowLayout {
             spacing: 6

@@ -8,6 +8,7 @@ AbstractButton {
     id: row
     objectName: "categoryRow"
     required property string name
+    required property string title
     required property string colorName
     readonly property color categoryColor: Theme.hue(colorName)
     required property string bytesText
@@ -18,8 +19,8 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     // Drawn by the content below; readers hear it.
-    text: name
-    Accessible.name: name
+    text: title
+    Accessible.name: title
     Accessible.description: bytesText
     onClicked: opened()
 
@@ -41,7 +42,7 @@ AbstractButton {
         Label {
             objectName: "categoryRowName"
             Layout.preferredWidth: Theme.scaled(100)
-            text: row.name
+            text: row.title
             elide: Text.ElideRight
             font.pixelSize: Theme.bodySize
             color: Theme.text
