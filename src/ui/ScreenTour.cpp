@@ -5,6 +5,7 @@
 #include "ReceiptSummary.h"
 #include "ShellState.h"
 #include "TreemapItem.h"
+#include "model/ItemRules.h"
 #include "state/ScanModel.h"
 
 #include <QCoreApplication>
@@ -65,11 +66,13 @@ CleanupReceipt samplePutBackReceipt()
 {
     QList<ReceiptItem> stayed = sampleTrashedItems(2, 210'000'000);
     stayed[0].trashed.originalPath = "/home/sample/Downloads/Quarterly report.pdf";
-    stayed[0].stayedReason = QStringLiteral("Something else now has its original name (/home/sample/Downloads/"
-                                            "Quarterly report.pdf); it stays in the Trash so that nothing is "
-                                            "overwritten.");
+    // The reasons the Trash gives, in the window's language as the real ones are.
+    stayed[0].stayedReason =
+        QCoreApplication::translate("FreedesktopTrash", "Something else now has its original name (%1); it stays in "
+                                                        "the Trash so that nothing is overwritten.")
+            .arg(QStringLiteral("/home/sample/Downloads/Quarterly report.pdf"));
     stayed[1].trashed.originalPath = "/home/sample/Projects/site/node_modules";
-    stayed[1].stayedReason = QStringLiteral("It is no longer in the Trash.");
+    stayed[1].stayedReason = QCoreApplication::translate("FreedesktopTrash", "It is no longer in the Trash.");
     CleanupReceipt receipt{QUuid::createUuid(), 10, 1'632'000'000, 2, QDateTime::currentDateTime()};
     receipt.inTrash = stayed;
     receipt.kind = CleanupReceipt::Kind::PutBack;
@@ -145,6 +148,11 @@ public:
     void run(const QByteArray& folder)
     {
         grab(QStringLiteral("welcome"));
+        // The ring the keyboard's focus draws, on the first screen's main button.
+        if (auto* button = qobject_cast<QQuickItem*>(find(QStringLiteral("startWithDownloads")))) {
+            button->forceActiveFocus(Qt::TabFocusReason);
+            grab(QStringLiteral("welcome-focus"));
+        }
 
         ScanModel& scan = m_app.scan();
         scan.scan(folder);
@@ -191,8 +199,7 @@ public:
 
         reviewScreens(scan);
 
-        scan.presentError(QStringLiteral("Application data in your home's app folders should be managed by the app "
-                                         "that created it. Lumivane can reveal it, but will not remove it directly."));
+        scan.presentError(restrictionText(Restriction::Library).value_or(QString()));
         grab(QStringLiteral("error-alert"));
         scan.dismissError();
 
