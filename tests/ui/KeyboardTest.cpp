@@ -56,6 +56,7 @@ private Q_SLOTS:
     void cleanup();
 
     void tabReachesTheListWithARingAtEveryStop();
+    void focusScrollsTheOverviewToEachStop();
     void fileListKeysActOnTheCurrentRow();
     void batchDialogAnswersTabSpaceEnterAndEscape();
     void shortcutsChooseSearchAndScanAgain();
@@ -194,6 +195,57 @@ void KeyboardTest::tabReachesTheListWithARingAtEveryStop()
     // Shift+Tab goes back the same way.
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(nameOf(focusedStop()), stops.at(stops.size() - 2));
+}
+
+// The scrolling area around `item`, if any.
+QQuickItem* scrollingArea(QQuickItem* item)
+{
+    for (QQuickItem* area = item ? item->parentItem() : nullptr; area; area = area->parentItem()) {
+        if (area->inherits("QQuickFlickable"))
+            return area;
+    }
+    return nullptr;
+}
+
+void KeyboardTest::focusScrollsTheOverviewToEachStop()
+{
+    // More categories and largest items than the Overview shows at once in the smallest window.
+    const char* const files[] = {"Pictures/a.jpg",  "Pictures/b.png",  "Videos/c.mp4",    "Music/d.mp3",
+                                 "Documents/e.pdf", "Documents/f.odt", "Apps/g.AppImage", "Projects/h.bin",
+                                 "Projects/i.bin",  "Projects/j.bin"};
+    qint64 bytes = 4 * MB;
+    for (const char* file : files)
+        writeFile(m_home->file(file), bytes += MB);
+    m_app->window()->resize(m_app->window()->minimumSize());
+    scanWithCtrlO();
+    QVERIFY(waitUntil([&] { return m_ui->shows(QStringLiteral("overviewView")) && !m_ui->rows().isEmpty(); }));
+
+    // Forward through every stop and back again: each stop inside the Overview is whole in sight.
+    QSet<QQuickItem*> areasScrolled;
+    QStringList hidden;
+    const auto checkStop = [&] {
+        QQuickItem* stop = focusedStop();
+        QQuickItem* area = scrollingArea(stop);
+        if (!area || !m_ui->item(QStringLiteral("overviewView"))->isAncestorOf(area))
+            return;
+        const QRectF box = stop->mapRectToItem(area, QRectF(0, 0, stop->width(), stop->height()));
+        if (box.top() < -0.5 || box.bottom() > area->height() + 0.5)
+            hidden << nameOf(stop) +
+                          QStringLiteral(" at %1..%2 of %3").arg(box.top()).arg(box.bottom()).arg(area->height());
+        if (area->property("contentY").toDouble() > 0)
+            areasScrolled.insert(area);
+    };
+    for (int i = 0; i < 40; ++i) {
+        press(Qt::Key_Tab);
+        checkStop();
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
+    QVERIFY2(!areasScrolled.isEmpty(), "no stop lay below the Overview's first screen: the test shows nothing");
+    for (int i = 0; i < 40; ++i) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        checkStop();
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
 }
 
 void KeyboardTest::fileListKeysActOnTheCurrentRow()

@@ -57,6 +57,8 @@ ApplicationWindow {
         }
     }
 
+    readonly property FocusFollower focusFollower: FocusFollower { window: window }
+
     SplitView {
         anchors.fill: parent
         orientation: Qt.Horizontal

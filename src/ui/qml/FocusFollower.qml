@@ -1,0 +1,35 @@
+import QtQuick
+
+// Keeps the control that takes the keyboard focus in sight: every scrolling area around it
+// moves just enough to show the whole control with its ring, the innermost first.
+QtObject {
+    id: follower
+    required property Window window
+    // Room for the focus ring, which a control draws around itself.
+    readonly property real margin: 6
+
+    function reveal(item) {
+        if (!item || !item.visible)
+            return
+        for (let area = item.parent; area; area = area.parent) {
+            if (area instanceof Flickable)
+                follower.revealIn(area, item)
+        }
+    }
+
+    function revealIn(area, item) {
+        const top = item.mapToItem(area.contentItem, 0, 0).y - margin
+        const bottom = top + item.height + 2 * margin
+        const lowest = area.originY
+        const highest = Math.max(lowest, area.originY + area.contentHeight - area.height)
+        if (top < area.contentY)
+            area.contentY = Math.max(lowest, top)
+        else if (bottom > area.contentY + area.height) // a control taller than the area shows its top
+            area.contentY = Math.min(highest, Math.max(lowest, Math.min(top, bottom - area.height)))
+    }
+
+    property Connections watcher: Connections {
+        target: follower.window
+        function onActiveFocusItemChanged() { follower.reveal(follower.window.activeFocusItem) }
+    }
+}
