@@ -6,6 +6,7 @@
 #include "AccessibleTree.h"
 #include "FileListModel.h"
 #include "LumivaneApp.h"
+#include "ShellState.h"
 #include "WindowDriver.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Workspace.h"
@@ -19,6 +20,8 @@ using namespace testsupport;
 
 namespace {
 constexpr qint64 MB = 1'000'000;
+// The files of the fixture, largest first: the order the lists show them in.
+const QStringList kNames = {QStringLiteral("alpha.zip"), QStringLiteral("beta.zip"), QStringLiteral("gamma.zip")};
 
 // Answers the folder dialog: the real one needs a person.
 class FixedFolderChooser final : public FolderChooser {
@@ -83,7 +86,6 @@ private:
     QQuickItem* list() const { return m_ui->item(QStringLiteral("fileListView")); }
     // The file of the list's current row.
     QString currentName() const;
-    bool currentRowBuilt() const;
     bool dialogOpen(const QString& name) const
     {
         QObject* dialog = m_ui->object(name);
@@ -144,23 +146,13 @@ void KeyboardTest::scanWithCtrlO()
 void KeyboardTest::showAllFiles()
 {
     QVERIFY(m_ui->click(QStringLiteral("sidebarRow:All Files")));
+    // The list holds its rows and takes row actions (they wait while the model is still busy
+    // after the scan). Its rows are built over the next frames: keys need not wait for that.
     QVERIFY(waitUntil([&] {
         QObject* sorted = m_ui->object(QStringLiteral("sortedFileList"));
-        // The list's own rows: the Overview's largest files are rows too, until its screen goes.
         return sorted && !sorted->property("sorting").toBool() && list() && list()->property("count").toInt() == 3 &&
-               !m_ui->shows(QStringLiteral("overviewView")) && m_ui->rows().size() == 3 && currentRowBuilt();
+               !m_ui->shows(QStringLiteral("overviewView")) && m_app->shell().rowActionsEnabled();
     }));
-}
-
-// The list's current row is built (rows are built over the frames after they appear) and
-// open to its actions.
-bool KeyboardTest::currentRowBuilt() const
-{
-    QQuickItem* view = list();
-    auto* current = view ? view->property("currentItem").value<QQuickItem*>() : nullptr;
-    QQuickItem* select = current ? current->findChild<QQuickItem*>(QStringLiteral("selectButton")) : nullptr;
-    // Row actions wait while the model is still busy after the scan.
-    return select && select->isEnabled();
 }
 
 QString KeyboardTest::currentName() const
@@ -252,7 +244,7 @@ void KeyboardTest::fileListKeysActOnTheCurrentRow()
 {
     scanWithCtrlO();
     showAllFiles();
-    const QStringList names = m_ui->rowNames();
+    const QStringList& names = kNames;
     list()->forceActiveFocus(Qt::TabFocusReason);
     QCOMPARE(currentName(), names.at(0));
 
@@ -261,7 +253,6 @@ void KeyboardTest::fileListKeysActOnTheCurrentRow()
     press(Qt::Key_Down);
     press(Qt::Key_Up);
     QCOMPARE(currentName(), names.at(1));
-    QVERIFY(waitUntil([&] { return currentRowBuilt(); }));
     const QByteArray current = m_home->file("Downloads/" + names.at(1).toUtf8());
 
     // Space selects and unselects; a reader hears the select box's state.
@@ -309,13 +300,11 @@ void KeyboardTest::batchDialogAnswersTabSpaceEnterAndEscape()
 {
     scanWithCtrlO();
     showAllFiles();
-    const QByteArray first = m_home->file("Downloads/" + m_ui->rowNames().at(0).toUtf8());
+    const QByteArray first = m_home->file("Downloads/" + kNames.at(0).toUtf8());
+    // Space as soon as the list takes the focus: its first row may still be in the making.
     list()->forceActiveFocus(Qt::TabFocusReason);
-    press(Qt::Key_Down);
-    press(Qt::Key_Up);
-    QVERIFY(waitUntil([&] { return currentRowBuilt(); }));
     press(Qt::Key_Space);
-    QVERIFY(waitUntil([&] { return m_app->scan().selectedIDs().size() == 1; }));
+    QCOMPARE(m_app->scan().selectedIDs().size(), 1);
 
     const auto openBatch = [&] {
         QVERIFY(m_ui->click(QStringLiteral("cleanUpButton")));

@@ -11,10 +11,15 @@ Item {
     property bool canTrash: true
     property string badge: ""
 
-    // The keyboard's row actions (FileListView), once the row is built.
-    function toggleSelection() { if (loader.item) loader.item.toggleSelection() }
-    function askToTrash() { if (loader.item) loader.item.askToTrash() }
-    function openItem() { if (loader.item) loader.item.openItem() }
+    // The keyboard's row actions (FileListView). A key on a row still being built finishes
+    // building it first: a key pressed as soon as a list appears is never lost.
+    function built() {
+        loader.asynchronous = false
+        return loader.item
+    }
+    function toggleSelection() { if (built()) loader.item.toggleSelection() }
+    function askToTrash() { if (built()) loader.item.askToTrash() }
+    function openItem() { if (built()) loader.item.openItem() }
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 52
     implicitWidth: 600
