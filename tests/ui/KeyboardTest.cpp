@@ -146,12 +146,14 @@ void KeyboardTest::scanWithCtrlO()
 void KeyboardTest::showAllFiles()
 {
     QVERIFY(m_ui->click(QStringLiteral("sidebarRow:All Files")));
-    // The list holds its rows and takes row actions (they wait while the model is still busy
-    // after the scan). Its rows are built over the next frames: keys need not wait for that.
+    // The list holds its rows, has laid them out (a current row) and takes row actions (they
+    // wait while the model is still busy after the scan). What each row shows is built over the
+    // next frames: keys need not wait for that.
     QVERIFY(waitUntil([&] {
         QObject* sorted = m_ui->object(QStringLiteral("sortedFileList"));
         return sorted && !sorted->property("sorting").toBool() && list() && list()->property("count").toInt() == 3 &&
-               !m_ui->shows(QStringLiteral("overviewView")) && m_app->shell().rowActionsEnabled();
+               list()->property("currentItem").value<QQuickItem*>() && !m_ui->shows(QStringLiteral("overviewView")) &&
+               m_app->shell().rowActionsEnabled();
     }));
 }
 
