@@ -4,6 +4,7 @@
 #include "platform/FileCalls.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "platform/TrashInfoFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,9 +24,8 @@
 
 namespace {
 
-constexpr QByteArrayView kInfoSuffix = ".trashinfo";
 // Longest name in files/ whose info file name still fits in one directory entry.
-constexpr qsizetype kMaxTrashName = NAME_MAX - kInfoSuffix.size();
+constexpr qsizetype kMaxTrashName = NAME_MAX - kTrashInfoSuffix.size();
 // Extensions up to this length are kept when a name is numbered or shortened.
 constexpr qsizetype kMaxKeptExtension = 16;
 constexpr int kNumberedAttempts = 100;
@@ -280,7 +280,7 @@ public:
                                        ? quint32(attempt)
                                        : kNumberedAttempts + 1 + QRandomGenerator::global()->bounded(1u << 30);
             const QByteArray trashedName = trashName(m_name, number);
-            const QByteArray infoName = trashedName + kInfoSuffix.toByteArray();
+            const QByteArray infoName = trashedName + kTrashInfoSuffix.toByteArray();
             const int fd = ::openat(infoFd.get(), infoName.constData(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd < 0) {

@@ -20,7 +20,6 @@ using filecalls::renameNoReplace;
 
 namespace {
 
-constexpr QByteArrayView kInfoSuffix = ".trashinfo";
 // Larger info files are not ours to read: a real one holds a path and a date.
 constexpr qsizetype kMaxInfoFile = 64 * 1024;
 
@@ -182,7 +181,7 @@ void collectEntries(const TrashToRead& trash, const QByteArray& original, QList<
     }
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray infoName(entry->d_name);
-        if (!infoName.endsWith(kInfoSuffix) || infoName.size() == kInfoSuffix.size())
+        if (!infoName.endsWith(kTrashInfoSuffix) || infoName.size() == kTrashInfoSuffix.size())
             continue;
         const std::optional<TrashInfoFields> fields = parseTrashInfo(readSmallFile(::dirfd(dir), entry->d_name));
         if (!fields)
@@ -191,7 +190,7 @@ void collectEntries(const TrashToRead& trash, const QByteArray& original, QList<
             paths::standardize(fields->path.startsWith('/') ? fields->path : paths::append(trash.base, fields->path));
         if (path != original)
             continue;
-        const QByteArray trashedName = infoName.chopped(kInfoSuffix.size());
+        const QByteArray trashedName = infoName.chopped(kTrashInfoSuffix.size());
         struct stat st;
         if (::fstatat(files.get(), trashedName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // an info file whose item is gone
@@ -292,7 +291,7 @@ PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
     }
     // Only now: a put back cut short before this line leaves an info file without its item.
     if (const Descriptor info = openTrashPart(item.trashFolder, "info"))
-        ::unlinkat(info.get(), (item.trashedName + kInfoSuffix.toByteArray()).constData(), 0);
+        ::unlinkat(info.get(), (item.trashedName + kTrashInfoSuffix.toByteArray()).constData(), 0);
     return {true, {}};
 }
 

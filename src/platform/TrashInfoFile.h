@@ -5,6 +5,9 @@
 
 #include <optional>
 
+// Ends the name of every info file in a Trash's info/ folder.
+inline constexpr QByteArrayView kTrashInfoSuffix = ".trashinfo";
+
 // What a .trashinfo file says: its original path (percent-decoded, as written: absolute, or
 // relative to the top folder of a per-mount trash) and its deletion date as written.
 struct TrashInfoFields {
