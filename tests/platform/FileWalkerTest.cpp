@@ -236,10 +236,16 @@ private Q_SLOTS:
             expectedLast += "/d";
         QCOMPARE(sink.events.last(), expectedLast + "/f");
         if (canMeasure) {
-            // About 260 bytes a level here, 670 under AddressSanitizer; a path per folder
-            // would average 100,000 bytes a level.
+            // About 380 bytes a level here; a path per folder would average 100,000 bytes a
+            // level. AddressSanitizer keeps freed blocks in a quarantine of up to 256 MiB, which
+            // the peak counts too: the listing's buffers, freed at each level, add ~2 KB there.
+#if defined(__SANITIZE_ADDRESS__)
+            constexpr qint64 kMostPerLevel = 4096;
+#else
+            constexpr qint64 kMostPerLevel = 2048;
+#endif
             const qint64 perLevel = (peak - before) / kLevels;
-            QVERIFY2(perLevel < 2048, QByteArray::number(perLevel) + " bytes per level");
+            QVERIFY2(perLevel < kMostPerLevel, QByteArray::number(perLevel) + " bytes per level");
         } else {
             qWarning("peak resident memory cannot be reset here: only completion was checked");
         }
