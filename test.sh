@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up everything Lumivane needs, builds it and runs every test, then runs the tests of
-# everything below the window again built with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Exits non-zero on any failure.
+# Sets up everything Lumivane needs, builds it and runs every test: those of everything below
+# the window built with AddressSanitizer and UndefinedBehaviorSanitizer, those of the window and
+# of the installed tree in the plain build. Exits non-zero on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${LUMIVANE_BUILD_DIR:-$here/build}"
@@ -12,6 +12,7 @@ sanitize_dir="${LUMIVANE_SANITIZE_BUILD_DIR:-$here/build-asan}"
   xargs -0 -r clang-format --dry-run --Werror)
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
-(cd "$build_dir" && ctest --output-on-failure -j "$(nproc)" "$@")
-echo "Again under AddressSanitizer and UndefinedBehaviorSanitizer:" >&2
+echo "Below the window, under AddressSanitizer and UndefinedBehaviorSanitizer:" >&2
 (cd "$sanitize_dir" && ctest --output-on-failure -j "$(nproc)" "$@")
+echo "The window and the installed tree:" >&2
+(cd "$build_dir" && ctest --output-on-failure -j "$(nproc)" "$@")

@@ -3,8 +3,10 @@
 #   scripts/setup.sh BUILD_DIR                 what building and running need; builds the programs
 #   scripts/setup.sh --tests BUILD_DIR [SANITIZE_DIR]
 #                                              also what the tests and benchmarks need; builds
-#                                              everything, and with SANITIZE_DIR the tests there
-#                                              under AddressSanitizer and UndefinedBehaviorSanitizer
+#                                              everything with every test, or with SANITIZE_DIR
+#                                              the tests below the window there, under
+#                                              AddressSanitizer and UndefinedBehaviorSanitizer,
+#                                              and only the window's in BUILD_DIR
 # Running it again installs and rebuilds only what is missing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,19 +47,39 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
 
-if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
-fi
-if [ -n "$with_tests" ]; then
-  cmake --build "$build_dir" >&2
-else
+# configure DIR [-DNAME=VALUE ...] configures DIR the first time, and again when a setting
+# given differs from the one it was configured with.
+configure() {
+  local dir="$1" stale="" setting name
+  shift
+  [ -f "$dir/build.ninja" ] || stale=yes
+  for setting in "$@"; do
+    name="${setting#-D}"
+    name="${name%%=*}"
+    grep -qx "$name:[A-Z]*=${setting#*=}" "$dir/CMakeCache.txt" 2>/dev/null || stale=yes
+  done
+  if [ -n "$stale" ]; then
+    cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >&2
+  fi
+}
+
+if [ -z "$with_tests" ]; then
+  configure "$build_dir"
   cmake --build "$build_dir" --target lumivane lumivane-cli >&2
+  exit 0
 fi
 
+# With a sanitized build, each test is compiled once: the tests of everything below the window
+# there, the window's and the installed tree's here.
 if [ -n "$sanitize_dir" ]; then
-  if [ ! -f "$sanitize_dir/build.ninja" ]; then
-    cmake -S "$here" -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVANE_SANITIZE=ON >&2
-  fi
+  configure "$build_dir" -DLUMIVANE_WINDOW_TESTS_ONLY=ON
+else
+  configure "$build_dir" -DLUMIVANE_WINDOW_TESTS_ONLY=OFF
+fi
+cmake --build "$build_dir" >&2
+
+if [ -n "$sanitize_dir" ]; then
+  configure "$sanitize_dir" -DLUMIVANE_SANITIZE=ON
   # Only what the tests run: the app and the benchmarks are not built a second time.
   cmake --build "$sanitize_dir" --target lumivane-tests >&2
 fi
