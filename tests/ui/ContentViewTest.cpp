@@ -4,6 +4,7 @@
 
 #include "FileListModel.h"
 #include "LumivaneApp.h"
+#include "RecordingWindow.h"
 #include "SettingsState.h"
 #include "ShellState.h"
 #include "WindowDriver.h"
@@ -22,16 +23,6 @@ using namespace testsupport;
 
 namespace {
 constexpr qint64 MB = 1'000'000;
-
-// Answers the folder dialog: the real one needs a person.
-class FixedFolderChooser final : public FolderChooser {
-public:
-    explicit FixedFolderChooser(QByteArray folder) : m_folder(std::move(folder)) {}
-    std::optional<QByteArray> chooseFolder(const QString&) override { return m_folder; }
-
-private:
-    QByteArray m_folder;
-};
 
 const QString kLibraryRestriction =
     QStringLiteral("Application data in your home's app folders should be managed by the app "
@@ -100,19 +91,8 @@ void ContentViewTest::init()
     m_dataHome = m_home->root() + "/data";
     makeFolder(m_dataHome);
 
-    PlatformServices services = m_home->services();
-    services.trash = std::make_shared<FreedesktopTrash>(m_dataHome);
-    services.folderChooser = std::make_shared<FixedFolderChooser>(m_home->path());
-    m_app = std::make_unique<LumivaneApp>(std::move(services));
-    m_app->workspace().setUseFileManagerService(false);
-    m_launched.clear();
-    m_app->workspace().setLauncher([this](const QString& program, const QStringList& arguments,
-                                          std::function<void(bool)> done) {
-        m_launched.append(QStringList{program} + arguments);
-        done(true);
-    });
-    QVERIFY(m_app->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+    m_app = startRecordingWindow(*m_home, m_dataHome, m_launched);
+    QVERIFY(m_app);
     m_ui = std::make_unique<WindowDriver>(m_app->window());
 }
 

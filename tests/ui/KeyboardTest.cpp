@@ -6,10 +6,9 @@
 #include "AccessibleTree.h"
 #include "FileListModel.h"
 #include "LumivaneApp.h"
+#include "RecordingWindow.h"
 #include "ShellState.h"
 #include "WindowDriver.h"
-#include "platform/FreedesktopTrash.h"
-#include "platform/Workspace.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"
 
@@ -22,16 +21,6 @@ namespace {
 constexpr qint64 MB = 1'000'000;
 // The files of the fixture, largest first: the order the lists show them in.
 const QStringList kNames = {QStringLiteral("alpha.zip"), QStringLiteral("beta.zip"), QStringLiteral("gamma.zip")};
-
-// Answers the folder dialog: the real one needs a person.
-class FixedFolderChooser final : public FolderChooser {
-public:
-    explicit FixedFolderChooser(QByteArray folder) : m_folder(std::move(folder)) {}
-    std::optional<QByteArray> chooseFolder(const QString&) override { return m_folder; }
-
-private:
-    QByteArray m_folder;
-};
 
 // The ring of `item` (a control draws it inside itself; a list in its highlight) is on screen.
 bool showsFocusRing(QQuickItem* item)
@@ -111,19 +100,8 @@ void KeyboardTest::init()
     writeFile(m_home->file("Downloads/alpha.zip"), 3 * MB, now.addDays(-2));
     writeFile(m_home->file("Downloads/beta.zip"), 2 * MB, now.addDays(-2));
     writeFile(m_home->file("Downloads/gamma.zip"), 1 * MB, now.addDays(-2));
-    PlatformServices services = m_home->services();
-    services.trash = std::make_shared<FreedesktopTrash>(m_home->root() + "/data");
-    services.folderChooser = std::make_shared<FixedFolderChooser>(m_home->path());
-    m_app = std::make_unique<LumivaneApp>(std::move(services));
-    m_app->workspace().setUseFileManagerService(false);
-    m_launched.clear();
-    m_app->workspace().setLauncher([this](const QString& program, const QStringList& arguments,
-                                          std::function<void(bool)> done) {
-        m_launched.append(QStringList{program} + arguments);
-        done(true);
-    });
-    QVERIFY(m_app->start());
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->window()));
+    m_app = startRecordingWindow(*m_home, m_home->root() + "/data", m_launched);
+    QVERIFY(m_app);
     m_app->window()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_app->window()));
     m_ui = std::make_unique<WindowDriver>(m_app->window());
