@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 
 void settleEvents(int ms)
@@ -46,6 +47,15 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
         QThread::msleep(5);
     }
     return true;
+}
+
+// Every list row built over the frames after its list appeared is built.
+bool rowsBuilt(QQuickWindow* window)
+{
+    constexpr int kLoaderLoading = 2; // Loader.Loading
+    const QList<QObject*> loaders = findQuickObjects(window, QStringLiteral("lazyRowLoader"));
+    return std::none_of(loaders.cbegin(), loaders.cend(),
+                        [](QObject* loader) { return loader->property("status").toInt() == kLoaderLoading; });
 }
 
 // Receipt entries of sample items (nothing of them is in any Trash): the sheets only show them.
@@ -105,6 +115,8 @@ public:
         QQuickWindow* target = window ? window : m_app.window();
         if (!target)
             return fail(QStringLiteral("no window for ") + name);
+        // A busy machine can take longer than the settling time to build a list's rows.
+        waitFor([target] { return rowsBuilt(target); }, 30000);
         if (!m_visit(name, target))
             m_failed = true;
     }

@@ -30,6 +30,7 @@ Item {
 
     Loader {
         id: loader
+        objectName: "lazyRowLoader"
         width: slot.width
         asynchronous: true
         sourceComponent: FileRow {
