@@ -33,6 +33,9 @@ public:
     static std::optional<PrefixRanks> of(const QCollator& collator);
     using Prefix = std::pair<quint64, quint64>;
     std::optional<Prefix> prefix(QByteArrayView name) const;
+    // The order of two names of printable ASCII alone, from their characters' ranks: exact
+    // for such names, as the ranks are the collator's and were checked on pairs.
+    int compareAscii(QByteArrayView a, QByteArrayView b) const;
 
 private:
     std::array<quint8, 128> m_rank{}; // 0: no rank (not printable)
@@ -94,10 +97,28 @@ std::optional<PrefixRanks::Prefix> PrefixRanks::prefix(QByteArrayView name) cons
     return prefix;
 }
 
+int PrefixRanks::compareAscii(QByteArrayView a, QByteArrayView b) const
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const quint8 ra = m_rank[uchar(a[i])];
+        const quint8 rb = m_rank[uchar(b[i])];
+        if (ra != rb)
+            return ra < rb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool allPrintableAscii(QByteArrayView name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return printableAscii(uchar(c)); });
+}
+
 struct Entry {
     PrefixRanks::Prefix prefix;
     quint32 name;
     bool hasPrefix;
+    bool ascii; // printable ASCII alone: ties of the stand-in are settled by the ranks too
 };
 } // namespace
 
@@ -118,9 +139,12 @@ std::vector<quint64> collationRanks(const std::vector<QByteArrayView>& names, co
     std::vector<Entry> entries(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         const std::optional<PrefixRanks::Prefix> prefix = ranks ? ranks->prefix(names[i]) : std::nullopt;
-        entries[i] = {prefix.value_or(PrefixRanks::Prefix{}), quint32(i), prefix.has_value()};
+        const bool ascii = prefix && (names[i].size() <= kPrefixChars || allPrintableAscii(names[i]));
+        entries[i] = {prefix.value_or(PrefixRanks::Prefix{}), quint32(i), prefix.has_value(), ascii};
     }
-    // Keys only for the names a comparison needs: equal stand-ins, or none.
+    // Keys only for the names a comparison needs: names with other characters and names
+    // that tie with them. Long ASCII names with a common start (IMG_2019…, report-final-…)
+    // are many in a home, and a key costs far more than reading the rest of two names.
     std::vector<std::optional<QCollatorSortKey>> keys(names.size());
     const auto keyOf = [&](quint32 name) -> const QCollatorSortKey& {
         if (!keys[name])
@@ -130,6 +154,8 @@ std::vector<quint64> collationRanks(const std::vector<QByteArrayView>& names, co
     const auto compare = [&](const Entry& a, const Entry& b) {
         if (a.hasPrefix && b.hasPrefix && a.prefix != b.prefix)
             return a.prefix < b.prefix ? -1 : 1;
+        if (a.ascii && b.ascii)
+            return ranks->compareAscii(names[a.name], names[b.name]);
         return keyOf(a.name).compare(keyOf(b.name));
     };
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return compare(a, b) < 0; });

@@ -94,18 +94,26 @@ private Q_SLOTS:
         QCOMPARE(names(apply(*parsed, input)), expected);
     }
 
-    // Many equal names, extensions, sizes and dates, as a home has them: every order equals
-    // the plain stable sort, ties in the list's order.
+    // Many equal names, extensions, sizes and dates, as a home has them, or names nearly all
+    // distinct: every order equals the plain stable sort, ties in the list's order.
+    void ordersEqualThePlainStableSort_data()
+    {
+        QTest::addColumn<bool>("distinctNames");
+        QTest::newRow("names repeat") << false;
+        QTest::newRow("names nearly all distinct") << true;
+    }
     void ordersEqualThePlainStableSort()
     {
+        QFETCH(bool, distinctNames);
         const QByteArrayList stems{"index", "Index",  "README", "readme", "package", "b", "a-1",
                                    "a 1",   "Éclair", "eclair", "_x",     "10",      "9", "z"};
         const QByteArrayList extensions{"", ".js", ".JS", ".json", ".md", ".tar.gz", ".pdf"};
         QRandomGenerator random(7);
         FileList items;
         for (int i = 0; i < 400; ++i) {
-            const QByteArray name =
-                stems[random.bounded(int(stems.size()))] + extensions[random.bounded(int(extensions.size()))];
+            const QByteArray stem = stems[random.bounded(int(stems.size()))] +
+                                    (distinctNames ? QByteArray::number(random.bounded(100000)) : QByteArray());
+            const QByteArray name = stem + extensions[random.bounded(int(extensions.size()))];
             const qint64 bytes = random.bounded(5) == 0 ? 0 : qint64(random.bounded(8)) * 1'000'000'000'000;
             std::optional<qint64> modified;
             if (random.bounded(6) != 0)

@@ -23,11 +23,35 @@ private Q_SLOTS:
     void ranksAreThoseOfTheCollator()
     {
         QFETCH(QLocale, locale);
-        // Names sharing their first nine characters and more, case twins, accents after
-        // ASCII letters (composed and combining), punctuation, digits, a control character.
-        const QByteArrayList parts{"a",         "A",        "b", "ch",   "h",      "i",        "aa",      "å",
-                                   "e\xcc\x81", "\xc3\xa9", " ", "-",    "_",      ".",        "1",       "10",
-                                   "9",         "Z",        "z", "\x01", "report", "Report 2", "IMG_123", "index"};
+        // Names sharing their first nine characters and more (and past the eighteen of the
+        // stand-in), case twins, accents after ASCII letters (composed and combining),
+        // punctuation, digits, a control character.
+        const QByteArrayList parts{"a",
+                                   "A",
+                                   "b",
+                                   "ch",
+                                   "h",
+                                   "i",
+                                   "aa",
+                                   "å",
+                                   "e\xcc\x81",
+                                   "\xc3\xa9",
+                                   " ",
+                                   "-",
+                                   "_",
+                                   ".",
+                                   "1",
+                                   "10",
+                                   "9",
+                                   "Z",
+                                   "z",
+                                   "\x01",
+                                   "report",
+                                   "Report 2",
+                                   "IMG_123",
+                                   "index",
+                                   "IMG_20190523_",
+                                   "report-final-"};
         QRandomGenerator random(11);
         QByteArrayList storage;
         while (storage.size() < 25000) {
