@@ -45,9 +45,10 @@ void SortedFileList::setScanModel(ScanModel* scan)
     m_rows->setScanModel(scan);
     if (!scan)
         return;
+    // The key first: a sort it starts over a narrowed list also counts it.
     const auto changed = [this] {
-        refreshCount();
         refreshKey();
+        refreshCount();
     };
     connect(scan, &ScanModel::filesChanged, this, changed);
     connect(scan, &ScanModel::largestFilesChanged, this, changed);
@@ -59,8 +60,8 @@ void SortedFileList::setScanModel(ScanModel* scan)
     });
     if (!m_complete)
         return;
-    refreshCount();
     refreshKey();
+    refreshCount();
 }
 
 void SortedFileList::componentComplete()
@@ -68,8 +69,8 @@ void SortedFileList::componentComplete()
     if (!m_scan)
         setScanModel(ShellState::environmentModel(this));
     m_complete = true;
-    refreshCount();
     refreshKey();
+    refreshCount();
 }
 
 void SortedFileList::setSource(Source source)
@@ -78,8 +79,8 @@ void SortedFileList::setSource(Source source)
         return;
     m_source = source;
     Q_EMIT sourceChanged();
-    refreshCount();
     refreshKey();
+    refreshCount();
 }
 
 void SortedFileList::setCategory(const QString& category)
@@ -88,8 +89,8 @@ void SortedFileList::setCategory(const QString& category)
         return;
     m_category = category;
     Q_EMIT sourceChanged();
-    refreshCount();
     refreshKey();
+    refreshCount();
 }
 
 void SortedFileList::setSortOption(FileSortOption option)
@@ -197,6 +198,7 @@ void SortedFileList::startSort()
     // The copy is taken here, on the main thread; narrowing the files runs with the sort.
     const std::optional<Narrowing> narrow = narrowing();
     const FileList items = narrow ? m_scan->files() : currentItems();
+    m_sortCounts = narrow ? std::optional<CountedFiles>(CountedFiles::of(*narrow, items)) : std::nullopt;
     const FileSortOption option = m_sort;
     QPointer<SortedFileList> self(this);
     startBackgroundTask(TaskPriority::UserInitiated, [inbox = m_scan->inbox(), self, serial, items, narrow,
@@ -211,12 +213,34 @@ void SortedFileList::startSort()
     });
 }
 
+SortedFileList::CountedFiles SortedFileList::CountedFiles::of(const Narrowing& narrow, const FileList& files)
+{
+    return {narrow, files.size(), files.isEmpty() ? QUuid() : files.last().id()};
+}
+
+bool SortedFileList::CountedFiles::grewInto(const Narrowing& narrow, const FileList& files) const
+{
+    return narrowing == narrow && files.size() >= size && (size == 0 || files[size - 1].id() == lastId);
+}
+
 void SortedFileList::finishSort(quint64 serial, FileList result)
 {
     if (serial != m_sortSerial) {
         if (worthReleasingInBackground(result))
             releaseInBackground(std::move(result));
         return;
+    }
+    // A narrowed list was filtered once, for the sort and its count alike.
+    const std::optional<CountedFiles> counted = std::exchange(m_sortCounts, std::nullopt);
+    if (counted && narrowing() == counted->narrowing) {
+        ++m_countSerial; // a count still running counted the same or less
+        m_countRunning = false;
+        m_counted = counted;
+        if (m_itemCount != result.size()) {
+            m_itemCount = int(result.size());
+            Q_EMIT itemCountChanged();
+            Q_EMIT canSelectChanged();
+        }
     }
     // The rows let go of the old snapshot first: only then is this its last reference, and
     // the millions of records it may hold are freed off the main thread.
@@ -228,6 +252,7 @@ void SortedFileList::finishSort(quint64 serial, FileList result)
     Q_EMIT sortingChanged();
     Q_EMIT rowsChanged();
     Q_EMIT sorted();
+    refreshCount(); // what changed since the sort began
 }
 
 void SortedFileList::setLimit(int limit)
@@ -262,24 +287,19 @@ void SortedFileList::refreshCount()
         ++m_countSerial; // a count still running is no longer wanted
         m_countRunning = false;
         m_counted.reset();
-        m_countedFiles = 0;
         m_itemCount = m_source == AllFiles ? int(files.size()) : int(currentItems().size());
     } else if (!m_countRunning) {
-        const bool onlyGrew = m_counted == narrow && files.size() >= m_countedFiles &&
-                              (m_countedFiles == 0 || files[m_countedFiles - 1].id() == m_lastCountedId);
-        if (onlyGrew && files.size() - m_countedFiles <= kCountOnTheSpot) {
-            m_itemCount += int(narrow->apply(files.sliced(m_countedFiles)).size());
-            m_countedFiles = files.size();
-            if (!files.isEmpty())
-                m_lastCountedId = files.last().id();
+        const bool onlyGrew = m_counted && m_counted->grewInto(*narrow, files);
+        if (onlyGrew && files.size() - m_counted->size <= kCountOnTheSpot) {
+            m_itemCount += int(narrow->apply(files.sliced(m_counted->size)).size());
+            m_counted = CountedFiles::of(*narrow, files);
         } else if (files.size() <= kCountOnTheSpot) {
             m_itemCount = int(narrow->apply(files).size());
-            m_counted = narrow;
-            m_countedFiles = files.size();
-            m_lastCountedId = files.isEmpty() ? QUuid() : files.last().id();
-        } else {
-            countInBackground(*narrow);
-        }
+            m_counted = CountedFiles::of(*narrow, files);
+        } else if (!m_sortCounts || !m_sortCounts->grewInto(*narrow, files)) {
+            countInBackground(*narrow, onlyGrew ? m_counted->size : 0);
+        } // else: the running sort counts these files, and the rest once it ends
+
     } // else: the running count's arrival counts what changed since it started
     if (m_itemCount != before) {
         Q_EMIT itemCountChanged();
@@ -287,23 +307,26 @@ void SortedFileList::refreshCount()
     }
 }
 
-void SortedFileList::countInBackground(const Narrowing& narrow)
+void SortedFileList::countInBackground(const Narrowing& narrow, qsizetype from)
 {
     const quint64 serial = ++m_countSerial;
     m_countRunning = true;
-    const FileList files = m_scan->files();
+    const FileList& files = m_scan->files();
+    const CountedFiles counted = CountedFiles::of(narrow, files);
+    // Only the files not yet counted, in a list of their own: a task holding the model's list
+    // would make the scan's next batch copy all of it, on the main thread, to append.
+    const FileList uncounted = from == 0 ? files : files.sliced(from);
+    const int base = from == 0 ? 0 : m_itemCount;
     QPointer<SortedFileList> self(this);
     startBackgroundTask(TaskPriority::UserInitiated,
-                        [inbox = m_scan->inbox(), self, serial, files, narrow](std::stop_token) {
-                            const int count = int(narrow.apply(files).size());
-                            inbox->post([self, serial, files, narrow, count] {
+                        [inbox = m_scan->inbox(), self, serial, uncounted, counted, base](std::stop_token) {
+                            const int count = base + int(counted.narrowing.apply(uncounted).size());
+                            inbox->post([self, serial, counted, count] {
                                 if (!self || serial != self->m_countSerial)
                                     return;
                                 self->m_countRunning = false;
-                                self->m_counted = narrow;
-                                self->m_countedFiles = files.size();
-                                self->m_lastCountedId = files.isEmpty() ? QUuid() : files.last().id();
-                                if (self->narrowing() == narrow && self->m_itemCount != count) {
+                                self->m_counted = counted;
+                                if (self->narrowing() == counted.narrowing && self->m_itemCount != count) {
                                     self->m_itemCount = count;
                                     Q_EMIT self->itemCountChanged();
                                     Q_EMIT self->canSelectChanged();

@@ -133,7 +133,18 @@ private:
         friend bool operator==(const Narrowing&, const Narrowing&) = default;
     };
     std::optional<Narrowing> narrowing() const;
-    void countInBackground(const Narrowing& narrow);
+    // Which files a count covers: the first `size` of the model's list, the last of them
+    // `lastId`, narrowed by `narrowing`.
+    struct CountedFiles {
+        Narrowing narrowing;
+        qsizetype size = 0;
+        QUuid lastId;
+        static CountedFiles of(const Narrowing& narrow, const FileList& files);
+        // Whether `files` are these files and maybe more after them, narrowed alike.
+        bool grewInto(const Narrowing& narrow, const FileList& files) const;
+    };
+    // Counts the files from `from` on, adding the count so far when `from` is not 0.
+    void countInBackground(const Narrowing& narrow, qsizetype from);
 
     QPointer<ScanModel> m_scan;
     FileListModel* m_rows = nullptr;
@@ -149,9 +160,9 @@ private:
 
     int m_itemCount = 0;
     // The narrowed count, extended batch by batch while the file list only grows.
-    std::optional<Narrowing> m_counted;
-    qsizetype m_countedFiles = 0;
-    QUuid m_lastCountedId;
+    std::optional<CountedFiles> m_counted;
+    // What the running sort of a narrowed list counts as it filters: nothing else counts them.
+    std::optional<CountedFiles> m_sortCounts;
     quint64 m_countSerial = 0;
     bool m_countRunning = false;
 };

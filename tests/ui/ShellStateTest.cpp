@@ -9,6 +9,8 @@
 #include "SidebarSection.h"
 #include "SortedFileList.h"
 #include "SymbolTable.h"
+#include "model/FileSearch.h"
+#include "model/FileSortOption.h"
 #include "model/Pruning.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void listRevealsFiveHundredRowsAtATime();
     void listSortsAgainOnlyWhenItsKeyChanges();
     void searchNarrowsAllFilesAndItsCount();
+    void searchOfManyFilesCountsWhatItSortsAndFollowsAppends();
     void largeFilesStartAtOneHundredMegabytes();
     void categoryDrillDown();
     void overviewMetricsAndBars();
@@ -496,6 +499,48 @@ void ShellStateTest::searchNarrowsAllFilesAndItsCount()
     QVERIFY(waitUntil([&] { return list.itemCount() == 31 && !list.sorting(); }));
     model.setSearchText(QString());
     QCOMPARE(list.itemCount(), 51);
+}
+
+// More files than are counted on the spot: the sort's filtering gives the count, and files
+// appended later (more of them than are counted on the spot, then a few) add to it while
+// the snapshot shown keeps its filtered order.
+void ShellStateTest::searchOfManyFilesCountsWhatItSortsAndFollowsAppends()
+{
+    const auto files = [](int from, int count) {
+        FileList out;
+        for (int i = from; i < from + count; ++i) {
+            const QByteArray name =
+                i % 3 == 0 ? "Report-" + QByteArray::number(i) + ".txt" : "photo-" + QByteArray::number(i) + ".jpg";
+            out.append(FileItem::make("/h/Documents/" + name, i % 1000, std::nullopt));
+        }
+        return out;
+    };
+    TestHome home;
+    ScanModel model(home.services());
+    const auto append = [&](const FileList& more) {
+        ScanCollections collections = model.collectionsSnapshot();
+        collections.files.append(more);
+        model.applyCollections(collections);
+    };
+    append(files(0, 30000));
+    SortedFileList list;
+    list.setScanModel(&model);
+    list.componentComplete();
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+
+    model.setSearchText(QStringLiteral("report"));
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    const FileList expected = apply(FileSortOption::Largest, filterFiles(model.files(), QStringLiteral("report")));
+    QCOMPARE(list.sortedItems(), expected);
+    QCOMPARE(list.itemCount(), 10000);
+
+    for (const auto& [from, count] : {std::pair{30000, 24000}, std::pair{54000, 30}}) {
+        append(files(from, count));
+        const int matching = int(filterFiles(model.files(), QStringLiteral("report")).size());
+        QVERIFY(waitUntil([&] { return list.itemCount() == matching; }));
+        QCOMPARE(list.sortedItems(), expected);
+    }
+    QCOMPARE(list.itemCount(), 18010);
 }
 
 void ShellStateTest::largeFilesStartAtOneHundredMegabytes()
