@@ -268,10 +268,14 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
             publishFolderTree(std::move(folders));
             releaseInBackground(std::exchange(m_files, std::move(r.files)));
             changed(&ScanModel::filesChanged);
-            publish(m_safeFiles, std::move(r.safeFiles), &ScanModel::safeFilesChanged);
+            // The lists found while scanning may hold millions of files: they are let go off
+            // this thread, as dropping each item's reference here would stall the window.
+            releaseInBackground(std::exchange(m_safeFiles, std::move(r.safeFiles)));
+            changed(&ScanModel::safeFilesChanged);
             releaseInBackground(std::exchange(m_oldFiles, std::move(r.oldFiles)));
             changed(&ScanModel::oldFilesChanged);
-            publish(m_quickWins, std::move(r.quickWins), &ScanModel::quickWinsChanged);
+            releaseInBackground(std::exchange(m_quickWins, std::move(r.quickWins)));
+            changed(&ScanModel::quickWinsChanged);
             publish(m_largestFiles, std::move(r.largestFiles), &ScanModel::largestFilesChanged);
             publish(m_scanning, false, &ScanModel::scanningChanged);
             setStatus(tr("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins."));
