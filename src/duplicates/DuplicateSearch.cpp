@@ -2,6 +2,7 @@
 
 #include "duplicates/ChunkHasher.h"
 #include "duplicates/KeeperOrder.h"
+#include "duplicates/LockstepHasher.h"
 #include "duplicates/TailSample.h"
 
 #include <QHash>
@@ -142,6 +143,10 @@ struct SizeGroup {
     }
 };
 
+// Each file's share of a lane's buffers when a lane hashes several files at once: sixteen
+// of them together hold what one chunk of a file read alone does.
+constexpr qint64 kLockstepChunkBytes = 65'536;
+
 // A file of a round of reading, and where the round means to stop reading it.
 struct RoundFile {
     PartialHash* file = nullptr;
@@ -152,6 +157,7 @@ struct HashRound {
     std::vector<RoundFile> files; // in the order they are taken
     qint64 limit = 0;
     std::atomic<size_t> next{0};
+    int filesPerLane = 1;
     std::mutex progressMutex; // progress is reported by one lane at a time
     qint64 settled = 0;       // files read to their end or failed, in this round
 };
@@ -198,7 +204,6 @@ private:
     void run(std::stop_token stop)
     {
         m_stop = stop;
-        m_lanes[0] = std::make_unique<ChunkHasher>(kFingerprintChunkBytes, stop);
         QList<FileList> result;
         while (!stop.stop_requested()) {
             if (!takeIncoming(stop))
@@ -402,10 +407,11 @@ private:
     }
 
     // Hashes every candidate on to `limit` bytes on two lanes, this thread and a second one,
-    // which take files from one queue, largest first so that the two end close together:
-    // two files are read at a time, each by one lane, in order, each byte once. While the
-    // walk still runs the lanes share the cores with it: on a busy machine the verification
-    // then gets two threads' share of the time, not one.
+    // which take files from one queue, largest first so that the two end close together;
+    // each file is read by one lane, in order, each byte once. Where the processor hashes
+    // several files at once, a lane holds a few files and hashes a chunk of each together;
+    // otherwise it holds one. While the walk still runs the lanes share the cores with it: on
+    // a busy machine the verification then gets two threads' share of the time, not one.
     void readOnward(const std::vector<Candidate*>& candidates, qint64 limit)
     {
         const auto started = std::chrono::steady_clock::now();
@@ -422,42 +428,72 @@ private:
         std::stable_sort(round.files.begin(), round.files.end(), [](const RoundFile& a, const RoundFile& b) {
             return a.expectedEnd - a.file->offset > b.expectedEnd - b.file->offset;
         });
+        round.filesPerLane = filesPerLane(round.files.size());
         {
             std::jthread secondLane; // started with a second file to take, joined before the round ends
-            hashLane(*m_lanes[0], round, [&] {
-                if (!secondLane.joinable() && round.next.load() < round.files.size()) {
-                    if (!m_lanes[1])
-                        m_lanes[1] = std::make_unique<ChunkHasher>(kFingerprintChunkBytes, m_stop);
-                    secondLane = std::jthread([this, &round] { hashLane(*m_lanes[1], round, {}); });
-                }
+            hashLane(0, round, [&] {
+                if (!secondLane.joinable() && round.next.load() < round.files.size())
+                    secondLane = std::jthread([this, &round] { hashLane(1, round, {}); });
             });
         }
         m_busyNs += (std::chrono::steady_clock::now() - started).count();
     }
 
-    // Takes the round's next file until none is left; `beforeFile` runs before each.
-    void hashLane(ChunkHasher& hasher, HashRound& round, const std::function<void()>& beforeFile)
+    // How many of a round's files a lane holds at once: one when files are hashed one after
+    // another; else half the round, so both cores work, but never fewer than a vector pays for.
+    static int filesPerLane(size_t files)
     {
-        qint64 counted = hasher.bytesRead(); // of this lane's bytes, those in m_bytesRead
-        for (;;) {
+        if (Sha256::lanes() == 1 || files < size_t(Sha256::kFewestWorthTogether))
+            return 1;
+        return int(std::clamp((files + 1) / 2, size_t(Sha256::kFewestWorthTogether), size_t(Sha256::lanes())));
+    }
+
+    // Takes the round's next files until none is left; `beforeFile` runs before each is taken.
+    void hashLane(int lane, HashRound& round, const std::function<void()>& beforeFile)
+    {
+        const auto take = [&]() -> PartialHash* {
             if (beforeFile)
                 beforeFile();
             const size_t index = round.next.fetch_add(1);
-            if (index >= round.files.size() || hasher.stopped())
-                return;
-            hasher.hashOnward({round.files[index].file}, round.limit, [&](const PartialHash& file) {
-                // Counted under the lock, so that each report adds one chunk of one lane.
-                std::lock_guard lock(round.progressMutex);
-                m_bytesRead.fetch_add(hasher.bytesRead() - counted, std::memory_order_relaxed);
-                counted = hasher.bytesRead();
-                if (file.failed || file.ended)
-                    ++round.settled;
-                m_state.filesHashed = std::min(m_state.filesToHash, m_settledBefore + round.settled);
-                // After a stop nothing more is reported, whichever lane was still in a chunk.
-                if (!m_stop.stop_requested())
-                    reportProgress();
-            });
+            return index < round.files.size() ? round.files[index].file : nullptr;
+        };
+        if (round.filesPerLane > 1) {
+            if (!m_lockstepLanes[size_t(lane)])
+                m_lockstepLanes[size_t(lane)] =
+                    std::make_unique<LockstepHasher>(kLockstepChunkBytes, Sha256::lanes(), m_stop);
+            LockstepHasher& hasher = *m_lockstepLanes[size_t(lane)];
+            hasher.setPlaces(round.filesPerLane);
+            qint64 counted = hasher.bytesRead(); // of this lane's bytes, those in m_bytesRead
+            hasher.hashOnward(take, round.limit,
+                              [&](const PartialHash& file) { reportChunk(round, file, hasher.bytesRead(), counted); });
+            return;
         }
+        if (!m_lanes[size_t(lane)])
+            m_lanes[size_t(lane)] = std::make_unique<ChunkHasher>(kFingerprintChunkBytes, m_stop);
+        ChunkHasher& hasher = *m_lanes[size_t(lane)];
+        qint64 counted = hasher.bytesRead();
+        while (!hasher.stopped()) {
+            PartialHash* file = take();
+            if (!file)
+                return;
+            hasher.hashOnward({file}, round.limit,
+                              [&](const PartialHash& done) { reportChunk(round, done, hasher.bytesRead(), counted); });
+        }
+    }
+
+    // Counts a lane's bytes read since its last report (`counted` of its `laneBytes`) and
+    // reports progress. Under the lock, so that each report adds one chunk of one lane.
+    void reportChunk(HashRound& round, const PartialHash& file, qint64 laneBytes, qint64& counted)
+    {
+        std::lock_guard lock(round.progressMutex);
+        m_bytesRead.fetch_add(laneBytes - counted, std::memory_order_relaxed);
+        counted = laneBytes;
+        if (file.failed || file.ended)
+            ++round.settled;
+        m_state.filesHashed = std::min(m_state.filesToHash, m_settledBefore + round.settled);
+        // After a stop nothing more is reported, whichever lane was still in a chunk.
+        if (!m_stop.stop_requested())
+            reportProgress();
     }
 
     // Members whose outcome is known: unreadable, read to their end (or another name of
@@ -578,7 +614,8 @@ private:
 
     // The search's thread alone.
     std::stop_token m_stop;
-    std::array<std::unique_ptr<ChunkHasher>, 2> m_lanes; // the second only once needed
+    std::array<std::unique_ptr<ChunkHasher>, 2> m_lanes; // each only once needed
+    std::array<std::unique_ptr<LockstepHasher>, 2> m_lockstepLanes;
     struct LoneFile {
         FileItem item;
         qsizetype position = -1; // in the complete list, once it is known

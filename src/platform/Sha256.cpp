@@ -23,10 +23,6 @@ bool vectorRounds()
     return !libraryForced.load(std::memory_order_relaxed) && sha256multibuffer::available();
 }
 
-// Below this many messages with blocks to compress, OpenSSL's one-message rounds are faster
-// than a vector mostly idle.
-constexpr int kFewestLanesWorthIt = 3;
-
 // Fetched once: an explicit fetch spares every new hash the provider lookup.
 const EVP_MD* sha256Algorithm()
 {
@@ -138,12 +134,13 @@ void Sha256::addBatch(std::span<Sha256* const> hashes, std::span<const QByteArra
         blocks[i] = context.num == 0 ? size_t(rests[i].size()) / kBlockBytes : 0;
     }
 
-    // The blocks as many lanes have as pay for a vector go together; a message longer than
-    // the others goes on alone.
+    // The blocks as many lanes have as pay for a vector go together (below that, OpenSSL's
+    // one-message rounds beat a vector mostly idle); a message longer than the others goes
+    // on alone.
     size_t ranked[sha256multibuffer::kLanes];
     std::copy(blocks, blocks + count, ranked);
     std::sort(ranked, ranked + count, std::greater<>());
-    const size_t together = count >= kFewestLanesWorthIt ? ranked[kFewestLanesWorthIt - 1] : 0;
+    const size_t together = count >= kFewestWorthTogether ? ranked[kFewestWorthTogether - 1] : 0;
     if (together > 0) {
         std::uint32_t* states[sha256multibuffer::kLanes];
         const unsigned char* data[sha256multibuffer::kLanes];

@@ -21,6 +21,9 @@ public:
 
     // How many hashes addTogether() advances at once: 1 when they go one after another.
     static int lanes();
+    // The fewest hashes with whole blocks to add that addTogether() hashes at once: fewer
+    // go one after another, which is then faster.
+    static constexpr int kFewestWorthTogether = 3;
     // For tests: every hash constructed from now on uses OpenSSL (true), or the vector
     // rounds where the processor has them (false, the default).
     static void forceLibrary(bool force);

@@ -1,5 +1,10 @@
 #include "platform/Sha256MultiBuffer.h"
 
+// GCC 12 takes the deliberately undefined source operand inside the AVX-512 intrinsics for
+// an uninitialized read.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <immintrin.h>
 
 #include <algorithm>
@@ -182,3 +187,5 @@ void compress(std::uint32_t* const states[], const unsigned char* const data[], 
 }
 
 } // namespace sha256multibuffer
+
+#pragma GCC diagnostic pop
