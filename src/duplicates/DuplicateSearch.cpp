@@ -440,12 +440,14 @@ private:
     }
 
     // How many of a round's files a lane holds at once: one when files are hashed one after
-    // another; else half the round, so both cores work, but never fewer than a vector pays for.
+    // another; else as many as the vector has lanes. Hashing is most of the search's CPU, and
+    // the vector costs the same whether its lanes are full or not, so one lane full beats two
+    // half empty: the second lane only takes files beyond the first one's.
     static int filesPerLane(size_t files)
     {
         if (Sha256::lanes() == 1 || files < size_t(Sha256::kFewestWorthTogether))
             return 1;
-        return int(std::clamp((files + 1) / 2, size_t(Sha256::kFewestWorthTogether), size_t(Sha256::lanes())));
+        return int(std::min(files, size_t(Sha256::lanes())));
     }
 
     // Takes the round's next files until none is left; `beforeFile` runs before each is taken.
