@@ -15,8 +15,8 @@
 # read). Environment:
 #   RUNS=5              timed runs per command (after one warm-up run each)
 #   SPARSE=90000        sparse files beside the fixture (0: none)
-#   FDUPES_RUNS=1       timed runs of fdupes, which takes minutes on a tree this size (0: none;
-#                       its groups are still compared)
+#   FDUPES_RUNS=1       timed runs of fdupes, which takes minutes on a tree this size (0: none,
+#                       and its groups are not compared)
 #   SEED=1              seed of the tree and the fixture
 #   LUMIVANE_CLI=path   the lumivane-cli to measure (default: build bench's own Release build)
 #   LUMIVANE_BENCH=path the lumivane-bench that measures the verification (default: built beside it)
@@ -83,7 +83,9 @@ note "Collecting every tool's groups…"
 "$CLI" scan "$ROOT" --duplicates --json >"$OUT/lumivane.json"
 jdupes -r -X size+:1000000 "$ROOT" >"$OUT/jdupes.txt" 2>/dev/null || true
 (cd "$OUT" && rmlint --size 1000001 "$ROOT" -o json:"$OUT/rmlint.json" >/dev/null 2>&1) || true
-fdupes -r "$ROOT" >"$OUT/fdupes.txt" 2>/dev/null || true
+# fdupes hashes every file of the tree: minutes here, so its groups only when it is timed.
+rm -f "$OUT/fdupes.txt"
+[ "$FDUPES_RUNS" -eq 0 ] || fdupes -r "$ROOT" >"$OUT/fdupes.txt" 2>/dev/null || true
 
 note "Timing 4 commands, $RUNS rounds after a warm-up (log: $OUT/hyperfine.log)…"
 # Rounds of one run per command, so that a change in the machine's load during the
@@ -214,8 +216,10 @@ print()
 print("Groups of files > 1,000,000 bytes outside hidden folders and bundles:")
 print("  %-10s %4d groups, %d files" % ("lumivane", len(ours), sum(len(g) for g in ours)))
 agree = True
-for name, groups in (("jdupes", blank_line_groups("jdupes.txt")), ("rmlint", rmlint_groups()),
-                     ("fdupes", blank_line_groups("fdupes.txt"))):
+compared = [("jdupes", blank_line_groups("jdupes.txt")), ("rmlint", rmlint_groups())]
+if os.path.exists(os.path.join(out, "fdupes.txt")):
+    compared.append(("fdupes", blank_line_groups("fdupes.txt")))
+for name, groups in compared:
     theirs = normalized(groups)
     same = theirs == ours
     agree &= same
