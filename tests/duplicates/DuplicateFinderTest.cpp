@@ -24,22 +24,6 @@ namespace {
 constexpr qint64 kChunk = kFingerprintChunkBytes;
 constexpr qint64 kTail = kTailSampleBytes;
 
-// Pseudo-random content: equal seeds give equal bytes.
-QByteArray content(qint64 size, quint32 seed)
-{
-    QList<quint32> words(qsizetype((size + 3) / 4));
-    QRandomGenerator(seed).fillRange(words.data(), words.size());
-    return QByteArray(reinterpret_cast<const char*>(words.constData()), qsizetype(size));
-}
-
-void writeBytes(const QByteArray& path, const QByteArray& bytes)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    QVERIFY2(fd >= 0, path.constData());
-    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    ::close(fd);
-}
-
 // A folder of files described as "name size seed", optionally "^offset" to flip one byte:
 // "b 3000000 1^2999999" is the content of seed 1 with its last byte changed.
 class Fixture {
@@ -50,14 +34,14 @@ public:
             const QStringList parts = spec.split(QLatin1Char(' '));
             const QStringList seedAndFlip = parts.at(2).split(QLatin1Char('^'));
             const qint64 size = parts.at(1).toLongLong();
-            QByteArray bytes = content(size, seedAndFlip.at(0).toUInt());
+            QByteArray bytes = seededBytes(size, seedAndFlip.at(0).toUInt());
             if (seedAndFlip.size() > 1) {
                 const qint64 flip = seedAndFlip.at(1).toLongLong();
                 if (flip >= size)
                     qFatal("%s: flips a byte past the end", qPrintable(spec));
                 bytes[flip] = char(~bytes.at(flip));
             }
-            writeBytes(path(parts.at(0)), bytes);
+            writeRaw(path(parts.at(0)), bytes);
             m_items.append(FileItem::make(path(parts.at(0)), size, std::nullopt));
         }
     }
@@ -163,8 +147,8 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QTemporaryDir dir;
         const QByteArray path = QFile::encodeName(dir.filePath("f"));
-        const QByteArray bytes = content(size, 42);
-        writeBytes(path, bytes);
+        const QByteArray bytes = seededBytes(size, 42);
+        writeRaw(path, bytes);
         const std::optional<QString> print = fingerprint(path);
         QVERIFY(print);
         QCOMPARE(print->size(), 64);
@@ -190,7 +174,7 @@ private Q_SLOTS:
         else if (kind == "fifo")
             QCOMPARE(::mkfifo(path.constData(), 0644), 0);
         else if (kind == "stopped") {
-            writeBytes(path, "readable");
+            writeRaw(path, "readable");
             stop.request_stop();
         }
         QCOMPARE(fingerprint(path, stop.get_token()), std::nullopt);
@@ -379,14 +363,14 @@ private Q_SLOTS:
     void fileReplacedBetweenStagesIsLeftOut()
     {
         const Fixture fixture({"a 3000000 1", "b 3000000 1"});
-        QByteArray impostor = content(3'000'000, 1);
+        QByteArray impostor = seededBytes(3'000'000, 1);
         impostor[0] = char(~impostor.at(0));
         bool replaced = false;
         const Recorded found = findRecording(fixture.items(), {}, [&](const DuplicateProgress& progress) {
             if (!replaced && progress.bytesRead == 2 * kChunk) { // both first chunks are read
                 replaced = true;
                 const QByteArray fresh = fixture.path(QStringLiteral("fresh"));
-                writeBytes(fresh, impostor);
+                writeRaw(fresh, impostor);
                 QCOMPARE(::rename(fresh.constData(), fixture.path(QStringLiteral("b")).constData()), 0);
             }
         });
@@ -400,9 +384,9 @@ private Q_SLOTS:
         const QByteArray folder = QFile::encodeName(dir.path());
         const QByteArray first = folder + "/caf\xe9.bin";
         const QByteArray second = folder + "/\xff\xfe copy.bin";
-        const QByteArray bytes = content(1'500'000, 9);
-        writeBytes(first, bytes);
-        writeBytes(second, bytes);
+        const QByteArray bytes = seededBytes(1'500'000, 9);
+        writeRaw(first, bytes);
+        writeRaw(second, bytes);
         QCOMPARE(fingerprint(first), expectedFingerprint(bytes));
         const QList<FileList> groups = findDuplicates({FileItem::make(first, bytes.size(), std::nullopt),
                                                        FileItem::make(second, bytes.size(), std::nullopt)});
@@ -507,7 +491,7 @@ private Q_SLOTS:
         DuplicateSearch search;
         search.add(fixture.pick({"a", "d"}));
         QVERIFY(waitUntil([&] { return search.bytesRead() == 2 * kChunk; }));
-        QByteArray rewritten = content(3'000'000, 1);
+        QByteArray rewritten = seededBytes(3'000'000, 1);
         rewritten[0] = char(~rewritten.at(0));
         const int fd = ::open(fixture.path(QStringLiteral("a")).constData(), O_WRONLY | O_CLOEXEC);
         QVERIFY(fd >= 0);
@@ -606,7 +590,7 @@ private Q_SLOTS:
             deep += '/' + name;
         QVERIFY(deep.size() > 4096);
 
-        const QByteArray bytes = content(1'500'000, 3);
+        const QByteArray bytes = seededBytes(1'500'000, 3);
         bool written = true;
         for (const char* file : {"a", "b"}) {
             const int fd = ::openat(deepFd, file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -615,7 +599,7 @@ private Q_SLOTS:
         }
         ::close(deepFd);
         QVERIFY(written);
-        writeBytes(top + "/shallow", bytes);
+        writeRaw(top + "/shallow", bytes);
 
         QCOMPARE(fingerprint(deep + "/a"), expectedFingerprint(bytes));
         const FileList items{FileItem::make(top + "/shallow", bytes.size(), std::nullopt),

@@ -16,21 +16,6 @@ namespace {
 
 constexpr qint64 kChunk = 4096;
 
-QByteArray content(qint64 size, quint32 seed)
-{
-    QList<quint32> words(qsizetype((size + 3) / 4));
-    QRandomGenerator(seed).fillRange(words.data(), words.size());
-    return QByteArray(reinterpret_cast<const char*>(words.constData()), qsizetype(size));
-}
-
-void writeBytes(const QByteArray& path, const QByteArray& bytes)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    QVERIFY2(fd >= 0, path.constData());
-    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-    ::close(fd);
-}
-
 QByteArray hexOf(const PartialHash& file)
 {
     const std::optional<Sha256::Digest> digest = file.hash.digestSoFar();
@@ -75,10 +60,10 @@ private Q_SLOTS:
         std::vector<QByteArray> contents;
         std::vector<PartialHash> files;
         for (int i = 0; i < 24; ++i) {
-            contents.push_back(content(lengths[random.bounded(int(std::size(lengths)))], quint32(i)));
+            contents.push_back(seededBytes(lengths[random.bounded(int(std::size(lengths)))], quint32(i)));
             PartialHash file;
             file.path = QFile::encodeName(dir.filePath(QString::number(i)));
-            writeBytes(file.path, contents.back());
+            writeRaw(file.path, contents.back());
             // Every third file was hashed up to its first block before.
             if (i % 3 == 0 && contents.back().size() > 64) {
                 file.hash.add(QByteArrayView(contents.back()).first(64));
@@ -112,8 +97,8 @@ private Q_SLOTS:
         std::vector<QByteArray> contents;
         for (size_t i = 0; i < files.size(); ++i) {
             files[i].path = QFile::encodeName(dir.filePath(QString::number(i)));
-            contents.push_back(content(5 * kChunk, quint32(i)));
-            writeBytes(files[i].path, contents.back());
+            contents.push_back(seededBytes(5 * kChunk, quint32(i)));
+            writeRaw(files[i].path, contents.back());
         }
         QVERIFY(::unlink(files[1].path.constData()) == 0); // vanished
         // Read before as another file: its identity is no longer the one recorded.

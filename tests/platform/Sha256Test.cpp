@@ -1,5 +1,6 @@
 #include "platform/Sha256.h"
 #include "platform/ReadableFile.h"
+#include "support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -12,19 +13,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testsupport::writeRaw;
+
 namespace {
 QByteArray hexOf(const Sha256& hash)
 {
     const std::optional<Sha256::Digest> digest = hash.digestSoFar();
     return digest ? Sha256::hex(*digest).toLatin1() : QByteArray("(failed)");
-}
-
-void writeBytes(const QByteArray& path, const QByteArray& content)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
-    ::close(fd);
 }
 
 QByteArray referenceHex(QByteArrayView message)
@@ -204,7 +199,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QByteArray path = QFile::encodeName(dir.filePath("data"));
-        writeBytes(path, QByteArray(2500, 'z'));
+        writeRaw(path, QByteArray(2500, 'z'));
         std::optional<ReadableFile> file = ReadableFile::open(path);
         QVERIFY(file);
         QByteArray buffer(1000, '\0');
@@ -224,8 +219,8 @@ private Q_SLOTS:
         const QByteArray a = QFile::encodeName(dir.filePath("a"));
         const QByteArray link = QFile::encodeName(dir.filePath("hard link"));
         const QByteArray b = QFile::encodeName(dir.filePath("b"));
-        writeBytes(a, "same");
-        writeBytes(b, "same");
+        writeRaw(a, "same");
+        writeRaw(b, "same");
         QCOMPARE(::link(a.constData(), link.constData()), 0);
         QCOMPARE(ReadableFile::open(a)->identity(), ReadableFile::open(link)->identity());
         QVERIFY(ReadableFile::open(a)->identity() != ReadableFile::open(b)->identity());
@@ -246,7 +241,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QByteArray path = QFile::encodeName(dir.filePath("entry"));
         const QByteArray target = QFile::encodeName(dir.filePath("target"));
-        writeBytes(target, "content");
+        writeRaw(target, "content");
         if (kind == "folder")
             QCOMPARE(::mkdir(path.constData(), 0755), 0);
         else if (kind == "fifo")

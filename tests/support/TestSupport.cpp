@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <algorithm>
@@ -128,6 +129,13 @@ void writeRaw(const QByteArray& path, const QByteArray& contents)
     if (fd < 0 || ::write(fd, contents.constData(), size_t(contents.size())) != ssize_t(contents.size()))
         qFatal("cannot write %s", path.constData());
     ::close(fd);
+}
+
+QByteArray seededBytes(qint64 size, quint32 seed)
+{
+    QList<quint32> words(qsizetype((size + 3) / 4));
+    QRandomGenerator(seed).fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char*>(words.constData()), qsizetype(size));
 }
 
 namespace {

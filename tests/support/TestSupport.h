@@ -37,6 +37,8 @@ bool existsNoFollow(const QByteArray& path);
 // The bytes of a file, empty when it cannot be read.
 QByteArray readRaw(const QByteArray& path);
 void writeRaw(const QByteArray& path, const QByteArray& contents);
+// Pseudo-random bytes: equal seeds give equal bytes.
+QByteArray seededBytes(qint64 size, quint32 seed);
 // A folder's entry names, sorted, without "." and ".."; empty when it cannot be read.
 QByteArrayList entriesOf(const QByteArray& folder);
 // How many entries a folder holds, or -1 when it cannot be read.
