@@ -2,6 +2,7 @@
 
 #include "model/ByteSum.h"
 #include "model/FolderTree.h"
+#include "model/OrderKey.h"
 
 #include <QSet>
 #include <QUuid>
@@ -89,18 +90,6 @@ struct PackedSizeKeys {
     qsizetype position(quint64 key) const { return qsizetype(key & ((quint64(1) << positionBits) - 1)); }
 };
 
-// 12 bytes a file: the wide key, for sizes and counts that do not pack.
-#pragma pack(push, 4)
-struct SizeKey {
-    qint64 negativeBytes;
-    quint32 position;
-    bool operator<(const SizeKey& other) const
-    {
-        return negativeBytes != other.negativeBytes ? negativeBytes < other.negativeBytes : position < other.position;
-    }
-};
-#pragma pack(pop)
-
 // Sorting keys, never the items: an item's record is read once, in the list's order.
 template <typename Key, typename MakeKey, typename PositionOf>
 FileList sortedByKeys(const FileList& items, MakeKey makeKey, PositionOf positionOf)
@@ -146,12 +135,13 @@ FileList sortedBySizeDescending(const FileList& items)
             items, [&](const FileItem& item, qsizetype i) { return packed->key(item.bytes(), i); },
             [&](quint64 key) { return packed->position(key); });
     }
-    return sortedByKeys<SizeKey>(
+    // 12 bytes a file: the wide key, for sizes and counts that do not pack.
+    return sortedByKeys<OrderKey>(
         items,
         [](const FileItem& item, qsizetype i) {
-            return SizeKey{-item.bytes(), quint32(i)};
+            return OrderKey{descending(item.bytes()), quint32(i)};
         },
-        [](const SizeKey& key) { return qsizetype(key.position); });
+        [](const OrderKey& key) { return qsizetype(key.position); });
 }
 
 std::optional<OrganizedResults> organizeResults(const DiscoveredLists& discovered, const RuleContext& context,
