@@ -145,7 +145,9 @@ void FreedesktopTrashTest::movesItemsWithAnyName()
         writeFile(item, 123, std::nullopt, 'q');
     }
 
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    // The file holds whole seconds from the kernel's coarse clock, which can trail this
+    // clock by a tick: a second boundary crossed in between must not fail the check.
+    const QDateTime before = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 1);
     const TrashOutcome outcome = fx.trash.moveToTrash(item);
     QVERIFY2(outcome.moved, qPrintable(outcome.error));
     QVERIFY(outcome.error.isEmpty());
