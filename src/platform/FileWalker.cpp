@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <linux/openat2.h>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -212,28 +213,74 @@ private:
 
     // ---- Listing, on either thread -----------------------------------------------------
 
+    // A subfolder opened without leaving its parent's mount: the parent's device is its own.
+    // -1 (errno EXDEV) where it is another mount, or where the kernel refuses such an open.
+    int openOnSameMount(const FolderTask& task)
+    {
+        if (m_noSameMountOpen.load(std::memory_order_relaxed)) {
+            errno = EXDEV;
+            return -1;
+        }
+        struct open_how how {};
+        how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        how.resolve = RESOLVE_NO_XDEV;
+        const int fd = int(::syscall(SYS_openat2, task.parent->fd, task.name.constData(), &how, sizeof how));
+        if (fd < 0 && (errno == ENOSYS || errno == EPERM || errno == EINVAL || errno == E2BIG)) {
+            // An older kernel, or a sandbox that filters the call: every folder takes the
+            // open and status of the other mount's path from now on.
+            m_noSameMountOpen.store(true, std::memory_order_relaxed);
+            errno = EXDEV;
+        }
+        return fd;
+    }
+
+    // The folder's descriptor and device, or -1 where it is not entered.
+    int openFolder(FolderTask& task, dev_t& device)
+    {
+        if (task.rootDescriptor >= 0) {
+            struct stat st;
+            if (::fstat(task.rootDescriptor, &st) != 0) {
+                ::close(task.rootDescriptor);
+                return -1;
+            }
+            device = st.st_dev;
+            return task.rootDescriptor;
+        }
+        // Most folders sit on their parent's mount: one open tells so without a status call.
+        int fd = openOnSameMount(task);
+        if (fd >= 0) {
+            device = task.parentDevice;
+            return fd;
+        }
+        if (errno != EXDEV)
+            return -1;
+        fd = ::openat(task.parent->fd, task.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || (st.st_dev != task.parentDevice && isNotEntered(fd, st.st_dev))) {
+            ::close(fd);
+            return -1;
+        }
+        device = st.st_dev;
+        return fd;
+    }
+
     void list(FolderTask& task, char* buffer, const ChunkTaker& take)
     {
-        int fd = task.rootDescriptor;
-        if (fd < 0) {
-            fd = ::openat(task.parent->fd, task.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            task.parent.reset();
-            if (fd < 0)
-                return;
-        }
+        dev_t device = 0;
+        const int fd = openFolder(task, device);
+        task.parent.reset();
+        if (fd < 0)
+            return;
         const auto self = std::make_shared<FolderHandle>(fd);
-        struct stat st;
-        if (::fstat(fd, &st) != 0)
-            return;
-        if (task.rootDescriptor < 0 && st.st_dev != task.parentDevice && isNotEntered(fd, st.st_dev))
-            return;
         task.entered = true;
         for (;;) {
             const long n = ::syscall(SYS_getdents64, fd, buffer, kChunk);
             if (n <= 0)
                 break;
             ListedChunk chunk;
-            const bool completed = listEntries(task, self, st.st_dev, buffer, size_t(n), chunk);
+            const bool completed = listEntries(task, self, device, buffer, size_t(n), chunk);
             if (!chunk.files.empty() && !take(std::move(chunk)))
                 break;
             if (!completed)
@@ -492,6 +539,7 @@ private:
     QByteArray m_rootPath;      // the root's WalkFolder names it
 
     std::atomic<bool> m_sawStop{false};
+    std::atomic<bool> m_noSameMountOpen{false}; // the kernel refused a same-mount open
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -88,7 +88,8 @@ private Q_SLOTS:
 
     // A real user-space mount (bindfs, a FUSE file system like sshfs and gvfs) below the
     // root: a walk on local storage does not enter it, a plain walk does; its root is walked
-    // whatever it is on, and a local tmpfs below the root is entered either way.
+    // whatever it is on, and a local tmpfs below the root is entered either way, down to the
+    // folders inside it.
     void userSpaceMountBelowTheRoot()
     {
         const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
@@ -112,7 +113,7 @@ private Q_SLOTS:
                 run(QStringLiteral("umount"), {QFile::decodeName(base + "/root/ram")});
         });
         if (tmpfs)
-            writeFile(base + "/root/ram/quick.txt", 10);
+            writeFile(base + "/root/ram/inner/quick.txt", 10);
         const QByteArray ram = tmpfs ? QByteArray("quick.txt") : QByteArray();
 
         QByteArrayList local{"near.txt"};
