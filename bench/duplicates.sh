@@ -87,7 +87,7 @@ jdupes -r -X size+:1000000 "$ROOT" >"$OUT/jdupes.txt" 2>/dev/null || true
 rm -f "$OUT/fdupes.txt"
 [ "$FDUPES_RUNS" -eq 0 ] || fdupes -r "$ROOT" >"$OUT/fdupes.txt" 2>/dev/null || true
 
-note "Timing 4 commands, $RUNS rounds after a warm-up (log: $OUT/hyperfine.log)…"
+note "Timing $([ "$FDUPES_RUNS" -eq 0 ] && echo 3 || echo 4) commands, $RUNS rounds after a warm-up (log: $OUT/hyperfine.log)…"
 # Rounds of one run per command, so that a change in the machine's load during the
 # benchmark touches every command alike; the first round starts with a warm-up run each.
 uptime >"$OUT/load.txt"
