@@ -240,13 +240,9 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
     // The complete folder totals come with the organized results; a partial build still
     // running may show meanwhile.
     m_scanBatches.clear();
-    // The lists grew a batch at a time: their spare capacity goes before organizing adds
-    // the sorted copies. Only a list nobody shares: shrinking it moves no items then,
-    // while a shared one would be copied.
-    for (FileList* list : {&m_files, &m_safeFiles, &m_oldFiles, &m_quickWins}) {
-        if (list->isDetached())
-            list->squeeze();
-    }
+    // The lists keep the spare capacity they grew by: reallocated in place as they grew, it
+    // is address space never written, not memory, while squeezing would move each of
+    // millions of items on this thread.
     DiscoveredLists discovered{m_files, m_safeFiles, m_oldFiles, m_quickWins};
     startBackgroundTask(TaskPriority::UserInitiated, [this, inbox = m_inbox, scanTask, token, context,
                                                       root = m_buildsFolderTotals ? m_folderRoot : QByteArray(),
