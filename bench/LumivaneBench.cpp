@@ -15,12 +15,18 @@
 //       "Clean This Up", and reports how long the batch took and the longest main-thread gap.
 //       Uses the current user's services: run it with HOME / XDG_DATA_HOME / XDG_CONFIG_HOME
 //       pointing at throwaway folders (trash.sh does).
+//   lumivane-bench orders FOLDER [ROUNDS]
+//       scans FOLDER, then sorts its files (in the model's order, as the All Files list
+//       hands them over) in each of the six orders ROUNDS times (default 1) on this thread,
+//       and prints each sort's wall time: "sorted by Name: 2.10 s". No window, no
+//       hand-off: the sorting alone, for profiling it.
 //
 // Figures go to standard output, one "name: value" line each.
 
 #include "StallMonitor.h"
 
 #include "duplicates/DuplicateSearch.h"
+#include "model/FileSortOption.h"
 #include "platform/BackgroundTask.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -45,7 +51,8 @@ int usage()
 {
     std::fprintf(stderr, "Usage: lumivane-bench stalls FOLDER\n"
                          "       lumivane-bench verification FOLDER [--after-scan]\n"
-                         "       lumivane-bench trash FOLDER\n");
+                         "       lumivane-bench trash FOLDER\n"
+                         "       lumivane-bench orders FOLDER [ROUNDS]\n");
     return kExitUsage;
 }
 
@@ -142,13 +149,45 @@ int measureTrash(const QByteArray& folder)
     return receipt && receipt->failedCount == 0 ? 0 : 1;
 }
 
+int measureOrders(const QByteArray& folder, int rounds)
+{
+    ScanModel model;
+    model.scan(folder);
+    runUntil([&] { return !model.scanning(); });
+    const FileList files = model.files();
+    std::printf("files: %lld\n", (long long)files.size());
+    const QStringList labels = allFileSortLabels();
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString& label : labels) {
+            QElapsedTimer clock;
+            clock.start();
+            const FileList sorted = apply(*fileSortOptionFromRawValue(label), files);
+            std::printf("sorted by %s: %.3f s\n", qPrintable(label), double(clock.nsecsElapsed()) / 1e9);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
 int run(const QByteArrayList& arguments)
 {
     if (arguments.size() < 2)
         return usage();
     const QByteArray& command = arguments[0];
-    if (command != "stalls" && command != "verification" && command != "trash")
+    if (command != "stalls" && command != "verification" && command != "trash" && command != "orders")
         return usage();
+    if (command == "orders") {
+        bool ok = arguments.size() == 2;
+        const int rounds = arguments.size() == 3 ? arguments[2].toInt(&ok) : 1;
+        if (arguments.size() > 3 || !ok || rounds < 1)
+            return usage();
+        const QByteArray folder = paths::absolute(arguments[1]);
+        if (!filesystem::isReadableFolder(folder)) {
+            std::fprintf(stderr, "lumivane-bench: cannot open folder %s\n", arguments[1].constData());
+            return kExitUsage;
+        }
+        return measureOrders(folder, rounds);
+    }
     const bool afterScan = arguments.size() == 3 && arguments[2] == "--after-scan";
     if (arguments.size() > (command == "verification" ? 3 : 2) || (arguments.size() == 3 && !afterScan))
         return usage();

@@ -66,6 +66,15 @@ public:
     std::optional<QDateTime> modified() const;
     Category category() const; // `kind`
     QString kind() const { return categoryName(category()); }
+    // Asks the processor to start loading the record, for loops that read many items in an
+    // order unrelated to memory: the load overlaps the work on the items before it.
+    void prefetchRecord() const
+    {
+        if (!d)
+            return;
+        __builtin_prefetch(d);
+        __builtin_prefetch(reinterpret_cast<const char*>(d) + 48); // a long name's end
+    }
 
     friend bool operator==(const FileItem& a, const FileItem& b);
     friend bool operator!=(const FileItem& a, const FileItem& b) { return !(a == b); }

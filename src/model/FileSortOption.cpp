@@ -2,6 +2,7 @@
 
 #include "model/NameCollation.h"
 #include "model/OrderKey.h"
+#include "model/TwoShares.h"
 
 #include "platform/Paths.h"
 
@@ -41,86 +42,41 @@ FileList sortedByKey(const FileList& items, KeyOf keyOf)
     return inOrderOf(items, keys);
 }
 
-// The distinct names of a list, each numbered by where it first appears. An open table of
-// hashes and numbers, sized for the list up front: at millions of files a node-based table
-// spent more time growing and chasing its nodes than the rest of the name order.
-class DistinctNames {
+// The items' names, read by position.
+class ItemNames final : public NameList {
 public:
-    explicit DistinctNames(qsizetype expected)
-    {
-        m_slots.resize(std::bit_ceil(size_t(std::max<qsizetype>(expected, 8)) * 2));
-    }
-    // The number of `name`, new or known; `name` must outlive this table.
-    quint32 numberOf(QByteArrayView name)
-    {
-        const quint32 hash = quint32(qHash(name));
-        for (size_t slot = hash & (m_slots.size() - 1);; slot = (slot + 1) & (m_slots.size() - 1)) {
-            Slot& here = m_slots[slot];
-            if (here.numberPlusOne == 0) {
-                m_names.push_back(name);
-                here = {hash, quint32(m_names.size())};
-                if (m_names.size() * 2 > m_slots.size())
-                    grow();
-                return quint32(m_names.size() - 1);
-            }
-            if (here.hash == hash && m_names[here.numberPlusOne - 1] == name)
-                return here.numberPlusOne - 1;
-        }
-    }
-    std::vector<QByteArrayView> takeNames() { return std::move(m_names); }
+    explicit ItemNames(const FileList& items) : m_items(items) {}
+    quint32 size() const override { return quint32(m_items.size()); }
+    QByteArrayView at(quint32 position) const override { return m_items[position].name(); }
+    void prefetch(quint32 position) const override { m_items[position].prefetchRecord(); }
 
 private:
-    struct Slot {
-        quint32 hash = 0;
-        quint32 numberPlusOne = 0; // 0: empty
-    };
-    void grow()
-    {
-        std::vector<Slot> old(m_slots.size() * 2);
-        std::swap(old, m_slots);
-        for (const Slot& slot : old) {
-            if (slot.numberPlusOne == 0)
-                continue;
-            size_t at = slot.hash & (m_slots.size() - 1);
-            while (m_slots[at].numberPlusOne != 0)
-                at = (at + 1) & (m_slots.size() - 1);
-            m_slots[at] = slot;
-        }
-    }
-
-    std::vector<Slot> m_slots;
-    std::vector<QByteArrayView> m_names;
+    const FileList& m_items;
 };
+
+// The items at `order`'s positions. At millions of items the copies are read in an order
+// unrelated to memory, and the two threads each take half.
+FileList placed(const FileList& items, const std::vector<quint32>& order)
+{
+    constexpr quint32 kAhead = 16;
+    FileList out(qsizetype(order.size()));
+    FileItem* to = out.data();
+    const FileItem* from = items.constData();
+    const quint32 count = quint32(order.size());
+    inTwoShares(count >= 100000, [&](int share) {
+        const Share range = shareOf(count, share);
+        for (quint32 i = range.from; i < range.to; ++i) {
+            if (i + kAhead < range.to)
+                __builtin_prefetch(from + order[i + kAhead]);
+            to[i] = from[order[i]];
+        }
+    });
+    return out;
+}
 
 FileList sortedByName(const FileList& items)
 {
-    // Names repeat across a home (index.js, package.json, README.md in every package): each
-    // distinct name is collated once, the distinct names are sorted, and the items then take
-    // their name's rank, so the many equal names cost no comparisons of collation keys.
-    std::vector<quint32> nameOf(size_t(items.size()));
-    std::vector<QByteArrayView> names;
-    {
-        DistinctNames distinct(items.size() / 2);
-        for (qsizetype i = 0; i < items.size(); ++i)
-            nameOf[size_t(i)] = distinct.numberOf(items[i].name());
-        names = distinct.takeNames();
-    }
-    const std::vector<quint64> rank = collationRanks(names, nameCollator());
-
-    // The ranks are dense and the items already in the list's order: counting them by rank
-    // places each item in one pass, stably, with no comparison at all.
-    std::vector<quint32> start(names.size() + 1, 0);
-    for (const quint32 name : nameOf)
-        ++start[size_t(rank[name]) + 1];
-    std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<quint32> order(nameOf.size());
-    for (size_t i = 0; i < nameOf.size(); ++i)
-        order[start[size_t(rank[nameOf[i]])]++] = quint32(i);
-    FileList out;
-    out.reserve(items.size());
-    for (const quint32 position : order)
-        out.append(items[position]);
-    return out;
+    return placed(items, collationOrder(ItemNames(items), nameCollator()));
 }
 
 FileList sortedByType(const FileList& items)

@@ -9,7 +9,19 @@
 // ignoring case.
 QCollator nameCollator();
 
-// The ranks of `names` (file names, UTF-8) in the order of `collator`: the first is 0,
-// names the collator holds equal share a rank, the next name has the next rank. Pure; any
-// thread (the collator is not shared with another thread meanwhile).
-std::vector<quint64> collationRanks(const std::vector<QByteArrayView>& names, const QCollator& collator);
+// Names to put in order, read by position. Both functions are called from two threads at
+// once; the names must stay valid until the order is made.
+class NameList {
+public:
+    virtual ~NameList() = default;
+    virtual quint32 size() const = 0;
+    virtual QByteArrayView at(quint32 position) const = 0; // UTF-8
+    // `at(position)` follows soon: loops that read the names front to back call this a few
+    // names ahead, so that names scattered through memory arrive in time.
+    virtual void prefetch(quint32 position) const { Q_UNUSED(position) }
+};
+
+// The positions of `names` in the order of `collator`, names the collator holds equal in
+// the order of their positions. Pure; any thread (the collator is not shared with another
+// thread meanwhile). Large lists are ordered on two threads, this one and one of its own.
+std::vector<quint32> collationOrder(const NameList& names, const QCollator& collator);
