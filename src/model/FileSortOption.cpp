@@ -49,6 +49,7 @@ public:
     quint32 size() const override { return quint32(m_items.size()); }
     QByteArrayView at(quint32 position) const override { return m_items[position].name(); }
     void prefetch(quint32 position) const override { m_items[position].prefetchRecord(); }
+    void prefetchPlace(quint32 position) const override { __builtin_prefetch(m_items.constData() + position); }
 
 private:
     const FileList& m_items;

@@ -271,9 +271,18 @@ public:
     }
 
 private:
+    void prefetchAhead(const Entry* entry, const Entry* end) const
+    {
+        if (end - entry > qsizetype(2 * kAhead))
+            m_names.prefetchPlace(entry[2 * kAhead].position);
+        if (end - entry > qsizetype(kAhead))
+            m_names.prefetch(entry[kAhead].position);
+    }
+
     bool takeStandIns(Entry* begin, Entry* end, qsizetype offset) const
     {
         for (Entry* entry = begin; entry != end; ++entry) {
+            prefetchAhead(entry, end);
             const QByteArrayView name = m_names.at(entry->position);
             const std::optional<PrefixRanks::Prefix> prefix = m_ranks.prefix(name.sliced(offset));
             if (!prefix)
@@ -297,6 +306,7 @@ private:
         std::vector<Named> named;
         named.reserve(size_t(end - begin));
         for (Entry* entry = begin; entry != end; ++entry) {
+            prefetchAhead(entry, end);
             const QByteArrayView name = m_names.at(entry->position);
             named.push_back({name, entry->position, allPrintableAscii(name), std::nullopt});
         }

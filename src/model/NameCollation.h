@@ -16,9 +16,12 @@ public:
     virtual ~NameList() = default;
     virtual quint32 size() const = 0;
     virtual QByteArrayView at(quint32 position) const = 0; // UTF-8
-    // `at(position)` follows soon: loops that read the names front to back call this a few
-    // names ahead, so that names scattered through memory arrive in time.
+    // `at(position)` follows soon: loops call this a few names ahead, so that names
+    // scattered through memory arrive in time. Finding a name may itself be a load from
+    // memory; loops that read positions in no order start that one with `prefetchPlace`
+    // further ahead.
     virtual void prefetch(quint32 position) const { Q_UNUSED(position) }
+    virtual void prefetchPlace(quint32 position) const { Q_UNUSED(position) }
 };
 
 // The positions of `names` in the order of `collator`, names the collator holds equal in
