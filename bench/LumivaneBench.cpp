@@ -176,20 +176,11 @@ int run(const QByteArrayList& arguments)
     const QByteArray& command = arguments[0];
     if (command != "stalls" && command != "verification" && command != "trash" && command != "orders")
         return usage();
-    if (command == "orders") {
-        bool ok = arguments.size() == 2;
-        const int rounds = arguments.size() == 3 ? arguments[2].toInt(&ok) : 1;
-        if (arguments.size() > 3 || !ok || rounds < 1)
-            return usage();
-        const QByteArray folder = paths::absolute(arguments[1]);
-        if (!filesystem::isReadableFolder(folder)) {
-            std::fprintf(stderr, "lumivane-bench: cannot open folder %s\n", arguments[1].constData());
-            return kExitUsage;
-        }
-        return measureOrders(folder, rounds);
-    }
-    const bool afterScan = arguments.size() == 3 && arguments[2] == "--after-scan";
-    if (arguments.size() > (command == "verification" ? 3 : 2) || (arguments.size() == 3 && !afterScan))
+    const bool afterScan = command == "verification" && arguments.size() == 3 && arguments[2] == "--after-scan";
+    bool roundsOk = true;
+    const int rounds = command == "orders" && arguments.size() == 3 ? arguments[2].toInt(&roundsOk) : 1;
+    const bool thirdAllowed = afterScan || (command == "orders" && roundsOk && rounds >= 1);
+    if (arguments.size() > 3 || (arguments.size() == 3 && !thirdAllowed))
         return usage();
     const QByteArray folder = paths::absolute(arguments[1]);
     if (!filesystem::isReadableFolder(folder)) {
@@ -200,6 +191,8 @@ int run(const QByteArrayList& arguments)
         return measureStalls(folder);
     if (command == "verification")
         return measureVerification(folder, afterScan);
+    if (command == "orders")
+        return measureOrders(folder, rounds);
     return measureTrash(folder);
 }
 
