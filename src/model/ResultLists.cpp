@@ -3,13 +3,12 @@
 #include "model/ByteSum.h"
 #include "model/FolderTree.h"
 #include "model/OrderKey.h"
+#include "model/StableOrder.h"
 
 #include <QSet>
 #include <QUuid>
 
 #include <algorithm>
-#include <bit>
-#include <tuple>
 #include <vector>
 
 bool isOld(const FileItem& item, const ScanCutoffs& cutoffs)
@@ -63,85 +62,52 @@ FileList mergeLargest(const FileList& current, const FileList& batch)
 }
 
 namespace {
-// The order of sortedBySizeDescending as one integer a file: the size's distance below the
-// largest size, then the position, packed so that plain integer order is the list's order.
-// Holds when both fit in 64 bits together (sizes below a terabyte with millions of files);
-// otherwise the wider key below is used.
-struct PackedSizeKeys {
-    int positionBits = 0;
-    qint64 largest = 0;
-    static std::optional<PackedSizeKeys> fit(const FileList& items)
-    {
-        qint64 largest = 0;
-        for (const FileItem& item : items) {
-            if (item.bytes() < 0)
-                return std::nullopt;
-            largest = std::max(largest, item.bytes());
-        }
-        const int positionBits = std::bit_width(quint64(std::max<qsizetype>(items.size(), 1)));
-        if (std::bit_width(quint64(largest)) + positionBits > 64)
-            return std::nullopt;
-        return PackedSizeKeys{positionBits, largest};
-    }
-    quint64 key(qint64 bytes, qsizetype position) const
-    {
-        return (quint64(largest - bytes) << positionBits) | quint64(position);
-    }
-    qsizetype position(quint64 key) const { return qsizetype(key & ((quint64(1) << positionBits) - 1)); }
-};
-
-// Sorting keys, never the items: an item's record is read once, in the list's order.
-template <typename Key, typename MakeKey, typename PositionOf>
-FileList sortedByKeys(const FileList& items, MakeKey makeKey, PositionOf positionOf)
+// The items at the positions of `order`, in that order. The positions jump across the list,
+// so each item's slot is loaded a few steps before it is copied.
+FileList inOrder(const FileList& items, const std::vector<quint64>& order)
 {
-    std::vector<Key> keys;
-    keys.reserve(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
-        keys.push_back(makeKey(items[i], i));
-    std::sort(keys.begin(), keys.end());
+    constexpr size_t kAhead = 16;
+    const FileItem* slots = items.constData();
     FileList out;
-    out.reserve(items.size());
-    for (const Key& key : keys)
-        out.append(items[positionOf(key)]);
+    out.reserve(qsizetype(order.size()));
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size())
+            __builtin_prefetch(slots + order[i + kAhead]);
+        out.append(slots[order[i]]);
+    }
     return out;
 }
 
 // Old files, oldest first; equal dates in the order of the size-sorted list (larger first,
-// then discovery order). `old` is in discovery order.
+// then discovery order). `old` is in discovery order. Two stable orders: by size, then that
+// order by date.
 FileList sortedByAge(const FileList& old, qint64 nowMs)
 {
-    struct AgeKey {
-        qint64 date;
-        qint64 negativeBytes;
-        qsizetype position;
-        bool operator<(const AgeKey& other) const
-        {
-            return std::tie(date, negativeBytes, position) < std::tie(other.date, other.negativeBytes, other.position);
-        }
-    };
-    return sortedByKeys<AgeKey>(
-        old,
-        [nowMs](const FileItem& item, qsizetype i) {
-            return AgeKey{referenceDateMs(item, nowMs), -item.bytes(), i};
-        },
-        [](const AgeKey& key) { return key.position; });
+    const size_t n = size_t(old.size());
+    std::vector<quint64> sizes(n);
+    std::vector<quint64> dates(n);
+    for (size_t i = 0; i < n; ++i) {
+        sizes[i] = descending(old[qsizetype(i)].bytes());
+        dates[i] = ascending(referenceDateMs(old[qsizetype(i)], nowMs));
+    }
+    const std::vector<quint64> bySize = stableOrder(std::move(sizes));
+    std::vector<quint64> datesBySize(n);
+    for (size_t i = 0; i < n; ++i)
+        datesBySize[i] = dates[bySize[i]];
+    std::vector<quint64> order = stableOrder(std::move(datesBySize));
+    for (quint64& position : order)
+        position = bySize[position];
+    return inOrder(old, order);
 }
 } // namespace
 
 FileList sortedBySizeDescending(const FileList& items)
 {
-    if (const std::optional<PackedSizeKeys> packed = PackedSizeKeys::fit(items)) {
-        return sortedByKeys<quint64>(
-            items, [&](const FileItem& item, qsizetype i) { return packed->key(item.bytes(), i); },
-            [&](quint64 key) { return packed->position(key); });
-    }
-    // 12 bytes a file: the wide key, for sizes and counts that do not pack.
-    return sortedByKeys<OrderKey>(
-        items,
-        [](const FileItem& item, qsizetype i) {
-            return OrderKey{descending(item.bytes()), quint32(i)};
-        },
-        [](const OrderKey& key) { return qsizetype(key.position); });
+    std::vector<quint64> sizes;
+    sizes.reserve(size_t(items.size()));
+    for (const FileItem& item : items)
+        sizes.push_back(descending(item.bytes()));
+    return inOrder(items, stableOrder(std::move(sizes)));
 }
 
 std::optional<OrganizedResults> organizeResults(const DiscoveredLists& discovered, const RuleContext& context,

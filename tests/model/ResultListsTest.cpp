@@ -42,6 +42,9 @@ private Q_SLOTS:
         // A size too wide to share 64 bits with the position takes the wide keys.
         constexpr qint64 huge = std::numeric_limits<qint64>::max();
         QTest::newRow("largest possible size") << QList<qint64>{1, huge, 1, huge} << QList<int>{1, 3, 0, 2};
+        QTest::newRow("all empty") << QList<qint64>{0, 0, 0} << QList<int>{0, 1, 2};
+        QTest::newRow("sizes over several bytes")
+            << QList<qint64>{300, qint64(1) << 40, 0, 256, qint64(1) << 40, 255} << QList<int>{1, 4, 0, 3, 5, 2};
         QTest::newRow("one item") << QList<qint64>{7} << QList<int>{0};
         QTest::newRow("none") << QList<qint64>{} << QList<int>{};
     }
