@@ -204,6 +204,37 @@ FileItem::FileItem(const FileItem& other) : d(other.d)
         slabOf(d)->ref.ref();
 }
 
+QList<FileItem> FileItem::permuted(const QList<FileItem>& items, std::span<const quint64> order)
+{
+    Q_ASSERT(qsizetype(order.size()) == items.size());
+    FileSlab* run = nullptr;
+    int runLength = 0;
+    for (const FileItem& item : items) {
+        FileSlab* slab = item.d ? slabOf(item.d) : nullptr;
+        if (slab != run) {
+            if (run)
+                run->ref.fetchAndAddRelaxed(runLength);
+            run = slab;
+            runLength = 0;
+        }
+        ++runLength;
+    }
+    if (run)
+        run->ref.fetchAndAddRelaxed(runLength);
+
+    // The positions jump across the list: each slot is loaded a few steps before it is read.
+    constexpr size_t kAhead = 16;
+    const FileItem* from = items.constData();
+    QList<FileItem> out(items.size());
+    FileItem* to = out.data();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size())
+            __builtin_prefetch(from + order[i + kAhead]);
+        to[i].d = from[order[i]].d;
+    }
+    return out;
+}
+
 FileItem& FileItem::operator=(const FileItem& other)
 {
     if (other.d)

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 struct HomePaths;
 
@@ -75,6 +76,11 @@ public:
         __builtin_prefetch(d);
         __builtin_prefetch(reinterpret_cast<const char*>(d) + 48); // a long name's end
     }
+
+    // The items of `items` in the order of `order`, which holds each of the list's positions
+    // once. The new list's references are taken once for each run of items from the same slab,
+    // in the list's own order (runs the scan made long), rather than once an item.
+    static QList<FileItem> permuted(const QList<FileItem>& items, std::span<const quint64> order);
 
     friend bool operator==(const FileItem& a, const FileItem& b);
     friend bool operator!=(const FileItem& a, const FileItem& b) { return !(a == b); }

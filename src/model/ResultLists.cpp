@@ -62,22 +62,6 @@ FileList mergeLargest(const FileList& current, const FileList& batch)
 }
 
 namespace {
-// The items at the positions of `order`, in that order. The positions jump across the list,
-// so each item's slot is loaded a few steps before it is copied.
-FileList inOrder(const FileList& items, const std::vector<quint64>& order)
-{
-    constexpr size_t kAhead = 16;
-    const FileItem* slots = items.constData();
-    FileList out;
-    out.reserve(qsizetype(order.size()));
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i + kAhead < order.size())
-            __builtin_prefetch(slots + order[i + kAhead]);
-        out.append(slots[order[i]]);
-    }
-    return out;
-}
-
 // Old files, oldest first; equal dates in the order of the size-sorted list (larger first,
 // then discovery order). `old` is in discovery order. Two stable orders: by size, then that
 // order by date.
@@ -97,7 +81,7 @@ FileList sortedByAge(const FileList& old, qint64 nowMs)
     std::vector<quint64> order = stableOrder(std::move(datesBySize));
     for (quint64& position : order)
         position = bySize[position];
-    return inOrder(old, order);
+    return FileItem::permuted(old, order);
 }
 } // namespace
 
@@ -107,7 +91,7 @@ FileList sortedBySizeDescending(const FileList& items)
     sizes.reserve(size_t(items.size()));
     for (const FileItem& item : items)
         sizes.push_back(descending(item.bytes()));
-    return inOrder(items, stableOrder(std::move(sizes)));
+    return FileItem::permuted(items, stableOrder(std::move(sizes)));
 }
 
 std::optional<OrganizedResults> organizeResults(const DiscoveredLists& discovered, const RuleContext& context,

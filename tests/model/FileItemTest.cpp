@@ -92,6 +92,39 @@ private Q_SLOTS:
         QVERIFY(safeToDeleteReason(scanned[0], *home, ScanCutoffs::at(kNow)).has_value());
         QVERIFY(cleanupRestriction(scanned[1], *home).has_value());
     }
+
+    // A permuted list takes its references by runs of the same slab: every item outlives the
+    // list it came from, and every slab is freed with the last list (the sanitized build
+    // reports a count off by one either way).
+    void permutedListsHoldEachItem()
+    {
+        FileList discovered;
+        {
+            FileItemFactory factory;
+            FolderNode* folder = factory.newFolder("/d", nullptr);
+            for (int i = 0; i < 3000; ++i) { // several slabs
+                if (i % 1000 == 7)
+                    discovered.append(FileItem::make("/e/alone", -1, std::nullopt));
+                if (i == 500)
+                    discovered.append(FileItem());
+                discovered.append(factory.make(folder, QByteArray::number(i), i, std::nullopt));
+            }
+            factory.releaseFolder(folder);
+        }
+        std::vector<quint64> order(size_t(discovered.size()));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = (i * 7919) % order.size(); // 7919 is prime to the size
+        QVERIFY(discovered.size() % 7919 != 0);
+
+        QByteArrayList paths; // a null item has none
+        for (const FileItem& item : discovered)
+            paths.append(item.path());
+        const FileList permuted = FileItem::permuted(discovered, order);
+        QCOMPARE(permuted.size(), discovered.size());
+        discovered.clear();
+        for (size_t i = 0; i < order.size(); ++i)
+            QCOMPARE(permuted[qsizetype(i)].path(), paths[qsizetype(order[i])]);
+    }
 };
 
 QTEST_GUILESS_MAIN(FileItemTest)
