@@ -9,6 +9,8 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <vector>
 
 bool isOld(const FileItem& item, const ScanCutoffs& cutoffs)
@@ -62,36 +64,48 @@ FileList mergeLargest(const FileList& current, const FileList& batch)
 }
 
 namespace {
+// `items` by size, largest first, equal sizes in the list's order; `room` holds one key an
+// item.
+FileList sortedBySize(const FileList& items, std::span<quint64> room)
+{
+    for (qsizetype i = 0; i < items.size(); ++i)
+        room[size_t(i)] = descending(items[i].bytes());
+    stableOrder(room);
+    return FileItem::permuted(items, room);
+}
+
 // Old files, oldest first; equal dates in the order of the size-sorted list (larger first,
-// then discovery order). `old` is in discovery order. Two stable orders: by size, then that
-// order by date.
-FileList sortedByAge(const FileList& old, qint64 nowMs)
+// then discovery order). `old` is in discovery order; `room` holds three keys an item. Two
+// stable orders: by size, then that order by date.
+FileList sortedByAge(const FileList& old, qint64 nowMs, std::span<quint64> room)
 {
     const size_t n = size_t(old.size());
-    std::vector<quint64> sizes(n);
-    std::vector<quint64> dates(n);
+    const std::span<quint64> bySize = room.first(n);
+    const std::span<quint64> dates = room.subspan(n, n);
+    const std::span<quint64> order = room.subspan(2 * n, n);
     for (size_t i = 0; i < n; ++i) {
-        sizes[i] = descending(old[qsizetype(i)].bytes());
+        bySize[i] = descending(old[qsizetype(i)].bytes());
         dates[i] = ascending(referenceDateMs(old[qsizetype(i)], nowMs));
     }
-    const std::vector<quint64> bySize = stableOrder(std::move(sizes));
-    std::vector<quint64> datesBySize(n);
+    stableOrder(bySize);
     for (size_t i = 0; i < n; ++i)
-        datesBySize[i] = dates[bySize[i]];
-    std::vector<quint64> order = stableOrder(std::move(datesBySize));
+        order[i] = dates[bySize[i]];
+    stableOrder(order);
     for (quint64& position : order)
         position = bySize[position];
     return FileItem::permuted(old, order);
+}
+
+std::unique_ptr<quint64[]> roomFor(size_t keys)
+{
+    return std::make_unique_for_overwrite<quint64[]>(keys);
 }
 } // namespace
 
 FileList sortedBySizeDescending(const FileList& items)
 {
-    std::vector<quint64> sizes;
-    sizes.reserve(size_t(items.size()));
-    for (const FileItem& item : items)
-        sizes.push_back(descending(item.bytes()));
-    return FileItem::permuted(items, stableOrder(std::move(sizes)));
+    const size_t n = size_t(items.size());
+    return sortedBySize(items, {roomFor(n).get(), n});
 }
 
 std::optional<OrganizedResults> organizeResults(const DiscoveredLists& discovered, const RuleContext& context,
@@ -100,13 +114,20 @@ std::optional<OrganizedResults> organizeResults(const DiscoveredLists& discovere
     // The review lists are the discovered ones reordered: each holds the files its rule
     // picked, in discovery order, so sorting it alone gives the order of filtering the
     // sorted files, without judging every file again.
+    // One room for the keys of every list, as each fresh page costs a fault.
+    const size_t keys = size_t(std::max({discovered.files.size(), discovered.safeFiles.size(),
+                                         discovered.quickWins.size(), 3 * discovered.oldFiles.size()}));
+    const std::unique_ptr<quint64[]> room = roomFor(keys);
+    const auto roomOf = [&](const FileList& items, size_t perItem) {
+        return std::span<quint64>(room.get(), size_t(items.size()) * perItem);
+    };
     OrganizedResults results;
-    results.files = sortedBySizeDescending(discovered.files);
+    results.files = sortedBySize(discovered.files, roomOf(discovered.files, 1));
     if (stop.stop_requested())
         return std::nullopt;
-    results.safeFiles = sortedBySizeDescending(discovered.safeFiles);
-    results.quickWins = sortedBySizeDescending(discovered.quickWins);
-    results.oldFiles = sortedByAge(discovered.oldFiles, context.cutoffs.nowMs);
+    results.safeFiles = sortedBySize(discovered.safeFiles, roomOf(discovered.safeFiles, 1));
+    results.quickWins = sortedBySize(discovered.quickWins, roomOf(discovered.quickWins, 1));
+    results.oldFiles = sortedByAge(discovered.oldFiles, context.cutoffs.nowMs, roomOf(discovered.oldFiles, 3));
     if (stop.stop_requested())
         return std::nullopt;
     results.largestFiles = results.files.first(std::min(kLargestFilesCap, results.files.size()));

@@ -7,6 +7,7 @@
 #include <bit>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr int kDigitBits = 8;
@@ -75,7 +76,7 @@ void sortFromDigit(quint64* keys, size_t n, int shift)
 }
 
 // Keys that do not pack: value and position side by side, 12 bytes each.
-void orderByWideKeys(std::vector<quint64>& values)
+void orderByWideKeys(std::span<quint64> values)
 {
     std::vector<OrderKey> keys(values.size());
     for (size_t i = 0; i < values.size(); ++i)
@@ -86,22 +87,22 @@ void orderByWideKeys(std::vector<quint64>& values)
 }
 } // namespace
 
-std::vector<quint64> stableOrder(std::vector<quint64> values)
+void stableOrder(std::span<quint64> values)
 {
     const size_t n = values.size();
     if (n == 0)
-        return values;
+        return;
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
     const quint64 low = *lowest;
     const int valueBits = std::bit_width(*highest - low);
     const int positionBits = std::bit_width(quint64(n - 1));
     if (valueBits == 0) {
         std::iota(values.begin(), values.end(), quint64(0));
-        return values;
+        return;
     }
     if (valueBits + positionBits > 64) {
         orderByWideKeys(values);
-        return values;
+        return;
     }
     for (size_t i = 0; i < n; ++i)
         values[i] = ((values[i] - low) << positionBits) | quint64(i);
@@ -110,5 +111,4 @@ std::vector<quint64> stableOrder(std::vector<quint64> values)
     const quint64 positionMask = (quint64(1) << positionBits) - 1;
     for (quint64& key : values)
         key &= positionMask;
-    return values;
 }

@@ -12,6 +12,12 @@ Q_DECLARE_METATYPE(std::vector<quint64>)
 namespace {
 constexpr quint64 kTop = std::numeric_limits<quint64>::max();
 
+std::vector<quint64> radixOrder(std::vector<quint64> values)
+{
+    stableOrder(values);
+    return values;
+}
+
 // What a stable comparison sort of the positions gives.
 std::vector<quint64> comparedOrder(const std::vector<quint64>& values)
 {
@@ -42,7 +48,7 @@ private Q_SLOTS:
     {
         QFETCH(std::vector<quint64>, values);
         QFETCH(std::vector<quint64>, order);
-        QCOMPARE(stableOrder(values), order);
+        QCOMPARE(radixOrder(values), order);
     }
 
     // Long lists fill every bucket and reach the lower digits; the bits that vary decide
@@ -65,7 +71,7 @@ private Q_SLOTS:
         const quint64 base = random.generate64() & ~varying;
         for (quint64& value : values)
             value = base | (random.generate64() & varying);
-        QCOMPARE(stableOrder(values), comparedOrder(values));
+        QCOMPARE(radixOrder(values), comparedOrder(values));
     }
 };
 
