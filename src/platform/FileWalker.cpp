@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/RemoteMounts.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -12,12 +13,10 @@
 #include <deque>
 #include <dirent.h>
 #include <fcntl.h>
-#include <functional>
 #include <linux/openat2.h>
-#include <list>
 #include <memory>
 #include <mutex>
-#include <optional>
+#include <span>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -25,6 +24,7 @@
 #include <thread>
 #include <unistd.h>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,26 +79,61 @@ void raiseOpenFileLimit()
     }
 }
 
-// A folder's descriptor, shared by the subfolders found in it until each has been opened
-// relative to it.
-struct FolderHandle {
-    explicit FolderHandle(int descriptor) : fd(descriptor) {}
-    ~FolderHandle() { ::close(fd); }
-    FolderHandle(const FolderHandle&) = delete;
-    FolderHandle& operator=(const FolderHandle&) = delete;
-    const int fd;
-};
-
 struct ListedFile {
-    qsizetype nameOffset = 0; // in ListedChunk::names
-    qsizetype nameLength = 0;
+    quint32 nameOffset = 0; // in the chunk's names
+    quint32 nameLength = 0;
     FileMeta meta;
 };
+static_assert(std::is_trivially_copyable_v<ListedFile>);
 
-// The files of one listing call (one getdents64 buffer).
+// The files of one listing call (one getdents64 buffer). Each listing thread fills one of
+// its own again and again, so that a folder listed in its turn costs no allocation.
 struct ListedChunk {
-    QByteArray names; // packed
     std::vector<ListedFile> files;
+    std::vector<char> names; // packed, each after the one before
+
+    void clear()
+    {
+        files.clear();
+        names.clear();
+    }
+};
+
+// A listed chunk kept until its folder's turn comes, in one allocation: this header, the
+// files, then their names.
+struct QueuedChunk {
+    QueuedChunk* next = nullptr;
+    quint32 fileCount = 0;
+    quint32 nameBytes = 0;
+
+    static QueuedChunk* copyOf(const ListedChunk& chunk)
+    {
+        const size_t fileBytes = chunk.files.size() * sizeof(ListedFile);
+        void* memory = ::operator new(sizeof(QueuedChunk) + fileBytes + chunk.names.size());
+        auto* queued = new (memory) QueuedChunk;
+        queued->fileCount = quint32(chunk.files.size());
+        queued->nameBytes = quint32(chunk.names.size());
+        std::memcpy(reinterpret_cast<char*>(queued + 1), chunk.files.data(), fileBytes);
+        std::memcpy(reinterpret_cast<char*>(queued + 1) + fileBytes, chunk.names.data(), chunk.names.size());
+        return queued;
+    }
+    static void free(QueuedChunk* chunk)
+    {
+        chunk->~QueuedChunk();
+        ::operator delete(chunk);
+    }
+    const ListedFile* files() const { return reinterpret_cast<const ListedFile*>(this + 1); }
+    const char* names() const { return reinterpret_cast<const char*>(files() + fileCount); }
+};
+static_assert(sizeof(QueuedChunk) % alignof(ListedFile) == 0);
+
+// What the sink is handed: a chunk's files, wherever they are kept.
+struct ChunkView {
+    std::span<const ListedFile> files;
+    const char* names = nullptr;
+
+    ChunkView(const ListedChunk& chunk) : files(chunk.files), names(chunk.names.data()) {}
+    ChunkView(const QueuedChunk& chunk) : files(chunk.files(), chunk.fileCount), names(chunk.names()) {}
 };
 
 // One folder of the tree: found when its parent is listed, listed by whichever thread
@@ -108,19 +143,92 @@ struct ListedChunk {
 struct FolderTask {
     enum class State { Unclaimed, Claimed, Listed };
 
-    QByteArray name;                      // in the parent folder; empty for the root
-    std::shared_ptr<FolderHandle> parent; // until this folder is opened
+    FolderTask() = default;
+    FolderTask(const FolderTask&) = delete;
+    FolderTask& operator=(const FolderTask&) = delete;
+    ~FolderTask()
+    {
+        while (firstChunk)
+            QueuedChunk::free(std::exchange(firstChunk, firstChunk->next));
+        if (descriptor >= 0) // a stopped walk left subfolders unopened
+            ::close(descriptor);
+    }
+
+    QByteArray name;              // in the parent folder; empty for the root
+    FolderTask* parent = nullptr; // until this folder is opened
     dev_t parentDevice = 0;
     int rootDescriptor = -1; // the root is opened by the caller
 
+    // The folder's own descriptor, open until every subfolder has been opened relative to it:
+    // the thread that opens the last one closes it.
+    int descriptor = -1;
+    std::atomic<size_t> unopenedChildren{0};
+
     // Guarded by the walk's mutex.
     State state = State::Unclaimed;
-    std::list<FolderTask*>::iterator place; // in the pending list while not listed
-    std::list<ListedChunk> chunks;          // listed, not yet handed on
+    FolderTask* pendingBefore = nullptr; // neighbours among the pending folders while not listed
+    FolderTask* pendingAfter = nullptr;
+    QueuedChunk* firstChunk = nullptr; // listed, not yet handed on
+    QueuedChunk* lastChunk = nullptr;
 
     // Written by the thread that lists the folder, read once it is listed.
     bool entered = false; // opened: the sink hears of it
     std::vector<std::unique_ptr<FolderTask>> children;
+
+    // Under the walk's mutex.
+    void queue(QueuedChunk* chunk)
+    {
+        (lastChunk ? lastChunk->next : firstChunk) = chunk;
+        lastChunk = chunk;
+    }
+    QueuedChunk* takeQueued()
+    {
+        QueuedChunk* chunk = firstChunk;
+        firstChunk = chunk->next;
+        if (!firstChunk)
+            lastChunk = nullptr;
+        return chunk;
+    }
+
+    // A subfolder has been opened, or found not to be entered.
+    void childOpened()
+    {
+        if (unopenedChildren.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            ::close(std::exchange(descriptor, -1));
+    }
+};
+
+// Folders found and not yet listed, in tree order, linked through the tasks themselves.
+class PendingFolders {
+public:
+    FolderTask* first() const { return m_first; }
+    void append(FolderTask* task) { insertBefore(nullptr, task); }
+    // Before `place`, or last when `place` is null.
+    void insertBefore(FolderTask* place, FolderTask* task)
+    {
+        FolderTask* before = place ? place->pendingBefore : m_last;
+        task->pendingBefore = before;
+        task->pendingAfter = place;
+        (before ? before->pendingAfter : m_first) = task;
+        (place ? place->pendingBefore : m_last) = task;
+    }
+    void erase(FolderTask* task)
+    {
+        (task->pendingBefore ? task->pendingBefore->pendingAfter : m_first) = task->pendingAfter;
+        (task->pendingAfter ? task->pendingAfter->pendingBefore : m_last) = task->pendingBefore;
+        task->pendingBefore = task->pendingAfter = nullptr;
+    }
+
+private:
+    FolderTask* m_first = nullptr;
+    FolderTask* m_last = nullptr;
+};
+
+// A listing thread's own buffers, reused for every folder it lists.
+struct ListingSpace {
+    static constexpr size_t kBufferBytes = 32 * 1024;
+    const std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kBufferBytes);
+    ListedChunk chunk;
 };
 
 // The walk runs on two threads: folders are listed (getdents64 and one fstatat per file,
@@ -151,7 +259,7 @@ public:
 
         FolderTask rootTask;
         rootTask.rootDescriptor = fd;
-        rootTask.place = m_pending.insert(m_pending.end(), &rootTask);
+        m_pending.append(&rootTask);
         m_unclaimed = 1;
         std::jthread helper([this, nice = currentNiceness()] { helpListing(nice); });
         const bool completed = handOn(rootTask);
@@ -167,11 +275,6 @@ public:
     }
 
 private:
-    static constexpr size_t kChunk = 32 * 1024;
-
-    // Takes each chunk of a listing; false stops the listing.
-    using ChunkTaker = std::function<bool(ListedChunk&&)>;
-
     static int currentNiceness()
     {
         errno = 0;
@@ -224,7 +327,7 @@ private:
         struct open_how how {};
         how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         how.resolve = RESOLVE_NO_XDEV;
-        const int fd = int(::syscall(SYS_openat2, task.parent->fd, task.name.constData(), &how, sizeof how));
+        const int fd = int(::syscall(SYS_openat2, task.parent->descriptor, task.name.constData(), &how, sizeof how));
         if (fd < 0 && (errno == ENOSYS || errno == EPERM || errno == EINVAL || errno == E2BIG)) {
             // An older kernel, or a sandbox that filters the call: every folder takes the
             // open and status of the other mount's path from now on.
@@ -254,7 +357,7 @@ private:
         }
         if (errno != EXDEV)
             return -1;
-        fd = ::openat(task.parent->fd, task.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        fd = ::openat(task.parent->descriptor, task.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             return -1;
         struct stat st;
@@ -266,31 +369,37 @@ private:
         return fd;
     }
 
-    void list(FolderTask& task, char* buffer, const ChunkTaker& take)
+    // Lists the folder a getdents64 buffer at a time, giving each buffer's files to `take`
+    // (false stops the listing), and leaves the folder open for its subfolders.
+    template <typename Take>
+    void list(FolderTask& task, ListingSpace& space, Take take)
     {
         dev_t device = 0;
         const int fd = openFolder(task, device);
-        task.parent.reset();
+        if (task.parent)
+            std::exchange(task.parent, nullptr)->childOpened();
         if (fd < 0)
             return;
-        const auto self = std::make_shared<FolderHandle>(fd);
+        task.descriptor = fd;
         task.entered = true;
         for (;;) {
-            const long n = ::syscall(SYS_getdents64, fd, buffer, kChunk);
+            const long n = ::syscall(SYS_getdents64, fd, space.buffer.get(), ListingSpace::kBufferBytes);
             if (n <= 0)
                 break;
-            ListedChunk chunk;
-            const bool completed = listEntries(task, self, device, buffer, size_t(n), chunk);
-            if (!chunk.files.empty() && !take(std::move(chunk)))
+            space.chunk.clear();
+            const bool completed = listEntries(task, device, space.buffer.get(), size_t(n), space.chunk);
+            if (!space.chunk.files.empty() && !take(space.chunk))
                 break;
             if (!completed)
                 break;
         }
+        task.unopenedChildren.store(task.children.size(), std::memory_order_relaxed);
+        if (task.children.empty())
+            ::close(std::exchange(task.descriptor, -1));
     }
 
     // False when the walk was stopped.
-    bool listEntries(FolderTask& task, const std::shared_ptr<FolderHandle>& self, dev_t device, const char* buffer,
-                     size_t size, ListedChunk& chunk)
+    bool listEntries(FolderTask& task, dev_t device, const char* buffer, size_t size, ListedChunk& chunk)
     {
         for (size_t offset = 0; offset < size;) {
             if (m_stop.stop_requested()) {
@@ -309,24 +418,24 @@ private:
             struct stat st;
             bool haveStat = false;
             if (type == DT_UNKNOWN) {
-                if (::fstatat(self->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                if (::fstatat(task.descriptor, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                     continue;
                 haveStat = true;
                 type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_LNK;
             }
             if (type == DT_REG) {
-                if (!haveStat && ::fstatat(self->fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                if (!haveStat && ::fstatat(task.descriptor, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
                     continue;
                 if (!S_ISREG(st.st_mode))
                     continue;
                 ListedFile file;
-                file.nameOffset = chunk.names.size();
-                file.nameLength = nameView.size();
+                file.nameOffset = quint32(chunk.names.size());
+                file.nameLength = quint32(nameView.size());
                 file.meta.size = st.st_size;
                 file.meta.allocated = qint64(st.st_blocks) * 512;
                 file.meta.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
                 file.meta.hasModified = true;
-                chunk.names.append(nameView);
+                chunk.names.insert(chunk.names.end(), nameView.begin(), nameView.end());
                 chunk.files.push_back(file);
             } else if (type == DT_DIR) {
                 if (m_options.skipBundles && isBundleName(nameView))
@@ -335,7 +444,7 @@ private:
                     continue;
                 auto child = std::make_unique<FolderTask>();
                 child->name = nameView.toByteArray();
-                child->parent = self;
+                child->parent = &task;
                 child->parentDevice = device;
                 task.children.push_back(std::move(child));
             }
@@ -344,11 +453,12 @@ private:
     }
 
     // Lists a folder that is not next in tree order: its chunks wait in the task.
-    void listAhead(FolderTask& task, char* buffer)
+    void listAhead(FolderTask& task, ListingSpace& space)
     {
-        list(task, buffer, [this, &task](ListedChunk&& chunk) {
+        list(task, space, [this, &task](const ListedChunk& chunk) {
+            QueuedChunk* queued = QueuedChunk::copyOf(chunk);
             std::lock_guard lock(m_mutex);
-            task.chunks.push_back(std::move(chunk));
+            task.queue(queued);
             m_changed.notify_all();
             return true;
         });
@@ -360,10 +470,10 @@ private:
     void markListed(FolderTask& task)
     {
         for (const auto& child : task.children) {
-            child->place = m_pending.insert(task.place, child.get());
+            m_pending.insertBefore(&task, child.get());
             ++m_unclaimed;
         }
-        m_pending.erase(task.place);
+        m_pending.erase(&task);
         task.state = FolderTask::State::Listed;
         m_changed.notify_all();
     }
@@ -371,7 +481,7 @@ private:
     // Under the mutex: the first pending folder in tree order that nobody lists yet.
     FolderTask* claimFirst()
     {
-        for (FolderTask* task : m_pending) {
+        for (FolderTask* task = m_pending.first(); task; task = task->pendingAfter) {
             if (task->state == FolderTask::State::Unclaimed) {
                 task->state = FolderTask::State::Claimed;
                 --m_unclaimed;
@@ -384,7 +494,7 @@ private:
     void helpListing(int nice)
     {
         ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), nice);
-        const auto buffer = std::make_unique<char[]>(kChunk);
+        ListingSpace space;
         for (;;) {
             FolderTask* task = nullptr;
             {
@@ -394,7 +504,7 @@ private:
                     return;
                 task = claimFirst();
             }
-            listAhead(*task, buffer.get());
+            listAhead(*task, space);
         }
     }
 
@@ -402,14 +512,14 @@ private:
 
     // False when the walk was stopped. The folder's path is made when the sink first hears
     // of it: a folder without files is never named.
-    bool handOnChunk(const ListedChunk& chunk, WalkFolder& folder)
+    bool handOnChunk(ChunkView chunk, WalkFolder& folder)
     {
         if (folder.path.isNull())
             folder.path = QByteArray(m_path.constData(), m_path.size());
         for (const ListedFile& file : chunk.files) {
             if (m_stop.stop_requested())
                 return false;
-            m_sink.file(folder, QByteArrayView(chunk.names.constData() + file.nameOffset, file.nameLength), file.meta);
+            m_sink.file(folder, QByteArrayView(chunk.names + file.nameOffset, file.nameLength), file.meta);
         }
         return true;
     }
@@ -421,20 +531,19 @@ private:
     bool handOnFiles(FolderTask& task, WalkFolder& folder, bool& handedOn)
     {
         for (;;) {
-            std::optional<ListedChunk> chunk;
+            std::unique_ptr<QueuedChunk, void (*)(QueuedChunk*)> chunk(nullptr, &QueuedChunk::free);
             FolderTask* claimed = nullptr;
             {
                 std::unique_lock lock(m_mutex);
-                if (!task.chunks.empty()) {
-                    chunk = std::move(task.chunks.front());
-                    task.chunks.pop_front();
+                if (task.firstChunk) {
+                    chunk.reset(task.takeQueued());
                 } else if (task.state == FolderTask::State::Listed) {
                     return true;
                 } else if (m_unclaimed > 0) {
                     claimed = claimFirst(); // `task` itself when nobody has taken it
                 } else {
                     m_changed.wait(lock, [&] {
-                        return !task.chunks.empty() || task.state == FolderTask::State::Listed || m_unclaimed > 0;
+                        return task.firstChunk || task.state == FolderTask::State::Listed || m_unclaimed > 0;
                     });
                 }
             }
@@ -445,7 +554,7 @@ private:
             }
             if (claimed == &task) {
                 bool completed = true;
-                list(task, m_ownBuffer.get(), [&](ListedChunk&& listed) {
+                list(task, m_ownSpace, [&](const ListedChunk& listed) {
                     handedOn = true;
                     completed = handOnChunk(listed, folder);
                     return completed;
@@ -455,7 +564,7 @@ private:
                 if (!completed)
                     return false;
             } else if (claimed) {
-                listAhead(*claimed, m_ownBuffer.get());
+                listAhead(*claimed, m_ownSpace);
             }
         }
     }
@@ -533,7 +642,7 @@ private:
     std::stop_token m_stop;
     WalkSink& m_sink;
     std::unordered_set<dev_t> m_devicesNotEntered; // read-only once the walk runs
-    const std::unique_ptr<char[]> m_ownBuffer = std::make_unique<char[]>(kChunk);
+    ListingSpace m_ownSpace; // the calling thread's
     bool m_rootIsSlash = false; // read-only once the walk runs
     QByteArray m_path;          // of the folder being handed on; the calling thread alone
     QByteArray m_rootPath;      // the root's WalkFolder names it
@@ -543,7 +652,7 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::list<FolderTask*> m_pending; // folders found and not yet listed, in tree order
+    PendingFolders m_pending;
     qsizetype m_unclaimed = 0;
     bool m_finished = false;
 };
@@ -562,12 +671,8 @@ bool isBundleName(QByteArrayView name)
     const QByteArrayView ext = paths::extension(name);
     if (ext.isEmpty())
         return false;
-    const QByteArray lower = paths::asciiLower(ext);
-    for (const char* bundle : kBundleExtensions) {
-        if (lower == bundle)
-            return true;
-    }
-    return false;
+    return std::any_of(kBundleExtensions.begin(), kBundleExtensions.end(),
+                       [ext](const char* bundle) { return qstrnicmp(ext.data(), ext.size(), bundle) == 0; });
 }
 
 WalkStats walkTree(QByteArrayView root, const WalkOptions& options, std::stop_token stop, WalkSink& sink)
