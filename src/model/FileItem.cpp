@@ -1,6 +1,7 @@
 #include "model/FileItem.h"
 
 #include "model/ItemRules.h"
+#include "platform/LargeBlocks.h"
 #include "platform/Paths.h"
 
 #include <QHashFunctions>
@@ -13,12 +14,24 @@
 #include <limits>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 // Records live in slabs of 64 KiB, each aligned to its size, so that a record's slab is
 // found from the record's address alone: copying or dropping a FileItem touches the slab's
 // count and never the record itself (sorting half a million items copies them in an order
 // unrelated to memory). A slab is freed when no FileItem refers to any of its records and
 // its factory has moved on; it then releases its records' folders.
+//
+// After a factory's first slab, its slabs are cut from large blocks (see LargeBlocks.h): a
+// scan's records then fill memory a huge page at a time, not a 4 KiB page fault at a time.
+// A block is returned once the last slab cut from it is freed. The first slab comes from
+// the heap, so that a factory of a few items never holds a whole block.
+struct SlabBlock {
+    QAtomicInt holds{1}; // the factory cutting it, then each slab cut from it
+    char* memory = nullptr;
+    size_t slabsCut = 0; // the factory's alone
+};
+
 struct FileSlab {
     QAtomicInt ref{1};
     quint32 used = 0; // bytes from the slab's start, header included
@@ -26,6 +39,7 @@ struct FileSlab {
     quint32 serial = 0;
     quint64 keyHi = 0;
     quint64 keyLo = 0;
+    SlabBlock* block = nullptr; // null for a slab of its own on the heap
 };
 
 // The record's name follows its last field directly: records are packed to 8 bytes and
@@ -45,6 +59,8 @@ namespace {
 constexpr qint64 kNoDate = std::numeric_limits<qint64>::min();
 constexpr size_t kSlabBytes = 64 * 1024;
 constexpr size_t kFirstRecord = (sizeof(FileSlab) + 7) & ~size_t(7);
+constexpr size_t kSlabsPerBlock = largeblocks::kBlockBytes / kSlabBytes;
+static_assert(largeblocks::kBlockBytes % kSlabBytes == 0);
 
 size_t recordSize(size_t nameLength)
 {
@@ -128,6 +144,14 @@ QByteArray pathOf(const FolderNode* folder, QByteArrayView child)
     return out;
 }
 
+void releaseBlock(SlabBlock* block)
+{
+    if (block->holds.deref())
+        return;
+    largeblocks::release(block->memory);
+    delete block;
+}
+
 void releaseSlab(FileSlab* slab)
 {
     if (slab->ref.deref())
@@ -138,24 +162,40 @@ void releaseSlab(FileSlab* slab)
         releaseFolder(record->folder);
         offset += quint32(recordSize(record->nameLength));
     }
+    SlabBlock* block = slab->block;
     slab->~FileSlab();
-    std::free(slab);
+    if (block)
+        releaseBlock(block);
+    else
+        std::free(slab);
 }
 
-// A slab of at least `capacity` bytes (header included) with room for a record of
-// `recordBytes`; always aligned to kSlabBytes, whatever its size.
-FileSlab* newSlab(size_t capacity, size_t recordBytes, quint32 serial, quint64 keyHi, quint64 keyLo)
+// The next slab's worth of `block`, replacing it with a new block when it is used up; null
+// when no block could be had.
+void* cutSlab(SlabBlock*& block)
 {
-    const size_t bytes = std::max(capacity, kFirstRecord + recordBytes);
-    void* memory = nullptr;
-    if (::posix_memalign(&memory, kSlabBytes, bytes) != 0)
-        throw std::bad_alloc();
+    if (block && block->slabsCut == kSlabsPerBlock)
+        releaseBlock(std::exchange(block, nullptr));
+    if (!block) {
+        void* memory = largeblocks::allocate();
+        if (!memory)
+            return nullptr;
+        block = new SlabBlock;
+        block->memory = static_cast<char*>(memory);
+    }
+    block->holds.ref();
+    return block->memory + kSlabBytes * block->slabsCut++;
+}
+
+FileSlab* placeSlab(void* memory, size_t bytes, SlabBlock* block, quint32 serial, quint64 keyHi, quint64 keyLo)
+{
     auto* slab = new (memory) FileSlab;
     slab->used = quint32(kFirstRecord);
     slab->end = quint32(bytes);
     slab->serial = serial;
     slab->keyHi = keyHi;
     slab->keyLo = keyLo;
+    slab->block = block;
     return slab;
 }
 
@@ -357,6 +397,25 @@ FileItemFactory::~FileItemFactory()
 {
     if (m_slab)
         releaseSlab(m_slab);
+    if (m_block)
+        releaseBlock(m_block);
+}
+
+// A slab of at least the factory's slab size (header included) with room for a record of
+// `recordBytes`; always aligned to kSlabBytes, whatever its size.
+FileSlab* FileItemFactory::newSlab(size_t recordBytes)
+{
+    const quint32 serial = m_nextSlab++;
+    const bool fullSize = m_slabBytes == kSlabBytes && kFirstRecord + recordBytes <= kSlabBytes;
+    if (fullSize && serial > 0) {
+        if (void* memory = cutSlab(m_block))
+            return placeSlab(memory, kSlabBytes, m_block, serial, m_keyHi, m_keyLo);
+    }
+    const size_t bytes = std::max(m_slabBytes, kFirstRecord + recordBytes);
+    void* memory = nullptr;
+    if (::posix_memalign(&memory, kSlabBytes, bytes) != 0)
+        throw std::bad_alloc();
+    return placeSlab(memory, bytes, nullptr, serial, m_keyHi, m_keyLo);
 }
 
 // A node with its name and `extraBytes` after it, its parent and home not yet set.
@@ -416,7 +475,7 @@ FileItem FileItemFactory::make(FolderNode* folder, QByteArrayView name, qint64 b
     if (!m_slab || m_slab->used + size > m_slab->end) {
         if (m_slab)
             releaseSlab(m_slab);
-        m_slab = newSlab(m_slabBytes, size, m_nextSlab++, m_keyHi, m_keyLo);
+        m_slab = newSlab(size);
     }
     auto* record = reinterpret_cast<FileRecord*>(reinterpret_cast<char*>(m_slab) + m_slab->used);
     record->folder = folder;

@@ -39,6 +39,7 @@ struct FolderNode {
 };
 
 struct FileSlab;
+struct SlabBlock;
 struct FileRecord;
 
 // One scanned regular file: an immutable record shared by every list that holds it.
@@ -126,8 +127,10 @@ public:
 
 private:
     FolderNode* allocateFolder(QByteArrayView name, size_t extraBytes);
+    FileSlab* newSlab(size_t recordBytes);
 
     FileSlab* m_slab = nullptr;
+    SlabBlock* m_block = nullptr; // the large block slabs are being cut from
     size_t m_slabBytes = 0;
     quint64 m_keyHi = 0;
     quint64 m_keyLo = 0;

@@ -1,5 +1,6 @@
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
+#include "platform/LargeBlocks.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -124,6 +125,34 @@ private Q_SLOTS:
         discovered.clear();
         for (size_t i = 0; i < order.size(); ++i)
             QCOMPARE(permuted[qsizetype(i)].path(), paths[qsizetype(order[i])]);
+    }
+
+    // A scan's records outlive their factory and are dropped in any order: each keeps its
+    // name and size until dropped, and the memory they filled is all returned with the last.
+    void recordsKeepTheirMemoryUntilTheLastIsDropped()
+    {
+        const size_t blocksBefore = largeblocks::inUse();
+        constexpr int kItems = 30000; // of 200-byte names: several slabs and large blocks
+        FileList items;
+        {
+            FileItemFactory factory;
+            FolderNode* folder = factory.newFolder("/data", nullptr);
+            for (int i = 0; i < kItems; ++i)
+                items.append(factory.make(folder, QByteArray::number(i).leftJustified(200, 'x'), i, std::nullopt));
+            factory.releaseFolder(folder);
+            QVERIFY(largeblocks::inUse() > blocksBefore);
+        }
+        FileList kept;
+        for (int i = 0; i < kItems; i += 97)
+            kept.append(items[i]);
+        items.clear();
+        for (const FileItem& item : std::as_const(kept)) {
+            const int i = int(item.bytes());
+            QCOMPARE(item.path(), "/data/" + QByteArray::number(i).leftJustified(200, 'x'));
+        }
+        QVERIFY(largeblocks::inUse() > blocksBefore);
+        kept.clear();
+        QCOMPARE(largeblocks::inUse(), blocksBefore);
     }
 };
 
