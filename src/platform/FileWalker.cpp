@@ -247,15 +247,14 @@ public:
     WalkStats run(QByteArrayView root)
     {
         raiseOpenFileLimit();
-        m_path = root.toByteArray();
-        m_rootPath = m_path;
-        const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        m_rootPath = root.toByteArray();
+        const int fd = ::open(m_rootPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             return {};
         WalkStats stats;
         stats.rootOpened = true;
         m_devicesNotEntered = devicesNotEntered(m_options.localStorageOnly);
-        m_rootIsSlash = m_path == "/";
+        m_rootIsSlash = m_rootPath == "/";
 
         FolderTask rootTask;
         rootTask.rootDescriptor = fd;
@@ -510,12 +509,9 @@ private:
 
     // ---- Handing on, on the calling thread ---------------------------------------------
 
-    // False when the walk was stopped. The folder's path is made when the sink first hears
-    // of it: a folder without files is never named.
+    // False when the walk was stopped.
     bool handOnChunk(ChunkView chunk, WalkFolder& folder)
     {
-        if (folder.path.isNull())
-            folder.path = QByteArray(m_path.constData(), m_path.size());
         for (const ListedFile& file : chunk.files) {
             if (m_stop.stop_requested())
                 return false;
@@ -574,7 +570,6 @@ private:
         FolderTask* task = nullptr;
         WalkFolder folder;
         size_t nextChild = 0;
-        qsizetype pathLength = 0; // of m_path while inside the folder
     };
 
     // Hands on the files of `task`; an entered folder then stays open on `open` for its
@@ -584,7 +579,7 @@ private:
         WalkFolder folder;
         folder.parent = open.empty() ? nullptr : &open.back().folder;
         folder.name = open.empty() ? QByteArrayView(m_rootPath) : QByteArrayView(task.name);
-        open.push_back(OpenFolder{&task, folder, 0, m_path.size()});
+        open.push_back(OpenFolder{&task, folder, 0});
         bool handedOn = false;
         if (!handOnFiles(task, open.back().folder, handedOn)) {
             if (handedOn)
@@ -599,8 +594,9 @@ private:
 
     // Hands on a folder's files, then each subfolder's in turn, keeping the open folders on
     // a stack of its own (a tree can be deeper than any thread's stack; a deque, so that a
-    // folder's parent stays where its WalkFolder points) and their paths in one buffer. A subfolder is freed once
-    // handed on. False when the walk was stopped; nothing more is freed then, as the helper may still list below.
+    // folder's parent stays where its WalkFolder points). A subfolder is freed once handed
+    // on. False when the walk was stopped; nothing more is freed then, as the helper may
+    // still list below.
     bool handOn(FolderTask& root)
     {
         std::deque<OpenFolder> open;
@@ -611,10 +607,8 @@ private:
             if (current.nextChild == task.children.size()) {
                 m_sink.leaveFolder(current.folder);
                 open.pop_back();
-                if (!open.empty()) {
+                if (!open.empty())
                     open.back().task->children[open.back().nextChild - 1].reset();
-                    m_path.truncate(open.back().pathLength);
-                }
                 continue;
             }
             if (m_stop.stop_requested()) {
@@ -622,16 +616,10 @@ private:
                 break;
             }
             const size_t index = current.nextChild++;
-            FolderTask& child = *task.children[index];
-            if (!m_path.endsWith('/'))
-                m_path.append('/');
-            m_path.append(child.name);
             const size_t depth = open.size();
-            completed = enter(child, open);          // `current` may move
-            if (completed && open.size() == depth) { // not entered
+            completed = enter(*task.children[index], open); // `current` may move
+            if (completed && open.size() == depth)          // not entered
                 task.children[index].reset();
-                m_path.truncate(open.back().pathLength);
-            }
         }
         for (auto folder = open.rbegin(); folder != open.rend(); ++folder)
             m_sink.leaveFolder(folder->folder);
@@ -644,7 +632,6 @@ private:
     std::unordered_set<dev_t> m_devicesNotEntered; // read-only once the walk runs
     ListingSpace m_ownSpace; // the calling thread's
     bool m_rootIsSlash = false; // read-only once the walk runs
-    QByteArray m_path;          // of the folder being handed on; the calling thread alone
     QByteArray m_rootPath;      // the root's WalkFolder names it
 
     std::atomic<bool> m_sawStop{false};

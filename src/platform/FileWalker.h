@@ -31,14 +31,12 @@ struct FileMeta {
     bool hasModified = false;
 };
 
-// A folder the walk is inside of. `path` has no trailing slash (except "/"); it is set
-// before the folder's first file() call and stays null for a folder without files, so a
-// deep chain of empty folders costs no path per level. `parent` is the open folder it is in
-// (null for the walk's root) and `name` its name there (the whole path for the root); both
-// are set from the start and stay valid until the sink has left the folder.
-// `sinkData` belongs to the sink: it may cache whatever it derives from the folder.
+// A folder the walk is inside of. `parent` is the open folder it is in (null for the walk's
+// root) and `name` its name there (the whole path for the root): the chain of names spells
+// its path, which the walk never makes, so that a folder costs no path of its own. Both stay
+// valid until the sink has left the folder. `sinkData` belongs to the sink: it may cache
+// whatever it derives from the folder.
 struct WalkFolder {
-    QByteArray path;
     WalkFolder* parent = nullptr;
     QByteArrayView name;
     void* sinkData = nullptr;

@@ -24,9 +24,9 @@ bool walkReaches(const QByteArray& path, const QByteArray& root)
 
 void addFile(const QByteArray& path, const struct stat& st, BatchingSink& sink)
 {
+    const QByteArray folderPath = paths::parent(path);
     WalkFolder folder;
-    folder.path = paths::parent(path);
-    folder.name = folder.path;
+    folder.name = folderPath;
     FileMeta meta;
     meta.size = qint64(st.st_size);
     meta.allocated = qint64(st.st_blocks) * 512;

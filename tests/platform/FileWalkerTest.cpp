@@ -31,23 +31,22 @@ QByteArray pathOfNames(const WalkFolder& folder)
     return path;
 }
 
-// Records what a sink hears, checking that folders nest: a folder's files arrive while it
-// is the innermost open folder, its names up the chain of parents spell its path, and each
-// folder is left once, after everything inside it.
+// Records what a sink hears (each file by the path its folders' chain of names spells),
+// checking that folders nest: a folder's files arrive while it is the innermost open
+// folder, and each folder is left once, after everything inside it.
 class RecordingSink final : public WalkSink {
 public:
     void file(WalkFolder& folder, QByteArrayView name, const FileMeta& meta) override
     {
         Q_UNUSED(meta);
+        const QByteArray path = pathOfNames(folder);
         if (!folder.sinkData) {
             folder.sinkData = reinterpret_cast<void*>(++m_entered);
-            m_open.push_back(folder.path);
-            if (pathOfNames(folder) != folder.path)
-                m_faults.append("names spell " + pathOfNames(folder) + " for " + folder.path);
+            m_open.push_back(path);
         }
-        if (m_open.empty() || m_open.back() != folder.path)
-            m_faults.append("file outside the innermost folder: " + folder.path);
-        events.append(folder.path + '/' + name.toByteArray());
+        if (m_open.empty() || m_open.back() != path)
+            m_faults.append("file outside the innermost folder: " + path);
+        events.append(path + '/' + name.toByteArray());
         ++files;
         if (stopAfter > 0 && files == stopAfter)
             stop.request_stop();
@@ -56,8 +55,8 @@ public:
     void leaveFolder(WalkFolder& folder) override
     {
         if (folder.sinkData) {
-            if (m_open.empty() || m_open.back() != folder.path)
-                m_faults.append("left out of order: " + folder.path);
+            if (m_open.empty() || m_open.back() != pathOfNames(folder))
+                m_faults.append("left out of order: " + pathOfNames(folder));
             else
                 m_open.pop_back();
         }
