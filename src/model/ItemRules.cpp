@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -32,21 +33,21 @@ QByteArray withSlash(QByteArrayView folder)
     return out;
 }
 
-bool startsWithAny(const QByteArray& folder, const QByteArrayList& prefixes)
+bool startsWithAny(QByteArrayView folder, const QByteArrayList& prefixes)
 {
     return std::any_of(prefixes.begin(), prefixes.end(),
                        [&](const QByteArray& prefix) { return folder.startsWith(prefix); });
 }
 
 template <std::size_t N>
-bool startsWithAny(const QByteArray& folder, const char* const (&prefixes)[N])
+bool startsWithAny(QByteArrayView folder, const char* const (&prefixes)[N])
 {
     return std::any_of(std::begin(prefixes), std::end(prefixes),
                        [&](const char* prefix) { return folder.startsWith(prefix); });
 }
 
 // Below /run/media/USER/, where removable drives are mounted for the user.
-bool onRemovableMedia(const QByteArray& folder)
+bool onRemovableMedia(QByteArrayView folder)
 {
     if (!folder.startsWith(kRemovableMedia))
         return false;
@@ -54,7 +55,7 @@ bool onRemovableMedia(const QByteArray& folder)
     return slash > kRemovableMedia.size();
 }
 
-bool isSystemLocation(const QByteArray& folder, const HomePaths& home)
+bool isSystemLocation(QByteArrayView folder, const HomePaths& home)
 {
     if (startsWithAny(folder, kSystemPrefixes))
         return true;
@@ -145,7 +146,12 @@ ScanCutoffs ScanCutoffs::at(const QDateTime& now)
 
 FolderFacts folderFacts(QByteArrayView folderPath, const HomePaths& home)
 {
-    const QByteArray folder = withSlash(folderPath);
+    // Prefixes end in a slash, so the folder does too; copied on the stack, as this runs
+    // for every folder a scan meets.
+    QVarLengthArray<char, 512> slashed(folderPath.begin(), folderPath.end());
+    if (slashed.isEmpty() || slashed.back() != '/')
+        slashed.append('/');
+    const QByteArrayView folder(slashed.data(), slashed.size());
     FolderFacts facts;
     if (folder.contains("/CoreSimulator/")) {
         facts.restriction = Restriction::Simulator;
@@ -208,11 +214,12 @@ SafeReason safeReasonOf(const FileItem& item, const HomePaths& home, const ScanC
         return SafeReason::None;
     if (referenceDateMs(item, cutoffs.nowMs) >= cutoffs.thirtyDaysMs)
         return SafeReason::None;
-    const QByteArray ext = paths::asciiLower(paths::extension(item.name()));
-    if (ext == "dmg")
+    const QByteArrayView ext = paths::extension(item.name());
+    const auto is = [ext](const char* known) { return paths::equalsIgnoringAsciiCase(ext, known); };
+    if (is("dmg"))
         return SafeReason::OldDiskImage;
     // Downloaded installer packages; an AppImage is not one: it is the application itself.
-    if (ext == "pkg" || ext == "deb" || ext == "rpm" || ext == "flatpak" || ext == "snap")
+    if (is("pkg") || is("deb") || is("rpm") || is("flatpak") || is("snap"))
         return SafeReason::OldInstallerPackage;
     return SafeReason::None;
 }
@@ -250,19 +257,19 @@ bool isPlanEligible(const FileItem& item, const HomePaths& home)
 
 bool hasQuickWinExtension(const FileItem& item)
 {
-    static const QByteArrayList kExtensions = {"dmg",     "pkg",  "zip", "iso", "deb", "rpm",
-                                               "flatpak", "snap", "7z",  "rar", "tgz", "txz"};
-    static const QByteArrayList kTarCompressions = {"gz", "xz", "bz2", "zst"};
+    static constexpr const char* kExtensions[] = {"dmg",     "pkg",  "zip", "iso", "deb", "rpm",
+                                                  "flatpak", "snap", "7z",  "rar", "tgz", "txz"};
+    static constexpr const char* kTarCompressions[] = {"gz", "xz", "bz2", "zst"};
     const QByteArrayView name = item.name();
     const QByteArrayView ext = paths::extension(name);
     if (ext.isEmpty() || ext.size() > 7)
         return false;
-    const QByteArray lower = paths::asciiLower(ext);
-    if (kExtensions.contains(lower))
+    const auto is = [ext](const char* known) { return paths::equalsIgnoringAsciiCase(ext, known); };
+    if (std::any_of(std::begin(kExtensions), std::end(kExtensions), is))
         return true;
-    if (!kTarCompressions.contains(lower))
+    if (std::none_of(std::begin(kTarCompressions), std::end(kTarCompressions), is))
         return false;
     // A compressed tar archive: the name ends in .tar.<compression> and has a name before it.
     const QByteArrayView stem = name.chopped(ext.size() + 1);
-    return stem.size() > 4 && paths::asciiLower(stem.last(4)) == ".tar";
+    return stem.size() > 4 && paths::equalsIgnoringAsciiCase(stem.last(4), ".tar");
 }

@@ -659,7 +659,7 @@ bool isBundleName(QByteArrayView name)
     if (ext.isEmpty())
         return false;
     return std::any_of(kBundleExtensions.begin(), kBundleExtensions.end(),
-                       [ext](const char* bundle) { return qstrnicmp(ext.data(), ext.size(), bundle) == 0; });
+                       [ext](const char* bundle) { return paths::equalsIgnoringAsciiCase(ext, bundle); });
 }
 
 WalkStats walkTree(QByteArrayView root, const WalkOptions& options, std::stop_token stop, WalkSink& sink)

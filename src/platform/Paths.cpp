@@ -189,6 +189,13 @@ QByteArray asciiLower(QByteArrayView text)
     return out;
 }
 
+bool equalsIgnoringAsciiCase(QByteArrayView a, QByteArrayView b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 bool isInside(QByteArrayView path, QByteArrayView folder)
 {
     if (!path.startsWith(folder))

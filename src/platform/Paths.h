@@ -47,6 +47,9 @@ QByteArray absoluteAsGiven(QByteArrayView path);
 // ASCII lower-case; other bytes unchanged.
 QByteArray asciiLower(QByteArrayView text);
 
+// True when `a` and `b` are the same bytes, ASCII letters compared in either case.
+bool equalsIgnoringAsciiCase(QByteArrayView a, QByteArrayView b);
+
 // True when `path` equals `folder` or lies below it (component-wise).
 bool isInside(QByteArrayView path, QByteArrayView folder);
 
