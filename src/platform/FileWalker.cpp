@@ -138,12 +138,12 @@ struct ChunkView {
 
 // One folder of the tree: found when its parent is listed, listed by whichever thread
 // claims it, and handed to the sink in tree order by the calling thread. It holds its name
-// alone: a full path per folder would grow with the square of the depth while ancestors
-// wait for their subfolders.
+// alone, in the same allocation: a full path per folder would grow with the square of the
+// depth while ancestors wait for their subfolders.
 struct FolderTask {
     enum class State { Unclaimed, Claimed, Listed };
 
-    FolderTask() = default;
+    FolderTask() = default; // the root, named by the walk
     FolderTask(const FolderTask&) = delete;
     FolderTask& operator=(const FolderTask&) = delete;
     ~FolderTask()
@@ -154,7 +154,26 @@ struct FolderTask {
             ::close(descriptor);
     }
 
-    QByteArray name;              // in the parent folder; empty for the root
+    // A subfolder's task, its name stored after it with a terminating zero.
+    static FolderTask* named(QByteArrayView name)
+    {
+        void* memory = ::operator new(sizeof(FolderTask) + size_t(name.size()) + 1);
+        auto* task = new (memory) FolderTask;
+        char* stored = reinterpret_cast<char*>(task + 1);
+        std::memcpy(stored, name.data(), size_t(name.size()));
+        stored[name.size()] = 0;
+        task->nameLength = quint32(name.size());
+        return task;
+    }
+    static void free(FolderTask* task)
+    {
+        task->~FolderTask();
+        ::operator delete(task);
+    }
+    // In the parent folder; empty for the root.
+    QByteArrayView name() const { return {reinterpret_cast<const char*>(this + 1), qsizetype(nameLength)}; }
+
+    quint32 nameLength = 0;
     FolderTask* parent = nullptr; // until this folder is opened
     dev_t parentDevice = 0;
     int rootDescriptor = -1; // the root is opened by the caller
@@ -171,9 +190,21 @@ struct FolderTask {
     QueuedChunk* firstChunk = nullptr; // listed, not yet handed on
     QueuedChunk* lastChunk = nullptr;
 
-    // Written by the thread that lists the folder, read once it is listed.
+    // Written by the thread that lists the folder, read once it is listed. The subfolders
+    // are linked in directory order; each is freed and unlinked once handed on.
     bool entered = false; // opened: the sink hears of it
-    std::vector<std::unique_ptr<FolderTask>> children;
+    FolderTask* firstChild = nullptr;
+    FolderTask* lastChild = nullptr;
+    FolderTask* nextSibling = nullptr;
+    size_t childCount = 0;
+
+    void adopt(FolderTask* child)
+    {
+        (lastChild ? lastChild->nextSibling : firstChild) = child;
+        lastChild = child;
+        ++childCount;
+    }
+    void freeFirstChild() { FolderTask::free(std::exchange(firstChild, firstChild->nextSibling)); }
 
     // Under the walk's mutex.
     void queue(QueuedChunk* chunk)
@@ -268,7 +299,7 @@ public:
             m_changed.notify_all();
         }
         helper.join();
-        freeTasks(rootTask.children);
+        freeChildren(rootTask);
         stats.stopped = !completed || m_sawStop.load();
         return stats;
     }
@@ -300,16 +331,19 @@ private:
     static bool isKernelFolderName(QByteArrayView name) { return name == "proc" || name == "sys" || name == "dev"; }
 
     // Frees what a stopped walk left, without recursing once per level.
-    static void freeTasks(std::vector<std::unique_ptr<FolderTask>>& tasks)
+    static void freeChildren(FolderTask& root)
     {
-        std::vector<std::unique_ptr<FolderTask>> left = std::move(tasks);
+        std::vector<FolderTask*> left;
+        const auto takeChildren = [&left](FolderTask& task) {
+            for (FolderTask* child = std::exchange(task.firstChild, nullptr); child; child = child->nextSibling)
+                left.push_back(child);
+        };
+        takeChildren(root);
         while (!left.empty()) {
-            std::unique_ptr<FolderTask> task = std::move(left.back());
+            FolderTask* task = left.back();
             left.pop_back();
-            if (!task) // handed on and freed already
-                continue;
-            for (auto& child : task->children)
-                left.push_back(std::move(child));
+            takeChildren(*task);
+            FolderTask::free(task);
         }
     }
 
@@ -326,7 +360,7 @@ private:
         struct open_how how {};
         how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
         how.resolve = RESOLVE_NO_XDEV;
-        const int fd = int(::syscall(SYS_openat2, task.parent->descriptor, task.name.constData(), &how, sizeof how));
+        const int fd = int(::syscall(SYS_openat2, task.parent->descriptor, task.name().data(), &how, sizeof how));
         if (fd < 0 && (errno == ENOSYS || errno == EPERM || errno == EINVAL || errno == E2BIG)) {
             // An older kernel, or a sandbox that filters the call: every folder takes the
             // open and status of the other mount's path from now on.
@@ -356,7 +390,7 @@ private:
         }
         if (errno != EXDEV)
             return -1;
-        fd = ::openat(task.parent->descriptor, task.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        fd = ::openat(task.parent->descriptor, task.name().data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             return -1;
         struct stat st;
@@ -392,8 +426,8 @@ private:
             if (!completed)
                 break;
         }
-        task.unopenedChildren.store(task.children.size(), std::memory_order_relaxed);
-        if (task.children.empty())
+        task.unopenedChildren.store(task.childCount, std::memory_order_relaxed);
+        if (task.childCount == 0)
             ::close(std::exchange(task.descriptor, -1));
     }
 
@@ -441,11 +475,10 @@ private:
                     continue;
                 if (m_rootIsSlash && task.rootDescriptor >= 0 && isKernelFolderName(nameView))
                     continue;
-                auto child = std::make_unique<FolderTask>();
-                child->name = nameView.toByteArray();
+                FolderTask* child = FolderTask::named(nameView);
                 child->parent = &task;
                 child->parentDevice = device;
-                task.children.push_back(std::move(child));
+                task.adopt(child);
             }
         }
         return true;
@@ -468,8 +501,8 @@ private:
     // Under the mutex: the task's subfolders take its place among the pending folders.
     void markListed(FolderTask& task)
     {
-        for (const auto& child : task.children) {
-            m_pending.insertBefore(&task, child.get());
+        for (FolderTask* child = task.firstChild; child; child = child->nextSibling) {
+            m_pending.insertBefore(&task, child);
             ++m_unclaimed;
         }
         m_pending.erase(&task);
@@ -569,7 +602,6 @@ private:
     struct OpenFolder {
         FolderTask* task = nullptr;
         WalkFolder folder;
-        size_t nextChild = 0;
     };
 
     // Hands on the files of `task`; an entered folder then stays open on `open` for its
@@ -578,8 +610,8 @@ private:
     {
         WalkFolder folder;
         folder.parent = open.empty() ? nullptr : &open.back().folder;
-        folder.name = open.empty() ? QByteArrayView(m_rootPath) : QByteArrayView(task.name);
-        open.push_back(OpenFolder{&task, folder, 0});
+        folder.name = open.empty() ? QByteArrayView(m_rootPath) : task.name();
+        open.push_back(OpenFolder{&task, folder});
         bool handedOn = false;
         if (!handOnFiles(task, open.back().folder, handedOn)) {
             if (handedOn)
@@ -604,22 +636,21 @@ private:
         while (completed && !open.empty()) {
             OpenFolder& current = open.back();
             FolderTask& task = *current.task;
-            if (current.nextChild == task.children.size()) {
+            if (!task.firstChild) {
                 m_sink.leaveFolder(current.folder);
                 open.pop_back();
                 if (!open.empty())
-                    open.back().task->children[open.back().nextChild - 1].reset();
+                    open.back().task->freeFirstChild();
                 continue;
             }
             if (m_stop.stop_requested()) {
                 completed = false;
                 break;
             }
-            const size_t index = current.nextChild++;
             const size_t depth = open.size();
-            completed = enter(*task.children[index], open); // `current` may move
-            if (completed && open.size() == depth)          // not entered
-                task.children[index].reset();
+            completed = enter(*task.firstChild, open); // `current` may move
+            if (completed && open.size() == depth)     // not entered
+                task.freeFirstChild();
         }
         for (auto folder = open.rbegin(); folder != open.rend(); ++folder)
             m_sink.leaveFolder(folder->folder);
@@ -630,9 +661,9 @@ private:
     std::stop_token m_stop;
     WalkSink& m_sink;
     std::unordered_set<dev_t> m_devicesNotEntered; // read-only once the walk runs
-    ListingSpace m_ownSpace; // the calling thread's
-    bool m_rootIsSlash = false; // read-only once the walk runs
-    QByteArray m_rootPath;      // the root's WalkFolder names it
+    ListingSpace m_ownSpace;                       // the calling thread's
+    bool m_rootIsSlash = false;                    // read-only once the walk runs
+    QByteArray m_rootPath;                         // the root's WalkFolder names it
 
     std::atomic<bool> m_sawStop{false};
     std::atomic<bool> m_noSameMountOpen{false}; // the kernel refused a same-mount open

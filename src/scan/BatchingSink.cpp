@@ -1,6 +1,6 @@
 #include "scan/BatchingSink.h"
 
-#include <vector>
+#include <QVarLengthArray>
 
 BatchingSink::BatchingSink(std::shared_ptr<const HomePaths> home, std::function<void(FileList)> deliver)
     : m_home(std::move(home)), m_deliver(std::move(deliver))
@@ -15,7 +15,7 @@ FolderNode* BatchingSink::nodeOf(WalkFolder& folder)
     // The open folders above it that have no node yet (they held no file), outermost last:
     // made top down, each linked to its parent's node. A loop, as a tree can be deeper than
     // the stack.
-    std::vector<WalkFolder*> missing;
+    QVarLengthArray<WalkFolder*, 16> missing;
     for (WalkFolder* f = &folder; f && !f->sinkData; f = f->parent)
         missing.push_back(f);
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
