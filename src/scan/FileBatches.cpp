@@ -7,8 +7,9 @@ TaskHandle fileBatches(const QByteArray& folder, std::shared_ptr<const HomePaths
                        std::function<void(FileList)> batch, std::function<void()> finished)
 {
     return startBackgroundTask(TaskPriority::Utility, [=](std::stop_token stop) {
-        BatchingSink sink(home,
-                          [&](FileList items) { inbox->post([batch, items = std::move(items)] { batch(items); }); });
+        BatchingSink sink(home, [&](FileList items) {
+            inbox->post([batch, items = std::move(items)]() mutable { batch(std::move(items)); });
+        });
         walkTree(folder, WalkOptions::forScan(folder), stop, sink);
         sink.flush();
         inbox->post(finished);

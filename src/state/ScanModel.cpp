@@ -169,7 +169,7 @@ void ScanModel::scan(const QByteArray& folder)
     auto walk = std::make_shared<TaskHandle>();
     m_walkTask = fileBatches(
         root, m_home, m_inbox,
-        [this, task, token, context, walk](const FileList& batch) {
+        [this, task, token, context, walk](FileList batch) {
             if (task.isFinished())
                 return;
             if (!isCurrent(task, token)) {
@@ -177,7 +177,7 @@ void ScanModel::scan(const QByteArray& folder)
                 task.markFinished();
                 return;
             }
-            consumeBatch(batch, context);
+            consumeBatch(std::move(batch), context);
         },
         [this, task, token, context] {
             if (task.isFinished())
@@ -191,7 +191,7 @@ void ScanModel::scan(const QByteArray& folder)
     *walk = m_walkTask;
 }
 
-void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
+void ScanModel::consumeBatch(FileList batch, const RuleContext& context)
 {
     qint64 batchTotal = 0;
     std::array<qint64, kAllCategories.size()> bytesByCategory{};
@@ -223,14 +223,16 @@ void ScanModel::consumeBatch(const FileList& batch, const RuleContext& context)
     m_planQuickWins.append(lists.planQuick);
     changed(&ScanModel::planQuickWinsChanged);
     publish(m_largestFiles, mergeLargest(m_largestFiles, batch), &ScanModel::largestFilesChanged);
-    m_files.append(batch);
+    const bool refreshFolders = m_folderWatchers > 0 && m_buildsFolderTotals;
+    if (refreshFolders)
+        m_scanBatches.append(batch);
+    // Moved in when nothing else shares the batch: its items change hands without a count.
+    m_files.append(std::move(batch));
     changed(&ScanModel::filesChanged);
     setStatus(tr("Scanning… %Ln files found. Results are ready to review as they appear.", nullptr,
                  int(m_files.size())));
-    if (m_folderWatchers > 0 && m_buildsFolderTotals) {
-        m_scanBatches.append(batch);
+    if (refreshFolders)
         refreshFolderTreeWhileScanning();
-    }
 }
 
 void ScanModel::organize(const QUuid& token, const RuleContext& context)

@@ -261,7 +261,7 @@ private:
 
     // Scan internals (ScanModel.cpp).
     void resetForScan(const QByteArray& folder);
-    void consumeBatch(const FileList& batch, const RuleContext& context);
+    void consumeBatch(FileList batch, const RuleContext& context);
     void organize(const QUuid& token, const RuleContext& context);
     bool isCurrent(const TaskHandle& task, const QUuid& token) const;
 
