@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -58,9 +59,13 @@ public:
     {
         return {false, QCoreApplication::translate("Trash", "Items cannot be put back from this Trash.")};
     }
-    // The entries of the Trashes that may hold `path` (the home trash and that of the path's
-    // file system) whose info file names it, newest first.
-    virtual QList<TrashedItem> trashedAt(const QByteArray&) const { return {}; }
+    // For each of `originals`, in order: the entries of the Trashes that may hold it (the home
+    // trash and that of its file system) whose info file names it, newest first. Each Trash is
+    // read once, however many of the paths it may hold.
+    virtual QList<QList<TrashedItem>> trashedAt(const QByteArrayList& originals) const
+    {
+        return QList<QList<TrashedItem>>(originals.size());
+    }
 };
 
 // A Trash that checks each move and makes none: a dry run takes the path of a real cleanup.
@@ -72,7 +77,10 @@ public:
     QByteArray homeTrashFiles() const override { return m_trash.homeTrashFiles(); }
     PutBackOutcome putBack(const TrashedItem& item) override { return m_trash.checkPutBack(item); }
     PutBackOutcome checkPutBack(const TrashedItem& item) override { return m_trash.checkPutBack(item); }
-    QList<TrashedItem> trashedAt(const QByteArray& path) const override { return m_trash.trashedAt(path); }
+    QList<QList<TrashedItem>> trashedAt(const QByteArrayList& originals) const override
+    {
+        return m_trash.trashedAt(originals);
+    }
 
 private:
     TrashService& m_trash;
