@@ -60,8 +60,8 @@ int runRestoreCommand(const CliArguments& arguments)
     QHash<QByteArray, qsizetype> taken;
     for (qsizetype i = 0; i < options->paths.size(); ++i) {
         const QByteArray& path = options->paths[i];
-        // The newest entry that names the path; older ones stay for a later restore.
-        const QList<TrashedItem>& entries = entriesOf[i];
+        // Its newest entry not taken yet by this command; older ones stay for a later restore.
+        const QList<TrashedItem> entries = entriesOf.value(i);
         const qsizetype next = taken[path]++;
         if (next >= entries.size()) {
             ++notFound;

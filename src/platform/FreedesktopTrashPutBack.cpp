@@ -198,7 +198,7 @@ bool sharedTrashFolder(const struct stat& st)
 // move makes of them (trashfolders), and $topdir/.Trash those of the shared folder; the home
 // trash may be reached through a link (the user's own choice), its files/ and info/ not.
 // Absent with errno set when a check fails or a folder cannot be opened.
-std::optional<OpenedTrash> openTrash(const TrashPlace& place)
+std::optional<OpenedTrash> openTrashPlace(const TrashPlace& place)
 {
     using Check = bool (*)(const struct stat&);
     const Check part = place.perMount() ? Check(trashfolders::isOwnTrashFolder) : Check(anyFolder);
@@ -289,7 +289,7 @@ using TrashListing = QHash<QByteArray, QList<TrashedItem>>;
 TrashListing listTrash(const TrashPlace& place)
 {
     TrashListing listing;
-    std::optional<OpenedTrash> trash = openTrash(place);
+    std::optional<OpenedTrash> trash = openTrashPlace(place);
     if (!trash)
         return listing;
     // fdopendir takes the descriptor over; the trash keeps a duplicate for reading the files.
@@ -372,7 +372,7 @@ PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
     const std::optional<TrashPlace> place = placeOf(item.trashFolder, homeTrash());
     if (!place)
         return stayed(TrashPutBackText::tr("It is not in a Trash folder of yours."));
-    const std::optional<OpenedTrash> trash = openTrash(*place);
+    const std::optional<OpenedTrash> trash = openTrashPlace(*place);
     if (!trash)
         return stayed(errno == ENOENT ? TrashPutBackText::tr("It is no longer in the Trash.") : notOursText());
 

@@ -52,7 +52,8 @@ public:
     virtual QByteArray homeTrashFiles() const { return {}; }
 
     // Puts `item` back at its original path when it is still in its Trash as it was moved
-    // there and that path is free; never overwrites, never copies.
+    // there, its info file still names that path, and that path is free; never overwrites,
+    // never copies.
     virtual PutBackOutcome putBack(const TrashedItem& item) { return checkPutBack(item); }
     // Every check of putBack(`item`); moves and creates nothing.
     virtual PutBackOutcome checkPutBack(const TrashedItem&)
