@@ -230,9 +230,19 @@ std::optional<OpenedTrash> openTrashPlace(const TrashPlace& place)
 struct InfoFileRead {
     QByteArray original; // the place it names, absolute and standardized; empty when refused
     QByteArray deletionDate;
-    dev_t device = 0;
-    ino_t inode = 0;
+    struct stat status = {}; // of the file read: an info file written anew or over differs
 };
+
+// Whether the info file `name` of `trash` is still the file that `read` came from, unchanged.
+bool isSameInfoFile(const OpenedTrash& trash, const char* name, const InfoFileRead& read)
+{
+    struct stat st;
+    const struct stat& was = read.status;
+    return ::fstatat(trash.info.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == was.st_dev &&
+           st.st_ino == was.st_ino && st.st_size == was.st_size && st.st_mtim.tv_sec == was.st_mtim.tv_sec &&
+           st.st_mtim.tv_nsec == was.st_mtim.tv_nsec && st.st_ctim.tv_sec == was.st_ctim.tv_sec &&
+           st.st_ctim.tv_nsec == was.st_ctim.tv_nsec;
+}
 
 // Reads the info file `name` of `trash`: a regular file (owned by the user in a per-mount
 // trash) that parses and names a place its trash may hold. Absent when it is none of these.
@@ -257,7 +267,7 @@ std::optional<InfoFileRead> readInfoFile(const OpenedTrash& trash, const char* n
     if (!fields)
         return std::nullopt;
     return InfoFileRead{originalPathIn(fields->path, trash.place.topdir).value_or(QByteArray()), fields->deletionDate,
-                        st.st_dev, st.st_ino};
+                        st};
 }
 
 // Whether the entry in files/ with status `st` may be taken out of `trash`: in a per-mount
@@ -437,12 +447,18 @@ PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
         return stayed(
             TrashPutBackText::tr("The Trash now holds a different item under its name; that item stays in the Trash."));
     }
-    // Only now, and only the info file that was read: a put back cut short before this line
-    // leaves an info file without its item.
-    struct stat infoNow;
-    if (::fstatat(trash->info.get(), infoName.constData(), &infoNow, AT_SYMLINK_NOFOLLOW) == 0 &&
-        infoNow.st_dev == info->device && infoNow.st_ino == info->inode)
-        ::unlinkat(trash->info.get(), infoName.constData(), 0);
+    // The entry must still be the one that was read: an info file written meanwhile may send
+    // the item elsewhere, so it goes back into the Trash for that entry. Should that fail, the
+    // item is back where it was and the info file, no longer ours, stays.
+    if (!isSameInfoFile(*trash, infoName.constData(), *info)) {
+        if (renameNoReplace(folder.fd(), name.constData(), trash->files.get(), item.trashedName.constData()) != 0)
+            return {true, {}};
+        folder.removeCreated();
+        return stayed(
+            TrashPutBackText::tr("Its Trash entry changed while it was being put back; it stays in the Trash."));
+    }
+    // Only now: a put back cut short before this line leaves an info file without its item.
+    ::unlinkat(trash->info.get(), infoName.constData(), 0);
     return {true, {}};
 }
 

@@ -241,6 +241,7 @@ void TrashPutBackTest::raceBetweenCheckAndRename_data()
     QTest::newRow("a new file takes the original path") << QByteArray("taken") << false;
     QTest::newRow("the original folder is swapped for a link") << QByteArray("link") << true;
     QTest::newRow("the trashed item is swapped for another") << QByteArray("swapped") << false;
+    QTest::newRow("its info file is rewritten to name another place") << QByteArray("info") << false;
 }
 
 // What changes after every check passed and before the rename: the rename never overwrites,
@@ -263,6 +264,9 @@ void TrashPutBackTest::raceBetweenCheckAndRename()
             writeFile(item, 3, std::nullopt, 'n');
         } else if (race == "link") {
             QVERIFY(swapFolderForLink(folder, protectedFolder));
+        } else if (race == "info") {
+            writeRaw(fx.info() + "/setup.deb.trashinfo",
+                     "[Trash Info]\nPath=" + fx.home() + "/Music/setup.deb\nDeletionDate=2026-05-01T10:00:00\n");
         } else {
             QVERIFY(::rename(inTrash.constData(), (fx.root() + "/taken-away").constData()) == 0);
             writeFile(inTrash, 20, std::nullopt, 's');
@@ -280,6 +284,11 @@ void TrashPutBackTest::raceBetweenCheckAndRename()
         QCOMPARE(readRaw(folder + ".moved/setup.deb"), QByteArray(20, 'i'));
         QCOMPARE(entryCount(protectedFolder), 1);
         QVERIFY(!existsNoFollow(fx.info() + "/setup.deb.trashinfo"));
+    } else if (race == "info") {
+        // The entry now belongs elsewhere: the item goes back into the Trash, the info file stays.
+        QCOMPARE(readRaw(inTrash), QByteArray(20, 'i'));
+        QVERIFY(!existsNoFollow(item));
+        QVERIFY(readRaw(fx.info() + "/setup.deb.trashinfo").contains("/Music/setup.deb"));
     } else {
         // The stranger goes back into the Trash under its name; the original path stays free.
         QCOMPARE(readRaw(inTrash), QByteArray(20, 's'));
