@@ -242,6 +242,7 @@ void TrashPutBackTest::raceBetweenCheckAndRename_data()
     QTest::newRow("the original folder is swapped for a link") << QByteArray("link") << true;
     QTest::newRow("the trashed item is swapped for another") << QByteArray("swapped") << false;
     QTest::newRow("its info file is rewritten to name another place") << QByteArray("info") << false;
+    QTest::newRow("the Trash folder is swapped for a link to another") << QByteArray("trash") << true;
 }
 
 // What changes after every check passed and before the rename: the rename never overwrites,
@@ -264,6 +265,9 @@ void TrashPutBackTest::raceBetweenCheckAndRename()
             writeFile(item, 3, std::nullopt, 'n');
         } else if (race == "link") {
             QVERIFY(swapFolderForLink(folder, protectedFolder));
+        } else if (race == "trash") {
+            writeEntry(fx.root() + "/other trash", "setup.deb", item);
+            QVERIFY(swapFolderForLink(fx.dataHome() + "/Trash", fx.root() + "/other trash"));
         } else if (race == "info") {
             writeRaw(fx.info() + "/setup.deb.trashinfo",
                      "[Trash Info]\nPath=" + fx.home() + "/Music/setup.deb\nDeletionDate=2026-05-01T10:00:00\n");
@@ -284,6 +288,12 @@ void TrashPutBackTest::raceBetweenCheckAndRename()
         QCOMPARE(readRaw(folder + ".moved/setup.deb"), QByteArray(20, 'i'));
         QCOMPARE(entryCount(protectedFolder), 1);
         QVERIFY(!existsNoFollow(fx.info() + "/setup.deb.trashinfo"));
+    } else if (race == "trash") {
+        // Out of the Trash that was checked (moved aside), and only its info file goes.
+        QCOMPARE(readRaw(item), QByteArray(20, 'i'));
+        QVERIFY(!existsNoFollow(fx.dataHome() + "/Trash.moved/info/setup.deb.trashinfo"));
+        QCOMPARE(readRaw(fx.root() + "/other trash/files/setup.deb"), QByteArray(17, 'e'));
+        QVERIFY(existsNoFollow(fx.root() + "/other trash/info/setup.deb.trashinfo"));
     } else if (race == "info") {
         // The entry now belongs elsewhere: the item goes back into the Trash, the info file stays.
         QCOMPARE(readRaw(inTrash), QByteArray(20, 'i'));
