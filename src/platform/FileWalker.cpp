@@ -298,7 +298,7 @@ public:
             helpers.emplace_back([this, nice = currentNiceness()] { helpListing(nice); });
         const bool completed = handOn(rootTask);
         {
-            std::lock_guard lock(m_mutex);
+            const auto lock = lockBriefly();
             m_finished = true;
             m_workFound.notify_all();
         }
@@ -493,12 +493,12 @@ private:
     {
         list(task, space, [this, &task](const ListedChunk& chunk) {
             QueuedChunk* queued = QueuedChunk::copyOf(chunk);
-            std::lock_guard lock(m_mutex);
+            const auto lock = lockBriefly();
             task.queue(queued);
             wakeHander();
             return true;
         });
-        std::lock_guard lock(m_mutex);
+        const auto lock = lockBriefly();
         markListed(task);
     }
 
@@ -522,8 +522,32 @@ private:
     // Under the mutex: the calling thread waits only for its own folder's progress.
     void wakeHander()
     {
+        m_progressMade.fetch_add(1, std::memory_order_release);
         if (m_handerWaits)
             m_progress.notify_one();
+    }
+
+    // The walk's lock is held for a few instructions at a time; a thread that finds it taken
+    // waits on the processor before it asks the kernel to put it to sleep, since being put to
+    // sleep and woken costs far more than the wait (most of the walk's CPU at eight threads
+    // went to futex wake-ups without this).
+    std::unique_lock<std::mutex> lockBriefly()
+    {
+        for (int i = 0; i < kSpinsForTheLock; ++i) {
+            if (m_mutex.try_lock())
+                return std::unique_lock(m_mutex, std::adopt_lock);
+            cpuRelax();
+        }
+        return std::unique_lock(m_mutex);
+    }
+
+    static void cpuRelax()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#else
+        std::this_thread::yield();
+#endif
     }
 
     // Under the mutex: the first pending folder in tree order that nobody lists yet.
@@ -546,7 +570,7 @@ private:
         for (;;) {
             FolderTask* task = nullptr;
             {
-                std::unique_lock lock(m_mutex);
+                auto lock = lockBriefly();
                 ++m_idleHelpers;
                 m_workFound.wait(lock, [this] { return m_finished || m_unclaimed > 0; });
                 --m_idleHelpers;
@@ -577,17 +601,30 @@ private:
     // the sink heard of the folder.
     bool handOnFiles(FolderTask& task, WalkFolder& folder, bool& handedOn)
     {
+        bool spun = false;
         for (;;) {
             std::unique_ptr<QueuedChunk, void (*)(QueuedChunk*)> chunk(nullptr, &QueuedChunk::free);
             FolderTask* claimed = nullptr;
             {
-                std::unique_lock lock(m_mutex);
+                auto lock = lockBriefly();
                 if (task.firstChunk) {
                     chunk.reset(task.takeQueued());
                 } else if (task.state == FolderTask::State::Listed) {
                     return true;
                 } else if (m_unclaimed > 0) {
                     claimed = claimFirst(); // `task` itself when nobody has taken it
+                } else if (!spun) {
+                    // A helper lists this folder now, mostly for a few microseconds: waiting
+                    // on the processor is cheaper than being put to sleep and woken.
+                    const quint64 seen = m_progressMade.load(std::memory_order_relaxed);
+                    lock.unlock();
+                    spun = true;
+                    for (int i = 0; i < kSpinsBeforeSleeping; ++i) {
+                        if (m_progressMade.load(std::memory_order_acquire) != seen)
+                            break;
+                        cpuRelax();
+                    }
+                    continue;
                 } else {
                     m_handerWaits = true;
                     m_progress.wait(lock, [&] {
@@ -595,6 +632,7 @@ private:
                     });
                     m_handerWaits = false;
                 }
+                spun = false;
             }
             if (chunk) {
                 handedOn = true;
@@ -608,7 +646,7 @@ private:
                     completed = handOnChunk(listed, folder);
                     return completed;
                 });
-                std::lock_guard lock(m_mutex);
+                const auto lock = lockBriefly();
                 markListed(task);
                 if (!completed)
                     return false;
@@ -695,6 +733,9 @@ private:
     qsizetype m_unclaimed = 0;
     qsizetype m_idleHelpers = 0;
     bool m_handerWaits = false;
+    std::atomic<quint64> m_progressMade{0};           // counts wakeHander() calls
+    static constexpr int kSpinsBeforeSleeping = 2000; // about 20-80 microseconds
+    static constexpr int kSpinsForTheLock = 200;
     bool m_finished = false;
 };
 
