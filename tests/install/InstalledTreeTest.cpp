@@ -113,6 +113,8 @@ private Q_SLOTS:
                              QStringLiteral("share/applications/%1.desktop").arg(m_id),
                              QStringLiteral("share/bash-completion/completions/lumivane"),
                              QStringLiteral("share/bash-completion/completions/lumivane-cli"),
+                             QStringLiteral("share/doc/lumivane/LICENSE"),
+                             QStringLiteral("share/doc/lumivane/LICENSE.icons"),
                              QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(m_id),
                              QStringLiteral("share/icons/hicolor/symbolic/apps/%1-symbolic.svg").arg(m_id),
                              QStringLiteral("share/man/man1/lumivane-cli.1"),
