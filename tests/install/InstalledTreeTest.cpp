@@ -2,6 +2,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,19 +142,76 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(installed(QStringLiteral("bin/") + entry.value(QStringLiteral("TryExec")))));
     }
 
-    // AppStream accepts the metainfo (without the network), which names the same id and
-    // desktop entry, and lists this version as its newest release.
+    // Both AppStream validators accept the metainfo (without the network; appstreamcli also
+    // pedantically), which names the same id, desktop entry and home page as the build, the
+    // licences, and this version as its newest release.
     void metainfoIsValidAndMatchesTheBuild()
     {
         const QString file = installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(m_id));
-        const Run validation = runProgram(tool(QStringLiteral("appstreamcli"), QStringLiteral("appstream")),
-                                          {QStringLiteral("validate"), QStringLiteral("--no-net"), file});
+        const Run validation =
+            runProgram(tool(QStringLiteral("appstreamcli"), QStringLiteral("appstream")),
+                       {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), file});
         QVERIFY2(validation.exitCode == 0, validation.out + validation.err);
+        const Run strict = runProgram(tool(QStringLiteral("appstream-util"), QStringLiteral("appstream-util")),
+                                      {QStringLiteral("validate"), QStringLiteral("--nonet"), file});
+        QVERIFY2(strict.exitCode == 0, strict.out + strict.err);
         QCOMPARE(elementTexts(file, QStringLiteral("id")), QStringList{m_id});
         QCOMPARE(elementTexts(file, QStringLiteral("launchable")), QStringList{m_id + QStringLiteral(".desktop")});
+        QCOMPARE(elementTexts(file, QStringLiteral("project_license")), QStringList{"GPL-3.0-or-later"});
+        QCOMPARE(elementTexts(file, QStringLiteral("metadata_license")), QStringList{"CC0-1.0"});
+        const QStringList urlTypes = elementTexts(file, QStringLiteral("url"), QStringLiteral("type"));
+        QCOMPARE(elementTexts(file, QStringLiteral("url")).value(urlTypes.indexOf("homepage")),
+                 qEnvironmentVariable("LUMIVANE_HOMEPAGE"));
         QCOMPARE(elementTexts(file, QStringLiteral("release"), QStringLiteral("version")).value(0), m_version);
         for (const QString& binary : elementTexts(file, QStringLiteral("binary")))
             QVERIFY2(QFile::exists(installed(QStringLiteral("bin/") + binary)), qPrintable(binary));
+    }
+
+    // The screenshots are the screen tour's pictures that the repository keeps in
+    // data/screenshots, every one of them, each where the build says they are published.
+    void metainfoShowsTheRepositorysScreenshots()
+    {
+        const QString folderUrl = qEnvironmentVariable("LUMIVANE_SCREENSHOT_FOLDER_URL");
+        if (folderUrl.isEmpty())
+            QSKIP("this build lists no screenshots (LUMIVANE_SCREENSHOT_FOLDER_URL is empty)");
+        const QString file = installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(m_id));
+        QStringList listed = elementTexts(file, QStringLiteral("image"));
+        listed.sort();
+        QStringList expected = QDir(qEnvironmentVariable("LUMIVANE_SOURCE_DIR") + QStringLiteral("/data/screenshots"))
+                                   .entryList({QStringLiteral("*.png")}, QDir::Files);
+        QVERIFY(!expected.isEmpty());
+        for (QString& name : expected)
+            name.prepend(folderUrl);
+        expected.sort();
+        QCOMPARE(listed, expected);
+        QCOMPARE(elementTexts(file, QStringLiteral("screenshot"), QStringLiteral("type")).count("default"), 1);
+    }
+
+    // The newest release has the same version and date in the build, the metainfo and the
+    // Debian changelog, and the Debian package names the metainfo's home page.
+    void releaseIsTheSameEverywhere()
+    {
+        const QString source = qEnvironmentVariable("LUMIVANE_SOURCE_DIR");
+        const QString parser = tool(QStringLiteral("dpkg-parsechangelog"), QStringLiteral("dpkg-dev"));
+        const QString changelog = source + QStringLiteral("/debian/changelog");
+        auto field = [&](const QString& name) {
+            return QString::fromUtf8(
+                       runProgram(parser, {QStringLiteral("-l"), changelog, QStringLiteral("-S"), name}).out)
+                .trimmed();
+        };
+        QCOMPARE(field(QStringLiteral("Version")), m_version);
+        const QDateTime changed = QDateTime::fromString(field(QStringLiteral("Date")), Qt::RFC2822Date);
+        QVERIFY(changed.isValid());
+        const QString metainfo = installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(m_id));
+        QCOMPARE(elementTexts(metainfo, QStringLiteral("release"), QStringLiteral("date")).value(0),
+                 changed.toUTC().date().toString(Qt::ISODate));
+
+        QFile control(source + QStringLiteral("/debian/control"));
+        QVERIFY(control.open(QIODevice::ReadOnly | QIODevice::Text));
+        static const QRegularExpression homepage(QStringLiteral("^Homepage: (\\S+)$"),
+                                                 QRegularExpression::MultilineOption);
+        QCOMPARE(homepage.match(QString::fromUtf8(control.readAll())).captured(1),
+                 qEnvironmentVariable("LUMIVANE_HOMEPAGE"));
     }
 
     void iconsAreSvgDocuments_data()
