@@ -10,12 +10,15 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-$here/build-package}"
 version="$(dpkg-parsechangelog -l "$here/debian/changelog" -S Version)"
 arch="$(dpkg-architecture -q DEB_HOST_ARCH)"
-source_dir="$out/lumivane-$version"
 
-rm -rf "$out"
-mkdir -p "$source_dir"
+# Only what an earlier run made is removed: OUTPUT_DIR may hold other files.
+mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 source_dir="$out/lumivane-$version"
+rm -rf "$source_dir"
+rm -f "$out"/lumivane*_"${version}"_*.deb "$out/lumivane_${version}_${arch}.changes" \
+  "$out/lumivane_${version}_${arch}.buildinfo"
+mkdir "$source_dir"
 
 # The package is built from the files git knows or would add, as they are now (so a change
 # not yet committed is built too), never from build folders; outside a checkout, from every
@@ -40,4 +43,4 @@ esac
 changes="$out/lumivane_${version}_${arch}.changes"
 echo "lintian $changes:" >&2
 lintian --fail-on error,warning --display-info "$changes"
-echo "Built: $(cd "$out" && ls ./*.deb | tr '\n' ' ')" >&2
+echo "Built: $(cd "$out" && ls lumivane*_"${version}"_*.deb | tr '\n' ' ')" >&2
