@@ -2,10 +2,11 @@
 # options take and the arguments are read from the program's own --help, so that they never
 # drift from what it accepts.
 
-# The --help text of the program (and command) given.
+# The --help text of the program (and command) given, in English whatever the desktop's
+# language, since the words that are read from it ("Usage:", "Commands:") are English.
 _lumivane_help()
 {
-    "$@" --help 2>/dev/null
+    LANGUAGE= LC_ALL=C.UTF-8 "$@" --help 2>/dev/null
 }
 
 # The long options of a help text (on standard input): those its option column lists.

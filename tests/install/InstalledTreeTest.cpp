@@ -540,7 +540,12 @@ private Q_SLOTS:
                      command == QStringLiteral("lumivane") ? QStringLiteral("_lumivane")
                                                            : QStringLiteral("_lumivane_cli"),
                      installed(QStringLiteral("bin")), line, typedIn.path());
-        const Run bash = runProgram(QStringLiteral("bash"), {QStringLiteral("-c"), script}, englishEnvironment());
+        // A desktop in another language completes the same words.
+        QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+        german.remove(QStringLiteral("LC_ALL"));
+        german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        const Run bash = runProgram(QStringLiteral("bash"), {QStringLiteral("-c"), script}, german);
         QCOMPARE(bash.exitCode, 0);
         QCOMPARE(QString::fromUtf8(bash.out).trimmed(), offered);
     }
