@@ -15,4 +15,6 @@ chmod 700 "$XDG_RUNTIME_DIR"
 echo "Below the window, under AddressSanitizer and UndefinedBehaviorSanitizer:" >&2
 (cd "$sanitize_dir" && ctest --output-on-failure -j "$(nproc)" "$@")
 echo "The window and the installed tree:" >&2
-(cd "$build_dir" && ctest --output-on-failure -j "$(nproc)" "$@")
+# Without the Debian package's build (label "package"), a whole Release build of its own: run it
+# with `(cd build && ctest -L package)` or scripts/build-package.sh.
+(cd "$build_dir" && ctest --output-on-failure -j "$(nproc)" -LE '^package$' "$@")
