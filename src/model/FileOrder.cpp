@@ -17,9 +17,9 @@
 #include <numeric>
 #include <vector>
 
-// Every order but the name order is one or two stable orders of 64-bit keys (stableOrder):
-// the keys are read from each item's record once, in the list's order, and sorted without
-// touching the records again.
+// Every order but the name order sorts 64-bit keys: read from each item's record once, in
+// the list's order, and sorted without touching the records again, by one or two stable
+// orders (stableOrder) or, for the type order's wide keys, a comparison sort.
 
 namespace {
 constexpr qint64 kPast = std::numeric_limits<qint64>::min();

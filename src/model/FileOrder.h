@@ -9,8 +9,9 @@
 // files put back into the results. Each is a stable order: items its comparison finds equal
 // keep their order in `items`, which is how every caller breaks ties (a scan: discovery
 // order; files put back: after the files already listed). A list that is already in the
-// order comes back as it is, sharing its items, so a list is never sorted twice. Pure; any
-// thread.
+// order comes back as it is, sharing its items; the orders by key see that while reading
+// the keys and do not sort at all, so the files a scan sorted by size are not sorted by
+// size again. Pure; any thread.
 
 // `bytes` descending.
 FileList largestFirst(const FileList& items);
