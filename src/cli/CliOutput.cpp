@@ -4,22 +4,11 @@
 #include "platform/SystemError.h"
 #include "platform/Terminal.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QStringDecoder>
-
 #include <cerrno>
 
 namespace cli {
 
 namespace {
-bool isValidUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder.decode(bytes);
-    Q_UNUSED(decoded);
-    return !decoder.hasError();
-}
 bool g_progressShown = false;
 int g_outputError = 0; // errno of the first failed write to standard output
 
@@ -29,16 +18,17 @@ void noteOutputFailure(bool failed)
         g_outputError = errno != 0 ? errno : EIO;
 }
 
-void writeOut(const QByteArray& bytes)
+} // namespace
+
+void writeOutput(QByteArrayView bytes)
 {
     errno = 0;
-    noteOutputFailure(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()));
+    noteOutputFailure(std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()));
 }
-} // namespace
 
 void printLine(const QString& text)
 {
-    writeOut(text.toUtf8() + '\n');
+    writeOutput(text.toUtf8() + '\n');
 }
 
 void printError(const QString& text)
@@ -91,37 +81,20 @@ QString oneLinePath(const QByteArray& path)
     return displayPath(path).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
 }
 
-void putPath(QJsonObject& object, const QString& member, const QByteArray& path)
+JsonWriter jsonOutput()
 {
-    object.insert(member, displayPath(path));
-    if (!isValidUtf8(path))
-        object.insert(member + QStringLiteral("Base64"), QString::fromLatin1(path.toBase64()));
+    return JsonWriter(writeOutput);
 }
 
-void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& paths)
+void writeFormatVersion(JsonWriter& json)
 {
-    QJsonArray strings;
-    QJsonArray exact;
-    bool needsExact = false;
-    for (const QByteArray& path : paths) {
-        strings.append(displayPath(path));
-        if (isValidUtf8(path)) {
-            exact.append(QJsonValue::Null);
-        } else {
-            exact.append(QString::fromLatin1(path.toBase64()));
-            needsExact = true;
-        }
-    }
-    object.insert(member, strings);
-    if (needsExact)
-        object.insert(member + QStringLiteral("Base64"), exact);
+    json.key("formatVersion");
+    json.integer(kJsonFormatVersion);
 }
 
-void printJson(const QJsonObject& object)
+void finishJson(JsonWriter& json)
 {
-    QJsonObject report = object;
-    report.insert(QStringLiteral("formatVersion"), kJsonFormatVersion);
-    writeOut(QJsonDocument(report).toJson(QJsonDocument::Indented));
+    json.finish();
     errno = 0;
     noteOutputFailure(std::fflush(stdout) != 0);
 }

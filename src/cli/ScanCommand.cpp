@@ -148,7 +148,7 @@ int runScanCommand(const CliArguments& arguments)
     model.setBuildsFolderTotals(options->folderDepth.has_value());
     const ScanRunOutcome report = runScan(model, *options);
     if (options->json)
-        cli::printJson(scanReportJson(model, report));
+        printScanReportJson(model, report);
     else
         printScanReport(model, report);
     if (report.interrupted)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QJsonObject>
-
 #include <optional>
 
 class ScanModel;
@@ -15,4 +13,4 @@ struct ScanRunOutcome {
 
 // The overview of a finished (or stopped) scan, for people and for scripts.
 void printScanReport(const ScanModel& model, const ScanRunOutcome& outcome);
-QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& outcome);
+void printScanReportJson(const ScanModel& model, const ScanRunOutcome& outcome);

@@ -12,9 +12,6 @@
 #include "platform/Trash.h"
 #include "scan/AllocatedSize.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 namespace {
 
 struct TrashOptions {
@@ -81,26 +78,32 @@ CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
 
 // One item of the JSON report: its path, what became of it and, once moved, where it went in
 // the Trash (the trash folder, its name in files/, and the info file that restores it).
-QJsonObject itemJson(const QByteArray& path, const FileItem& item, const ItemOutcome& outcome)
+void writeItem(JsonWriter& json, const QByteArray& path, const FileItem& item, const ItemOutcome& outcome)
 {
-    QJsonObject out;
-    cli::putPath(out, QStringLiteral("path"), path);
-    out.insert(QStringLiteral("moved"), outcome.moved());
-    out.insert(QStringLiteral("bytes"), double(item.bytes()));
-    if (!outcome.moved())
-        out.insert(QStringLiteral("reason"), leftInPlaceText(outcome, item.path()));
-    if (outcome.trashed) {
-        const TrashedItem& trashed = *outcome.trashed;
-        cli::putPath(out, QStringLiteral("trashFolder"), trashed.trashFolder);
-        cli::putPath(out, QStringLiteral("trashedName"), trashed.trashedName);
-        cli::putPath(out, QStringLiteral("trashedPath"),
-                     paths::append(trashed.trashFolder, "files/" + trashed.trashedName));
-        cli::putPath(out, QStringLiteral("infoFile"),
-                     paths::append(trashed.trashFolder, "info/" + trashed.trashedName + ".trashinfo"));
-        cli::putPath(out, QStringLiteral("originalPath"), trashed.originalPath);
-        out.insert(QStringLiteral("deletionDate"), QString::fromLatin1(trashed.deletionDate));
+    json.beginObject();
+    json.key("bytes");
+    json.number(double(item.bytes()));
+    const TrashedItem* trashed = outcome.trashed ? &*outcome.trashed : nullptr;
+    if (trashed) {
+        json.key("deletionDate");
+        json.text(QString::fromLatin1(trashed->deletionDate));
+        json.pathMember("infoFile", paths::append(trashed->trashFolder, "info/" + trashed->trashedName + ".trashinfo"));
     }
-    return out;
+    json.key("moved");
+    json.boolean(outcome.moved());
+    if (trashed)
+        json.pathMember("originalPath", trashed->originalPath);
+    json.pathMember("path", path);
+    if (!outcome.moved()) {
+        json.key("reason");
+        json.text(leftInPlaceText(outcome, item.path()));
+    }
+    if (trashed) {
+        json.pathMember("trashFolder", trashed->trashFolder);
+        json.pathMember("trashedName", trashed->trashedName);
+        json.pathMember("trashedPath", paths::append(trashed->trashFolder, "files/" + trashed->trashedName));
+    }
+    json.endObject();
 }
 
 int runTrashCommand(const CliArguments& arguments)
@@ -119,12 +122,21 @@ int runTrashCommand(const CliArguments& arguments)
     TrashService* trash = checkOnly ? &*checkOnly : services.trash.get();
     const QString movedText =
         options->dryRun ? QStringLiteral("Would move to Trash: ") : QStringLiteral("Moved to Trash: ");
-    QJsonArray reported;
+    // The JSON report is written as the items move: its members in the order of their names.
+    JsonWriter json = cli::jsonOutput();
+    if (options->json) {
+        json.beginObject();
+        json.key("dryRun");
+        json.boolean(options->dryRun);
+        cli::writeFormatVersion(json);
+        json.key("items");
+        json.beginArray();
+    }
     const CleanupResult result =
         runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
             const QByteArray& path = options->paths[index];
             if (options->json)
-                reported.append(itemJson(path, items[index], outcome));
+                writeItem(json, path, items[index], outcome);
             else if (outcome.moved())
                 cli::printLine(movedText + cli::oneLinePath(path));
             else
@@ -137,12 +149,15 @@ int runTrashCommand(const CliArguments& arguments)
     if (options->json) {
         if (!options->dryRun)
             reportCleanupIfShared(result, services);
-        QJsonObject report{{QStringLiteral("dryRun"), options->dryRun},
-                           {QStringLiteral("movedCount"), moved},
-                           {QStringLiteral("movedBytes"), double(movedBytes)},
-                           {QStringLiteral("leftInPlaceCount"), left},
-                           {QStringLiteral("items"), reported}};
-        cli::printJson(report);
+        json.endArray();
+        json.key("leftInPlaceCount");
+        json.integer(left);
+        json.key("movedBytes");
+        json.number(double(movedBytes));
+        json.key("movedCount");
+        json.integer(moved);
+        json.endObject();
+        cli::finishJson(json);
         return left == 0 ? kExitOk : kExitPartly;
     }
     if (options->dryRun) {
