@@ -277,14 +277,19 @@ void JsonWriter::escaped(QByteArrayView utf8)
 
 bool JsonWriter::pathText(QByteArrayView path)
 {
-    // Valid UTF-8 is written as it is; Qt's decoding would drop a leading byte order mark,
-    // and the string would then no longer be the exact name.
     if (path.isValidUtf8()) {
         utf8Text(path);
-        return true;
+        return isExactText(path);
     }
     utf8Text(QString::fromUtf8(path).toUtf8()); // each invalid byte becomes U+FFFD
     return false;
+}
+
+bool JsonWriter::isExactText(QByteArrayView path)
+{
+    // A string that begins with a byte order mark loses it in Qt's parser (QString::fromUtf8
+    // drops it), so such a name needs its bytes beside it too.
+    return path.isValidUtf8() && !path.startsWith("\xef\xbb\xbf");
 }
 
 void JsonWriter::base64Text(QByteArrayView bytes)
@@ -321,7 +326,7 @@ void JsonWriter::pathsMember(QByteArrayView name, qsizetype count, const PathAt&
     QByteArray bytes;
     for (qsizetype i = 0; i < count; ++i) {
         path(i, bytes);
-        if (bytes.isValidUtf8())
+        if (isExactText(bytes))
             null();
         else
             base64Text(bytes);

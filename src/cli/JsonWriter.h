@@ -52,10 +52,10 @@ public:
     void utcTime(qint64 msSinceEpoch);
 
     // Paths: the member's string shows the path (bytes that are not valid UTF-8 become
-    // replacement characters); when the bytes are not valid UTF-8, `<name>Base64` follows
-    // with their base64, so that every path can be recovered exactly.
+    // replacement characters); when the string is not exact (isExactText), `<name>Base64`
+    // follows with the base64 of the bytes, so that every path can be recovered exactly.
     void pathMember(QByteArrayView name, QByteArrayView path);
-    // A list of paths under `name`; when any is not valid UTF-8, `<name>Base64` follows with
+    // A list of paths under `name`; when any string is not exact, `<name>Base64` follows with
     // one entry per path: the base64 of its bytes, or null where the string is exact.
     // `path(i, out)` puts the i-th of `count` paths into `out` (called twice for each when that
     // list is needed); the strings are formatted on several threads, so it must be safe to call
@@ -63,8 +63,11 @@ public:
     using PathAt = std::function<void(qsizetype index, QByteArray& out)>;
     void pathsMember(QByteArrayView name, qsizetype count, const PathAt& path);
     void pathsMember(QByteArrayView name, const QByteArrayList& paths);
-    // One path as a string element or value; false when its bytes are not valid UTF-8.
+    // One path as a string element or value; false when the string is not exact.
     bool pathText(QByteArrayView path);
+    // Whether a JSON reader gets these bytes back from their string: they are valid UTF-8 and
+    // do not begin with a byte order mark.
+    static bool isExactText(QByteArrayView path);
     void base64Text(QByteArrayView bytes);
 
     // Elements formatted by a writer from elementsOf(): `count` of them, `text` their text.
