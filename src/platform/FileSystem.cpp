@@ -223,12 +223,12 @@ MountTable parseMountTable(QByteArrayView text)
     return table;
 }
 
-MountTable mountTable()
+std::optional<MountTable> readMountTable()
 {
     // /proc files report no size: read until the end.
     const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return {};
+        return std::nullopt;
     QByteArray text;
     char buffer[65536];
     ssize_t n;
@@ -236,8 +236,17 @@ MountTable mountTable()
         if (n > 0)
             text.append(buffer, n);
     }
+    const bool complete = n == 0;
     ::close(fd);
-    return parseMountTable(text);
+    MountTable table = parseMountTable(text);
+    if (!complete || table.isEmpty())
+        return std::nullopt;
+    return table;
+}
+
+MountTable mountTable()
+{
+    return readMountTable().value_or(MountTable());
 }
 
 QByteArray mountPointOf(QByteArrayView resolvedPath, const MountTable& table)

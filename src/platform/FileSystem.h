@@ -64,7 +64,10 @@ using MountTable = QList<Mount>;
 
 // The mount table in `text` (the format of /proc/self/mountinfo), in its order.
 MountTable parseMountTable(QByteArrayView text);
-// This process's mount table; empty when it cannot be read.
+// This process's mount table; absent when it cannot be read (no /proc in a sandbox or a
+// chroot) or holds no mount, which a real table never does.
+std::optional<MountTable> readMountTable();
+// The same, empty when it cannot be read: for questions where no answer is a safe one.
 MountTable mountTable();
 
 // The mount point that holds `resolvedPath` (absolute, no symbolic links): the longest mount

@@ -231,9 +231,9 @@ PutBackOutcome FreedesktopTrash::checkPutBack(const TrashedItem& item)
     return restore(item, true);
 }
 
-filesystem::MountTable FreedesktopTrash::currentMountTable() const
+std::optional<filesystem::MountTable> FreedesktopTrash::currentMountTable() const
 {
-    return m_mountTable ? m_mountTable() : filesystem::mountTable();
+    return m_mountTable ? m_mountTable() : filesystem::readMountTable();
 }
 
 PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
@@ -279,6 +279,10 @@ PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
             return stayed(TrashPutBackText::tr(
                 "Its original folder is now on another file system, and items are never copied; it "
                 "stays in the Trash."));
+        if (error == ENOTSUP)
+            return stayed(TrashPutBackText::tr(
+                "Its file system offers no way to put it back that could not replace an item of the same "
+                "name; it stays in the Trash."));
         return stayed(TrashPutBackText::tr("It could not be put back: %1").arg(systemErrorText(error)));
     }
     // What left the Trash must be what was checked: an entry swapped in meanwhile goes back.
@@ -299,7 +303,8 @@ QList<TrashedItem> FreedesktopTrash::trashedAt(const QByteArray& path) const
 {
     const QByteArray original = paths::absolute(path);
     QList<TrashToRead> trashes{{homeTrash(), m_dataHome}};
-    const QByteArray topdir = filesystem::mountPointOf(nearestExistingFolder(original), currentMountTable());
+    const QByteArray topdir = filesystem::mountPointOf(nearestExistingFolder(original),
+                                                       currentMountTable().value_or(filesystem::MountTable()));
     if (!topdir.isEmpty()) {
         const QByteArray uid = QByteArray::number(qulonglong(::geteuid()));
         struct stat shared;
