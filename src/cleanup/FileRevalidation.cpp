@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 
 #include <QCoreApplication>
 
@@ -119,6 +120,12 @@ Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeT
     const std::optional<QByteArray> resolved = paths::resolvedItem(path);
     if (!resolved)
         return {{}, translated(paths::lastComponent(path).isEmpty() ? kTopLevel : kDotName)};
+    // An item that is gone (moved from its row already, or deleted meanwhile) is no matter of
+    // place or permission: the move itself reports that it does not exist.
+    const bool gone = filesystem::isGone(*resolved);
+    // A place never moved whole is named as such before any rule of what it holds.
+    if (std::optional<QString> place = gone ? std::nullopt : placeFailure(*resolved, home, trash))
+        return {*resolved, place};
     // What moves is the object itself; where a link at the end leads is judged too. Its
     // folders hold no link any more, so only a link at the end leads elsewhere.
     QByteArrayList judgedPaths{*resolved};
@@ -130,13 +137,14 @@ Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeT
         if (std::optional<QString> restriction = restrictionFailure(judged, item, home))
             return {*resolved, restriction};
     }
-    if (std::optional<QString> place = placeFailure(*resolved, home, trash))
-        return {*resolved, place};
-    // An item that is gone (moved from its row already, or deleted meanwhile) is no matter of
-    // permission: the move itself reports that it no longer exists.
-    if (!filesystem::mayDelete(*resolved) && !filesystem::isGone(*resolved))
-        return {*resolved, translated(kMayNotDelete)};
-    return {*resolved, std::nullopt};
+    if (gone)
+        return {*resolved, std::nullopt};
+    switch (const filesystem::DeleteRefusal refusal = filesystem::deleteRefusal(*resolved)) {
+    case filesystem::DeleteRefusal::None:
+    case filesystem::DeleteRefusal::Missing: // gone meanwhile: the move says so
+        return {*resolved, std::nullopt};
+    default: return {*resolved, deleteRefusalText(refusal).value_or(translated(kMayNotDelete))};
+    }
 }
 
 std::optional<QString> revalidationFailure(const FileItem& item, const HomePaths& home)

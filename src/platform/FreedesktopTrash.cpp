@@ -322,9 +322,10 @@ public:
             return {Result::TryNext, systemErrorText(EXDEV)};
         if (S_ISDIR(m_stat.st_mode) && paths::isInside(realFolder(trash.root), m_item))
             return {Result::Failed, TrashText::tr("The Trash cannot be moved into itself.")};
-        if (!filesystem::mayDeleteAt(m_folderFd, m_name.constData()))
-            return {Result::Failed,
-                    TrashText::tr("The system does not allow this item to be removed from its folder.")};
+        if (const filesystem::DeleteRefusal refusal = filesystem::deleteRefusalAt(m_folderFd, m_name.constData());
+            refusal != filesystem::DeleteRefusal::None)
+            return {Result::Failed, deleteRefusalText(refusal).value_or(TrashText::tr(
+                                        "The system does not allow this item to be removed from its folder."))};
         if (m_dryRun)
             return {Result::Moved, {}};
 
@@ -526,6 +527,10 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
             return failed(TrashText::tr("A folder on its path is a symbolic link or changed since it was checked."));
         if (errno == ENOENT)
             return failed(TrashText::tr("The item does not exist."));
+        if (errno == EACCES)
+            return failed(*deleteRefusalText(filesystem::DeleteRefusal::FolderNotSearchable));
+        if (errno == ENAMETOOLONG)
+            return failed(*deleteRefusalText(filesystem::DeleteRefusal::PathTooLong));
         return failed(systemErrorText(errno));
     }
     struct stat st;

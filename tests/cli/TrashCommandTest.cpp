@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -127,7 +128,8 @@ private Q_SLOTS:
         QCOMPARE(lines[3],
                  "Left in place: " + missing + " — Could not move missing.txt to Trash: The item does not exist.");
         QVERIFY(lines[4].startsWith("Left in place: " + fx.home().file("Library") + " — " + libraryText));
-        QVERIFY(lines[5].startsWith("Left in place: " + fx.home().path() + " — " + libraryText));
+        QCOMPARE(lines[5], "Left in place: " + fx.home().path() +
+                               " — Your home folder is never moved whole. Choose the items inside it instead.");
         QCOMPARE(lines[6], "Moved 1 item(s) (10 bytes) to Trash, 5 left in place.");
     }
 
@@ -298,6 +300,59 @@ private Q_SLOTS:
         QVERIFY(existsNoFollow(holder + "/a.txt"));
         QVERIFY(!existsNoFollow(file));
         QCOMPARE(entriesOf(fx.trashFiles()), QByteArrayList{"notes.txt"});
+    }
+
+    // Each refusal names its cause. The permission cases run as an unprivileged user, since
+    // root may search and change any folder.
+    void refusalsNameTheCause_data()
+    {
+        QTest::addColumn<QByteArray>("path"); // %home and %open stand for the home and a 0755 folder
+        QTest::addColumn<bool>("asNobody");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("missing, at the top") << QByteArray("/lumivane-nothing-here") << false
+                                             << QByteArray("Could not move lumivane-nothing-here to Trash: "
+                                                           "The item does not exist.");
+        QTest::newRow("the home") << QByteArray("%home") << false
+                                  << QByteArray("Your home folder is never moved whole. Choose the items inside it "
+                                                "instead.");
+        QTest::newRow("a folder the user may not search")
+            << QByteArray("%open/locked/a.txt") << true
+            << QByteArray("Your account may not open a folder on its path, so it cannot be checked or moved.");
+        QTest::newRow("a folder the user may not change")
+            << QByteArray("%open/a.txt") << true
+            << QByteArray("This item cannot be removed by Lumivane. Show it in its folder or manage it in the "
+                          "owning app. Administrator rights do not make system files yours to remove.");
+    }
+
+    void refusalsNameTheCause()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(bool, asNobody);
+        QFETCH(QByteArray, reason);
+        CliFixture fx;
+        QTemporaryDir dir;
+        const QByteArray open = QFile::encodeName(dir.path());
+        QCOMPARE(::chmod(open.constData(), 0755), 0);
+        writeFile(open + "/a.txt", 10);
+        writeFile(open + "/locked/a.txt", 10);
+        QCOMPARE(::chmod((open + "/locked").constData(), 0700), 0);
+        path.replace("%home", fx.home().path()).replace("%open", open);
+        QStringList wrapper;
+        if (asNobody && ::geteuid() == 0) {
+            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+                QSKIP("running as root without setpriv: no user to whom the folder is closed");
+            wrapper = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                  QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+        } else if (asNobody) {
+            QSKIP("needs root to act as another user");
+        }
+        QProcess process;
+        QVERIFY(fx.runner().start(process, {"trash", "--dry-run", path}, wrapper));
+        QVERIFY(process.waitForFinished(30000));
+        const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(lines.front(), "Left in place: " + path + " — " + reason);
+        QVERIFY(existsNoFollow(open + "/a.txt"));
     }
 
     void usageErrors()
