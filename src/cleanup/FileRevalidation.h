@@ -2,6 +2,7 @@
 
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
+#include "model/PlaceRules.h"
 #include "model/Revalidation.h"
 
 #include <QString>
@@ -14,14 +15,6 @@
 // mount point or anything inside a Trash; then whether the current user may delete it.
 // Any thread.
 Revalidation revalidate(const FileItem& item, const HomePaths& home);
-
-// The home's Trash folder as the environment names it, and with its links resolved: what
-// revalidate() asks of the machine beyond the item itself. A batch of moves looks it up once.
-struct HomeTrash {
-    QByteArray path;
-    QByteArray resolved;
-    static HomeTrash of(const HomePaths& home);
-};
 
 // revalidate() with the home Trash looked up before. Any thread.
 Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeTrash& trash);
