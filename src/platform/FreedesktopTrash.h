@@ -23,7 +23,7 @@
 // `.trashinfo` name by a rename that fails on a taken name (linkat() where the file system
 // has no atomic no-replace rename). An interruption therefore
 // leaves at worst that temporary file, or a complete info file whose item is still at its
-// place; never an empty or partial info file, never an item in two places or none.
+// place; never an empty or partial info file, and never an item lost.
 //
 // The path given is the one the caller checked, and it must name the item as the kernel
 // resolves it: no symbolic link in its folders (the item itself may be a link; the link is
