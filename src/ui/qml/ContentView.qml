@@ -165,6 +165,8 @@ ApplicationWindow {
         onClosed: Shell.dismissError()
     }
 
+    // Keyboard-modal like the dialogs: it takes the focus when it opens (on "Done"), Tab
+    // cycles inside it and Escape closes it, so no key reaches the window under it.
     Popup {
         id: receiptSheet
         objectName: "receiptSheet"
@@ -172,9 +174,12 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        focus: true
         padding: 0
         closePolicy: receipt.valid ? Popup.CloseOnEscape : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onOpened: receiptView.focusDone()
         contentItem: CleanupReceiptView {
+            id: receiptView
             visible: receiptSheet.receipt.valid
             receipt: receiptSheet.receipt
             onDone: receiptSheet.close()
