@@ -126,6 +126,33 @@ private Q_SLOTS:
         QVERIFY(contrastRatio(onFill, paletteColor(QStringLiteral("destructiveFill"), scheme)) >= 4.5);
     }
 
+    // The Controls' own parts draw text with the window's palette roles: each pair they draw
+    // reads (4.5:1), and the focus ring stands out of every background (3:1, as WCAG asks of
+    // what is not text).
+    void controlsTextReadsInBothSchemes_data() { huesReadAsTextOnEveryBackground_data(); }
+    void controlsTextReadsInBothSchemes()
+    {
+        QFETCH(ColorScheme, scheme);
+        const auto role = [&](const QString& name) { return paletteColor(controlsPaletteColorName(name), scheme); };
+        QStringList low;
+        for (const ControlsTextPair& pair : controlsTextPairs()) {
+            const double ratio = contrastRatio(role(pair.text), role(pair.background));
+            if (ratio < 4.5)
+                low << QStringLiteral("%1 on %2 (%3): %4:1")
+                           .arg(pair.text, pair.background, pair.where)
+                           .arg(ratio, 0, 'f', 2);
+        }
+        for (const QString& background : paletteBackgroundNames() + QStringList{QStringLiteral("windowBackground")}) {
+            const double ratio =
+                contrastRatio(paletteColor(QStringLiteral("focus"), scheme), paletteColor(background, scheme));
+            if (ratio < 3)
+                low << QStringLiteral("focus ring on %1: %2:1").arg(background).arg(ratio, 0, 'f', 2);
+        }
+        QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral("; "))));
+        for (const QString& name : controlsPaletteRoles())
+            QVERIFY2(paletteColorNames().contains(controlsPaletteColorName(name)), qPrintable(name));
+    }
+
     // What each screen really draws: the colour of every shown text against the pixels behind it.
     // At the minimum window size every text still fits, from 0.8 to 1.5 times the desktop's
     // font size: the light scheme is looked at with the largest font, the dark with the smallest.
