@@ -40,8 +40,8 @@ const QHash<QString, Pair>& table()
         {QStringLiteral("hover"), {QColor(0xF1, 0xF0, 0xF5), QColor(0x33, 0x33, 0x37)}},
         {QStringLiteral("pressed"), {QColor(0xE0, 0xDF, 0xE6), QColor(0x3D, 0x3D, 0x42)}},
         {QStringLiteral("focus"), {QColor(0x81, 0x29, 0xCA), QColor(0xC4, 0x96, 0xE9)}},
-        // Selected text and the like: a tint of the accent that text reads on.
-        {QStringLiteral("selection"), {QColor(0xDC, 0xC8, 0xF2), QColor(0x5A, 0x3A, 0x80)}},
+        // Text on the focus colour (selected text): the focus colour also reads as text itself.
+        {QStringLiteral("onFocus"), {QColor(0xFF, 0xFF, 0xFF), QColor(0x1D, 0x1D, 0x1F)}},
     };
     return colors;
 }
@@ -63,9 +63,10 @@ QStringList paletteColorNames()
 namespace {
 const QList<std::pair<QString, QString>>& controlsRoles()
 {
-    // The Basic style draws the entry under the pointer of a menu in `light` with `windowText`,
-    // and of the sort menu's list in `light` with `highlightedText`: both must read there, so
-    // the highlighted text is the text colour and `highlight` is a light tint, not a fill.
+    // The Basic style draws a focused flat button's label in `highlight` and selected text in
+    // `highlightedText` on `highlight`; the entry under the pointer of a menu is `windowText`
+    // on `light` (the sort menu's entries are drawn alike, see SortMenu.qml: the style's own
+    // delegate would draw `highlightedText` there, white on near-white).
     static const QList<std::pair<QString, QString>> roles = {
         {QStringLiteral("window"), QStringLiteral("windowBackground")},
         {QStringLiteral("windowText"), QStringLiteral("text")},
@@ -74,8 +75,8 @@ const QList<std::pair<QString, QString>>& controlsRoles()
         {QStringLiteral("text"), QStringLiteral("text")},
         {QStringLiteral("button"), QStringLiteral("controlBackground")},
         {QStringLiteral("buttonText"), QStringLiteral("text")},
-        {QStringLiteral("highlight"), QStringLiteral("selection")},
-        {QStringLiteral("highlightedText"), QStringLiteral("text")},
+        {QStringLiteral("highlight"), QStringLiteral("focus")},
+        {QStringLiteral("highlightedText"), QStringLiteral("onFocus")},
         {QStringLiteral("placeholderText"), QStringLiteral("secondary")},
         {QStringLiteral("toolTipBase"), QStringLiteral("controlBackground")},
         {QStringLiteral("toolTipText"), QStringLiteral("text")},
@@ -110,14 +111,14 @@ QList<ControlsTextPair> controlsTextPairs()
 {
     return {
         {QStringLiteral("windowText"), QStringLiteral("window"), QStringLiteral("menu entries")},
-        {QStringLiteral("windowText"), QStringLiteral("light"), QStringLiteral("the menu entry under the pointer")},
-        {QStringLiteral("windowText"), QStringLiteral("midlight"), QStringLiteral("a pressed menu entry")},
+        {QStringLiteral("windowText"), QStringLiteral("light"),
+         QStringLiteral("the entry under the pointer of a menu and of the sort menu")},
+        {QStringLiteral("windowText"), QStringLiteral("midlight"), QStringLiteral("a pressed menu or sort menu entry")},
         {QStringLiteral("buttonText"), QStringLiteral("button"), QStringLiteral("the menu bar")},
         {QStringLiteral("buttonText"), QStringLiteral("mid"), QStringLiteral("the open menu of the menu bar")},
         {QStringLiteral("text"), QStringLiteral("window"), QStringLiteral("the sort menu's entries")},
-        {QStringLiteral("highlightedText"), QStringLiteral("light"),
-         QStringLiteral("the sort menu's entry under the pointer")},
-        {QStringLiteral("highlightedText"), QStringLiteral("midlight"), QStringLiteral("a pressed sort menu entry")},
+        {QStringLiteral("highlight"), QStringLiteral("window"), QStringLiteral("a focused flat button's label")},
+        {QStringLiteral("highlight"), QStringLiteral("base"), QStringLiteral("a focused flat button's label")},
         {QStringLiteral("text"), QStringLiteral("base"), QStringLiteral("text fields")},
         {QStringLiteral("highlightedText"), QStringLiteral("highlight"), QStringLiteral("selected text")},
         {QStringLiteral("placeholderText"), QStringLiteral("base"), QStringLiteral("a text field's placeholder")},

@@ -2,6 +2,7 @@
 #include "Appearance.h"
 #include "DemoTree.h"
 #include "LumivaneApp.h"
+#include "QuickFind.h"
 #include "ScreenInspection.h"
 #include "ScreenTour.h"
 #include "platform/FreedesktopTrash.h"
@@ -196,6 +197,39 @@ private Q_SLOTS:
         for (const QString& problem : problems)
             qWarning().noquote() << problem;
         QVERIFY2(problems.isEmpty(), "see the warnings above");
+    }
+
+    // The sort menu open with an entry under the keyboard's highlight: every entry reads, in
+    // both schemes.
+    void openSortMenuReadsInBothSchemes()
+    {
+        TestHome home;
+        const std::unique_ptr<LumivaneApp> app = startOnDemoHome(home);
+        QVERIFY(app);
+        QVERIFY(scanAndWait(app->scan(), home.path()));
+        QQuickWindow* window = app->window();
+        window->setProperty("section", QStringLiteral("All Files"));
+        QQuickItem* menu = nullptr;
+        QVERIFY(waitUntil([&] {
+            menu = qobject_cast<QQuickItem*>(findQuickObject(window, QStringLiteral("sortMenu")));
+            return menu && menu->isVisible();
+        }));
+        Appearance* appearance = Appearance::instance();
+        const auto restore = qScopeGuard([&] { appearance->setSchemeOverride(std::nullopt); });
+        for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+            appearance->setSchemeOverride(scheme);
+            QObject* popup = menu->property("popup").value<QObject*>();
+            QVERIFY(popup);
+            QMetaObject::invokeMethod(popup, "open");
+            QVERIFY(waitUntil([&] { return popup->property("opened").toBool(); }));
+            QMetaObject::invokeMethod(menu, "incrementCurrentIndex"); // highlights the next entry
+            settleEvents(120);
+            QVERIFY(menu->property("highlightedIndex").toInt() >= 0);
+            const QStringList low = inspection::lowContrastTexts(window);
+            QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral("; "))));
+            QMetaObject::invokeMethod(popup, "close");
+            QVERIFY(waitUntil([&] { return !popup->property("visible").toBool(); }));
+        }
     }
 
     // Under a pseudo-translation, at the minimum window size: every word of the window is
