@@ -54,6 +54,8 @@ private Q_SLOTS:
     void fileListKeysActOnTheCurrentRow();
     void batchDialogAnswersTabSpaceEnterAndEscape();
     void receiptSheetHoldsTheKeyboard();
+    void listRowsTakeTheFocusWithTheirNames();
+    void aNewScreenTakesTheFocus();
     void dialogsOrderTheirButtonsAsThePlatformDoes();
     void shortcutsChooseSearchAndScanAgain();
     void settingsCloseWithCtrlWAndEscape();
@@ -150,6 +152,7 @@ void KeyboardTest::tabReachesTheListWithARingAtEveryStop()
 {
     scanWithCtrlO();
     showAllFiles();
+    m_ui->item(QStringLiteral("sidebarRow:Overview"))->forceActiveFocus(Qt::TabFocusReason);
 
     QStringList stops;
     for (int i = 0; i < 30 && focusedStop() != list(); ++i) {
@@ -464,6 +467,63 @@ void KeyboardTest::dialogsOrderTheirButtonsAsThePlatformDoes()
     QVERIFY(m_ui->click(QStringLiteral("putBackButton")));
     QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("putBackConfirm")); }));
     QCOMPARE(orderOf(QStringLiteral("putBackConfirm")), expected);
+}
+
+// What a screen reader is told: the focus is on the current row itself, which says what it
+// is, and it moves with the arrow keys.
+void KeyboardTest::listRowsTakeTheFocusWithTheirNames()
+{
+    scanWithCtrlO();
+    showAllFiles();
+    list()->forceActiveFocus(Qt::TabFocusReason);
+    const auto focusedElement = [&]() -> QString {
+        QAccessibleInterface* element = focused() ? QAccessible::queryAccessibleInterface(focused()) : nullptr;
+        if (!element || element->role() != QAccessible::ListItem || !element->state().focused)
+            return QStringLiteral("not a focused row: ") + nameOf(focused());
+        return element->text(QAccessible::Name);
+    };
+    QVERIFY(waitUntil([&] { return focusedElement() == QStringLiteral("alpha.zip, 3 MB, in Downloads"); }));
+    press(Qt::Key_Down);
+    QVERIFY(waitUntil([&] { return focusedElement() == QStringLiteral("beta.zip, 2 MB, in Downloads"); }));
+    QVERIFY(showsFocusRing(list()));
+    press(Qt::Key_Up);
+    QVERIFY(waitUntil([&] { return focusedElement() == QStringLiteral("alpha.zip, 3 MB, in Downloads"); }));
+
+    // The rows of the Folders screen too.
+    m_app->window()->setProperty("section", QStringLiteral("Folders"));
+    QQuickItem* folders = nullptr;
+    QVERIFY(waitUntil([&] {
+        folders = m_ui->item(QStringLiteral("folderRows"));
+        return folders && folders->isVisible() && folders->property("count").toInt() > 0;
+    }));
+    folders->forceActiveFocus(Qt::TabFocusReason);
+    QVERIFY2(waitUntil([&] { return focusedElement().startsWith(QStringLiteral("Downloads, 6 MB, ")); }),
+             qPrintable(focusedElement()));
+}
+
+// Choosing another screen, by key or by pointer, puts the focus on its first control, not on
+// a control of the screen that is gone, and Tab goes on from there.
+void KeyboardTest::aNewScreenTakesTheFocus()
+{
+    scanWithCtrlO();
+    QQuickItem* sidebarRow = m_ui->item(QStringLiteral("sidebarRow:All Files"));
+    sidebarRow->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QQuickItem* screen = nullptr;
+    QVERIFY(waitUntil([&] {
+        screen = m_ui->item(QStringLiteral("allFilesView"));
+        return screen && focused() && screen->isAncestorOf(focused());
+    }));
+    QVERIFY(showsFocusRing(focusedStop()));
+    press(Qt::Key_Tab);
+    QVERIFY2(screen->isAncestorOf(focused()), qPrintable(nameOf(focusedStop())));
+
+    QVERIFY(m_ui->click(QStringLiteral("sidebarRow:Old Files")));
+    QVERIFY(waitUntil([&] {
+        screen = m_ui->item(QStringLiteral("sectionScreen"));
+        return m_ui->shows(QStringLiteral("oldFilesView")) && focused() &&
+               m_ui->item(QStringLiteral("oldFilesView"))->isAncestorOf(focused());
+    }));
 }
 
 void KeyboardTest::shortcutsChooseSearchAndScanAgain()

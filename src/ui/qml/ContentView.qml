@@ -133,6 +133,9 @@ ApplicationWindow {
                     Layout.fillHeight: true
                     active: Shell.scan.hasScannedFolder
                     source: Shell.sectionScreen(window.section)
+                    // A new screen takes the focus at its first control: the one that had it
+                    // may be gone with the old screen, and Tab would start over at the sidebar.
+                    onLoaded: window.focusFollower.focusFirstControlOf(item)
                 }
                 SelectionBar {
                     Layout.fillWidth: true
