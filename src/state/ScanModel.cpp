@@ -3,7 +3,9 @@
 #include "model/ByteCountFormat.h"
 #include "model/ByteSum.h"
 #include "model/ResultLists.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 #include "scan/FileBatches.h"
 
 #include <QFile>
@@ -155,6 +157,12 @@ void ScanModel::scan(const QByteArray& folder)
 {
     if (m_cleanupBusy)
         return;
+    // What cannot be listed is not scanned: the reason, as the command line gives it, instead
+    // of a complete scan of nothing.
+    if (const int error = filesystem::folderOpenError(folder)) {
+        setError(tr("Cannot open folder “%1”: %2.").arg(QFile::decodeName(folder), systemErrorText(error)));
+        return;
+    }
     cancelWork();
     const QUuid token = m_generation;
     resetForScan(folder);

@@ -137,6 +137,8 @@ public:
     void chooseFolder();
 
     // ---- Folder scan (ScanModel.cpp) ---------------------------------------------------
+    // A folder that cannot be listed (missing, a file, not readable) is not scanned: `error`
+    // says why and nothing else changes.
     void scan(const QByteArray& folder);
 
     // ---- Result collections (ScanModelCollections.cpp) ---------------------------------

@@ -1,6 +1,7 @@
 #include "FileEntry.h"
 
 #include "model/ByteCountFormat.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 
@@ -39,6 +40,16 @@ QString FileEntry::folder() const
 QString FileEntry::sizeText() const
 {
     return isValid() ? formatByteCount(m_item.bytes()) : QString();
+}
+
+QString FileEntry::spokenName() const
+{
+    if (!isValid())
+        return {};
+    const QByteArray folder = m_item.folderPath();
+    const QString folderName =
+        folder.isEmpty() ? QStringLiteral("/") : QFile::decodeName(paths::lastComponent(folder).toByteArray());
+    return tr("%1, %2, in %3").arg(name(), sizeText(), folderName);
 }
 
 QString FileEntry::restriction() const
