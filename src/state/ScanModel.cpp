@@ -155,6 +155,9 @@ void ScanModel::scan(const QByteArray& folder)
 {
     if (m_cleanupBusy)
         return;
+    // One batch: the stop text of cancelWork() is replaced before anyone hears of it, so a
+    // new scan never shows "Stopped" first.
+    PublishBatch starting(*this);
     cancelWork();
     const QUuid token = m_generation;
     resetForScan(folder);

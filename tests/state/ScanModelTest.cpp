@@ -118,14 +118,15 @@ private Q_SLOTS:
         connect(&model, &ScanModel::statusChanged, this, [&] { statuses << model.status(); });
         connect(&model, &ScanModel::filesChanged, this, [&] { sizes << model.files().size(); });
         QVERIFY(scanAndWait(model, folder));
-        QCOMPARE(statuses.value(0), QStringLiteral("Stopped. You can start a smaller folder scan."));
-        QCOMPARE(statuses.value(1), QStringLiteral("Scanning file metadata in the background…"));
-        QCOMPARE(statuses.value(2),
-                 QStringLiteral("Scanning… 5,000 files found. Results are ready to review as they appear."));
-        QCOMPARE(statuses.value(3),
-                 QStringLiteral("Scanning… 5,001 files found. Results are ready to review as they appear."));
-        QCOMPARE(statuses.value(4), QStringLiteral("Organizing results by size in the background…"));
-        QCOMPARE(statuses.value(5), kComplete);
+        // The stop that every scan begins with is never heard: a terminal would flash it.
+        QCOMPARE(statuses,
+                 (QStringList{
+                     QStringLiteral("Scanning file metadata in the background…"),
+                     QStringLiteral("Scanning… 5,000 files found. Results are ready to review as they appear."),
+                     QStringLiteral("Scanning… 5,001 files found. Results are ready to review as they appear."),
+                     QStringLiteral("Organizing results by size in the background…"),
+                     kComplete,
+                 }));
         // reset, two batches, then the sorted list
         QCOMPARE(sizes, (QList<qsizetype>{0, 5000, 5001, 5001}));
         for (qsizetype i = 1; i < model.files().size(); ++i)
