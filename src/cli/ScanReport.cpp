@@ -113,6 +113,20 @@ FolderTreePtr reportedFolders(const ScanModel& model, const ScanRunOutcome& repo
     return tree ? tree : std::make_shared<const FolderTree>();
 }
 
+// "3 folders could not be read:" and their paths, those beyond the kept ones counted.
+void printUnreadableFolders(const UnreadableFolders& unreadable)
+{
+    if (unreadable.count == 0)
+        return;
+    cli::printLine(unreadable.count == 1
+                       ? QStringLiteral("1 folder could not be read:")
+                       : QStringLiteral("%1 folders could not be read:").arg(QLocale().toString(unreadable.count)));
+    for (const QByteArray& path : unreadable.paths)
+        cli::printLine(QStringLiteral("  ") + cli::oneLinePath(path));
+    if (const qint64 more = unreadable.count - unreadable.paths.size(); more > 0)
+        cli::printLine(QStringLiteral("  \u2026 and %1 more").arg(QLocale().toString(more)));
+}
+
 } // namespace
 
 void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
@@ -124,6 +138,7 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
                        .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes())));
     if (!report.complete)
         cli::printLine(QStringLiteral("The scan was stopped; these are the results found so far."));
+    printUnreadableFolders(model.unreadableFolders());
     cli::printLine(QString());
     cli::printLine(QStringLiteral("Categories:"));
     for (const CategoryTotal& category : model.categories())
@@ -162,6 +177,8 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
     root.insert(QStringLiteral("fileCount"), model.files().size());
     root.insert(QStringLiteral("totalBytes"), model.totalBytes());
     root.insert(QStringLiteral("complete"), report.complete);
+    root.insert(QStringLiteral("unreadableFolders"), model.unreadableFolders().count);
+    cli::putPaths(root, QStringLiteral("unreadableFolderPaths"), model.unreadableFolders().paths);
     QJsonArray categories;
     for (const CategoryTotal& category : model.categories())
         categories.append(QJsonObject{{QStringLiteral("name"), category.name},

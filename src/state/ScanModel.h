@@ -10,6 +10,7 @@
 #include "platform/BackgroundTask.h"
 #include "platform/PlatformServices.h"
 #include "platform/ThreadInbox.h"
+#include "scan/BatchingSink.h"
 #include "state/CleanupRun.h"
 
 #include <QHash>
@@ -71,6 +72,8 @@ public:
     const FileList& planQuickWins() const { return m_planQuickWins; }
     bool scanning() const { return m_scanning; }
     const std::optional<QByteArray>& scannedURL() const { return m_scannedURL; }
+    // The folders the latest scan could not read, known once its walk has ended (none before).
+    const UnreadableFolders& unreadableFolders() const { return m_unreadableFolders; }
     const std::optional<QString>& error() const { return m_error; }
     const QList<FileList>& duplicateGroups() const { return m_duplicateGroups; }
     bool duplicateScanning() const { return m_duplicateScanning; }
@@ -262,7 +265,8 @@ private:
     // Scan internals (ScanModel.cpp).
     void resetForScan(const QByteArray& folder);
     void consumeBatch(FileList batch, const RuleContext& context);
-    void organize(const QUuid& token, const RuleContext& context);
+    void organize(const QUuid& token, const RuleContext& context, UnreadableFolders unreadable);
+    QString completionText() const; // the status of a finished scan
     bool isCurrent(const TaskHandle& task, const QUuid& token) const;
 
     // Folder totals (ScanModelFolders.cpp).
@@ -298,6 +302,7 @@ private:
     FileList m_planQuickWins;
     bool m_scanning = false;
     std::optional<QByteArray> m_scannedURL;
+    UnreadableFolders m_unreadableFolders;
     std::optional<QString> m_error;
     QList<FileList> m_duplicateGroups;
     bool m_duplicateScanning = false;
