@@ -14,6 +14,8 @@
 
 namespace {
 
+const QString kFreesNoSpace = QStringLiteral("Frees no space: this file has another name");
+
 QByteArrayList pathsOf(const FileList& items)
 {
     QByteArrayList out;
@@ -65,20 +67,26 @@ void printDuplicateGroups(const ScanModel& model)
         cli::printLine(QStringLiteral("Exact duplicates: the verification was stopped."));
         return;
     }
+    const VerifiedIdentities& identities = model.duplicateIdentities();
     qint64 reclaimable = 0;
     for (const FileList& group : groups)
-        reclaimable = addBytes(reclaimable, reclaimableBytes(group));
+        reclaimable = addBytes(reclaimable, reclaimableBytes(group, identities));
     cli::printLine(QStringLiteral("Exact duplicates: %1 groups, %2 reclaimable")
                        .arg(QLocale().toString(groups.size()), formatByteCount(reclaimable)));
     for (const FileList& group : groups) {
         cli::printLine(QStringLiteral("  %1 reclaimable: %2 files of %3 each")
-                           .arg(formatByteCount(reclaimableBytes(group)), QLocale().toString(group.size()),
+                           .arg(formatByteCount(reclaimableBytes(group, identities)), QLocale().toString(group.size()),
                                 formatByteCount(group.front().bytes())));
         const FileList ordered = keeperOrder(group);
-        for (qsizetype i = 0; i < ordered.size(); ++i)
-            cli::printLine(QStringLiteral("    %1 %2")
-                               .arg(i == 0 ? QStringLiteral("keeper") : QStringLiteral("copy  "),
-                                    cli::displayPath(ordered[i].path())));
+        for (qsizetype i = 0; i < ordered.size(); ++i) {
+            const QString path = cli::displayPath(ordered[i].path());
+            if (i == 0)
+                cli::printLine(QStringLiteral("    keeper ") + path);
+            else if (freesNoSpace(ordered[i], identities))
+                cli::printLine(QStringLiteral("    copy   %1 (%2)").arg(path, kFreesNoSpace));
+            else
+                cli::printLine(QStringLiteral("    copy   ") + path);
+        }
     }
 }
 
@@ -95,8 +103,13 @@ QJsonArray duplicateGroupsJson(const ScanModel& model)
 {
     QJsonArray groups;
     for (const FileList& group : model.duplicateGroups()) {
-        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group)}};
-        cli::putPaths(object, QStringLiteral("members"), pathsOf(keeperOrder(group)));
+        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group, model.duplicateIdentities())}};
+        const FileList ordered = keeperOrder(group);
+        cli::putPaths(object, QStringLiteral("members"), pathsOf(ordered));
+        QJsonArray freesNothing;
+        for (const FileItem& member : ordered)
+            freesNothing.append(freesNoSpace(member, model.duplicateIdentities()) && member != ordered.front());
+        object.insert(QStringLiteral("freesNoSpace"), freesNothing);
         groups.append(object);
     }
     return groups;

@@ -197,6 +197,12 @@ public:
         return std::move(m_result);
     }
 
+    VerifiedIdentities verifiedIdentities() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_identities;
+    }
+
     qint64 bytesRead() const { return m_bytesRead.load(std::memory_order_relaxed); }
     std::chrono::nanoseconds busyTime() const { return std::chrono::nanoseconds(m_busyNs.load()); }
 
@@ -205,6 +211,7 @@ private:
     {
         m_stop = stop;
         QList<FileList> result;
+        VerifiedIdentities identities;
         while (!stop.stop_requested()) {
             if (!takeIncoming(stop))
                 break;
@@ -216,12 +223,13 @@ private:
             m_dirty.clear();
             if (m_completeTaken) {
                 reportProgress();
-                result = groups();
+                result = groups(identities);
                 break;
             }
         }
         std::lock_guard lock(m_mutex);
         m_result = stop.stop_requested() ? QList<FileList>() : std::move(result);
+        m_identities = stop.stop_requested() ? VerifiedIdentities() : std::move(identities);
         m_done = true;
         m_changed.notify_all();
     }
@@ -529,10 +537,11 @@ private:
         m_progress(m_state);
     }
 
-    // Groups of live members read to their end with equal digests, one name per file: size
-    // groups in the order of their first member, groups in the order of their first member,
-    // members in list order; then the largest reclaimable bytes first.
-    QList<FileList> groups() const
+    // Groups of live members read to their end with equal digests, one name per file, each
+    // still the file that was read (`identities` receives them): size groups in the order of
+    // their first member, groups in the order of their first member, members in list order;
+    // then the largest reclaimable bytes first.
+    QList<FileList> groups(VerifiedIdentities& identities) const
     {
         std::vector<const SizeGroup*> sizeOrder;
         for (const auto& [size, group] : m_bySize) {
@@ -556,8 +565,15 @@ private:
             const QHash<QByteArray, const Candidate*> ended = group->endedByFile();
             std::vector<std::pair<const Candidate*, const Candidate*>> members; // name, read
             group->forEachOpen([&](const Candidate& member) {
-                if (const Candidate* read = ended.value(member.fileKey()); read && member.firstChunkDone())
-                    members.emplace_back(&member, read);
+                const Candidate* read = ended.value(member.fileKey());
+                if (!read || !member.firstChunkDone())
+                    return;
+                // Changed, replaced or gone since it was read: its digest says nothing of it now.
+                const std::optional<ReadableFile::Identity> now = ReadableFile::identityAt(member.item.path());
+                if (!now || now != member.read->identity)
+                    return;
+                identities.insert(member.item, *now);
+                members.emplace_back(&member, read);
             });
             std::sort(members.begin(), members.end(),
                       [](const auto& a, const auto& b) { return a.first->position < b.first->position; });
@@ -581,9 +597,20 @@ private:
                     result.append(std::move(names));
             }
         }
-        std::stable_sort(result.begin(), result.end(), [](const FileList& a, const FileList& b) {
-            return reclaimableBytes(a) > reclaimableBytes(b);
-        });
+        // Only the groups' members keep their identities.
+        VerifiedIdentities kept;
+        std::vector<std::pair<qint64, FileList>> byReclaimable;
+        for (FileList& group : result) {
+            for (const FileItem& member : group)
+                kept.insert(member, identities.value(member));
+            byReclaimable.emplace_back(reclaimableBytes(group, kept), std::move(group));
+        }
+        identities = std::move(kept);
+        std::stable_sort(byReclaimable.begin(), byReclaimable.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        result.clear();
+        for (auto& [reclaimable, group] : byReclaimable)
+            result.append(std::move(group));
         return result;
     }
 
@@ -631,7 +658,7 @@ private:
     bool m_completeTaken = false;
 
     // Shared with the caller's thread.
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable_any m_changed;
     FileList m_incoming;
     FileList m_complete;
@@ -639,6 +666,7 @@ private:
     bool m_finishing = false;
     bool m_done = false;
     QList<FileList> m_result;
+    VerifiedIdentities m_identities;
     std::atomic<qint64> m_bytesRead{0};
     std::atomic<qint64> m_busyNs{0};
 
@@ -664,6 +692,11 @@ QList<FileList> DuplicateSearch::finish(const FileList& items, std::stop_token s
                                         const DuplicateProgressCallback& progress)
 {
     return m_worker->finish(items, std::move(stop), progress);
+}
+
+VerifiedIdentities DuplicateSearch::verifiedIdentities() const
+{
+    return m_worker->verifiedIdentities();
 }
 
 qint64 DuplicateSearch::bytesRead() const

@@ -42,6 +42,10 @@ public:
     QList<FileList> finish(const FileList& items, std::stop_token stop = {},
                            const DuplicateProgressCallback& progress = {});
 
+    // Each member of the groups finish() returned, with its file as verified. Meaningful once
+    // finish() has returned groups.
+    VerifiedIdentities verifiedIdentities() const;
+
     // Bytes read so far. Any thread.
     qint64 bytesRead() const;
     // Time during which the search was reading and hashing (on one or two threads), idle

@@ -140,6 +140,7 @@ void ScanModel::resetForScan(const QByteArray& folder)
     publish(m_planQuickWins, FileList(), &ScanModel::planQuickWinsChanged);
     m_categoryBytes.clear();
     m_duplicateCopyIDs.clear();
+    m_duplicateIdentities.clear();
     m_selection.clear();
     changed(&ScanModel::selectedIDsChanged);
     publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);

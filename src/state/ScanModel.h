@@ -2,8 +2,10 @@
 
 #include "cleanup/CleanupReceipt.h"
 #include "cleanup/CleanupRunner.h"
+#include "cleanup/KeeperCheck.h"
 #include "cleanup/Selection.h"
 #include "developer/DeveloperCleanupTarget.h"
+#include "duplicates/VerifiedIdentities.h"
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
 #include "model/ScanCollections.h"
@@ -120,6 +122,8 @@ public:
     // The files of each category, in the order of `files` (derived on every read: O(files)).
     CategoryIndex categoryIndex() const { return categoryIndexOf(m_files); }
     const QSet<QUuid>& duplicateCopyIDs() const { return m_duplicateCopyIDs; }
+    // Each member of the duplicate groups with its file as verified.
+    const VerifiedIdentities& duplicateIdentities() const { return m_duplicateIdentities; }
     const QHash<QUuid, FileItem>& selectedItemIndex() const { return m_selection.items(); }
     TaskHandle scanTask() const { return m_scanTask; }
     TaskHandle duplicateTask() const { return m_duplicateTask; }
@@ -283,6 +287,8 @@ private:
     void finishCleanupProgress();
     void removeFromSelection(const QSet<QUuid>& ids, const QByteArrayList& pathPrefixes);
     void discardDuplicateResults();
+    // Each verified copy's keeper as verified: what a move of a copy checks first.
+    VerifiedKeepers verifiedKeepers() const;
     // Duplicate verification (ScanModelDuplicates.cpp).
     void publishDuplicateProgress(const DuplicateProgress& progress);
     void showReceipt(const CleanupResult& result);
@@ -340,6 +346,7 @@ private:
     int m_folderWatchers = 0;
     CategoryBytes m_categoryBytes;
     QSet<QUuid> m_duplicateCopyIDs;
+    VerifiedIdentities m_duplicateIdentities;
     Selection m_selection;
 
     friend class ScanModelTestAccess;

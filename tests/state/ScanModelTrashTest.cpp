@@ -56,6 +56,11 @@ public:
         ScanModelTestAccess::duplicateGroups(m) = {m.files()};
         ScanModelTestAccess::duplicateCopyIDs(m) = {m.files().front().id()};
         ScanModelTestAccess::duplicatesAnalyzed(m) = true;
+        // The files as they are: every keeper is as verified.
+        for (const FileItem& item : m.files()) {
+            if (const std::optional<ReadableFile::Identity> identity = ReadableFile::identityAt(item.path()))
+                ScanModelTestAccess::duplicateIdentities(m).insert(item, *identity);
+        }
     }
 
 protected:
