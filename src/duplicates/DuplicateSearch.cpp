@@ -2,7 +2,6 @@
 
 #include "duplicates/ChunkHasher.h"
 #include "duplicates/KeeperOrder.h"
-#include "duplicates/LockstepHasher.h"
 #include "duplicates/TailSample.h"
 
 #include <QHash>
@@ -143,10 +142,6 @@ struct SizeGroup {
     }
 };
 
-// Each file's share of a lane's buffers when a lane hashes several files at once: sixteen
-// of them together hold what one chunk of a file read alone does.
-constexpr qint64 kLockstepChunkBytes = 65'536;
-
 // A file of a round of reading, and where the round means to stop reading it.
 struct RoundFile {
     PartialHash* file = nullptr;
@@ -157,7 +152,6 @@ struct HashRound {
     std::vector<RoundFile> files; // in the order they are taken
     qint64 limit = 0;
     std::atomic<size_t> next{0};
-    int filesPerLane = 1;
     std::mutex progressMutex; // progress is reported by one lane at a time
     qint64 settled = 0;       // files read to their end or failed, in this round
 };
@@ -415,11 +409,12 @@ private:
     }
 
     // Hashes every candidate on to `limit` bytes on two lanes, this thread and a second one,
-    // which take files from one queue, largest first so that the two end close together;
-    // each file is read by one lane, in order, each byte once. Where the processor hashes
-    // several files at once, a lane holds a few files and hashes a chunk of each together;
-    // otherwise it holds one. While the walk still runs the lanes share the cores with it: on
-    // a busy machine the verification then gets two threads' share of the time, not one.
+    // which take files from one queue, largest first so that the two end close together:
+    // two files are read at a time, each by one lane, in order, each byte once. While the
+    // walk still runs the lanes share the cores with it: on a busy machine the verification
+    // then gets two threads' share of the time, not one (scan --duplicates of the 500,000-file
+    // benchmark tree: a median 17.0 s against 21.1 s with one lane until the walk's end, at a
+    // load of 13).
     void readOnward(const std::vector<Candidate*>& candidates, qint64 limit)
     {
         const auto started = std::chrono::steady_clock::now();
@@ -436,7 +431,6 @@ private:
         std::stable_sort(round.files.begin(), round.files.end(), [](const RoundFile& a, const RoundFile& b) {
             return a.expectedEnd - a.file->offset > b.expectedEnd - b.file->offset;
         });
-        round.filesPerLane = filesPerLane(round.files.size());
         {
             std::jthread secondLane; // started with a second file to take, joined before the round ends
             hashLane(0, round, [&] {
@@ -445,17 +439,6 @@ private:
             });
         }
         m_busyNs += (std::chrono::steady_clock::now() - started).count();
-    }
-
-    // How many of a round's files a lane holds at once: one when files are hashed one after
-    // another; else as many as the vector has lanes. Hashing is most of the search's CPU, and
-    // the vector costs the same whether its lanes are full or not, so one lane full beats two
-    // half empty: the second lane only takes files beyond the first one's.
-    static int filesPerLane(size_t files)
-    {
-        if (Sha256::lanes() == 1 || files < size_t(Sha256::kFewestWorthTogether))
-            return 1;
-        return int(std::min(files, size_t(Sha256::lanes())));
     }
 
     // Takes the round's next files until none is left; `beforeFile` runs before each is taken.
@@ -467,17 +450,6 @@ private:
             const size_t index = round.next.fetch_add(1);
             return index < round.files.size() ? round.files[index].file : nullptr;
         };
-        if (round.filesPerLane > 1) {
-            if (!m_lockstepLanes[size_t(lane)])
-                m_lockstepLanes[size_t(lane)] =
-                    std::make_unique<LockstepHasher>(kLockstepChunkBytes, Sha256::lanes(), m_stop);
-            LockstepHasher& hasher = *m_lockstepLanes[size_t(lane)];
-            hasher.setPlaces(round.filesPerLane);
-            qint64 counted = hasher.bytesRead(); // of this lane's bytes, those in m_bytesRead
-            hasher.hashOnward(take, round.limit,
-                              [&](const PartialHash& file) { reportChunk(round, file, hasher.bytesRead(), counted); });
-            return;
-        }
         if (!m_lanes[size_t(lane)])
             m_lanes[size_t(lane)] = std::make_unique<ChunkHasher>(kFingerprintChunkBytes, m_stop);
         ChunkHasher& hasher = *m_lanes[size_t(lane)];
@@ -644,7 +616,6 @@ private:
     // The search's thread alone.
     std::stop_token m_stop;
     std::array<std::unique_ptr<ChunkHasher>, 2> m_lanes; // each only once needed
-    std::array<std::unique_ptr<LockstepHasher>, 2> m_lockstepLanes;
     struct LoneFile {
         FileItem item;
         qsizetype position = -1; // in the complete list, once it is known

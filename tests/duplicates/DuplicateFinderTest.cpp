@@ -263,19 +263,8 @@ private Q_SLOTS:
     }
 
     // Many random decoys against the plain definition: fingerprint every file of a shared size.
-    // Where the processor hashes several files at once, the search does so; OpenSSL alone
-    // must give the same groups.
-    void agreesWithFingerprintingEveryFile_data()
-    {
-        QTest::addColumn<bool>("library");
-        QTest::newRow("hashing as this processor can") << false;
-        QTest::newRow("OpenSSL alone") << true;
-    }
     void agreesWithFingerprintingEveryFile()
     {
-        QFETCH(bool, library);
-        Sha256::forceLibrary(library);
-        const auto restore = qScopeGuard([] { Sha256::forceLibrary(false); });
         QRandomGenerator random(7);
         QStringList specs;
         const qint64 sizes[] = {1'000'001, kChunk, kChunk + 1, 2 * kChunk, 2'500'000};
