@@ -88,7 +88,6 @@ public:
         model.removeFromSelection(ids, prefixes);
     }
     static QSet<QUuid>& duplicateCopyIDs(ScanModel& model) { return model.m_duplicateCopyIDs; }
-    static VerifiedIdentities& duplicateIdentities(ScanModel& model) { return model.m_duplicateIdentities; }
     static QList<FileList>& duplicateGroups(ScanModel& model) { return model.m_duplicateGroups; }
     static bool& duplicatesAnalyzed(ScanModel& model) { return model.m_duplicatesAnalyzed; }
     static bool& scanning(ScanModel& model) { return model.m_scanning; }
