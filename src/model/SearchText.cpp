@@ -68,6 +68,10 @@ const FullFolding* fullFolding(char32_t c)
 
 void appendFolded(QString& out, char32_t c)
 {
+    if (c < 0x80) {
+        out.append(QChar(char16_t(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c)));
+        return;
+    }
     if (const FullFolding* full = fullFolding(c)) {
         for (char16_t unit : full->to) {
             if (unit != 0)
@@ -94,8 +98,12 @@ QString searchFolded(QStringView text)
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
     QString folded;
     folded.reserve(decomposed.size());
-    for (char32_t c : QStringView(decomposed).toUcs4())
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        char32_t c = decomposed.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), decomposed.at(++i).unicode());
         appendFolded(folded, c);
+    }
     return folded.normalized(QString::NormalizationForm_C);
 }
 
