@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace testsupport;
@@ -163,6 +164,29 @@ private Q_SLOTS:
                 QVERIFY2(text.contains("\n  " + path + "\n"), path.constData());
         }
         QCOMPARE(text.contains("  \xe2\x80\xa6 and 2 more\n"), count == 102);
+    }
+
+    // On a terminal the progress line shows the scan's own texts from the first: never the
+    // stop with which every scan begins.
+    void progressOnATerminalNeverSaysStopped()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+            QSKIP("no script(1) to give the command a terminal");
+        TestHome home;
+        writeFile(home.file("d/a.txt"), 10);
+        CliRunner runner;
+        runner.setVariable(QStringLiteral("HOME"), home.path());
+        QProcess process;
+        process.setProcessEnvironment(runner.environment());
+        process.start(QStringLiteral("script"), {QStringLiteral("-qec"),
+                                                 qEnvironmentVariable("LUMIVANE_CLI") + QStringLiteral(" scan '") +
+                                                     QFile::decodeName(home.file("d")) + QLatin1Char('\''),
+                                                 QStringLiteral("/dev/null")});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray out = process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(out.contains("\x1b[KScanning file metadata in the background"), out.constData());
+        QVERIFY2(!out.contains("Stopped"), out.constData());
     }
 
     void humanReport()
