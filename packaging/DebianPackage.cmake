@@ -23,8 +23,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's imports (src/ui/qml: QtQuick, QtQuick.Controls with its templates, Layouts,
 # Window; the folder dialog of QtQuick.Dialogs, which needs Qt.labs.folderlistmodel; QtQuick's
-# own WorkerScript) and the theme the icons are installed into.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
+# own WorkerScript), the theme the icons are installed into, and Qt SQL's SQLite driver, a
+# plugin the history store loads by name.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
 qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-dialogs, \
 qml6-module-qt-labs-folderlistmodel, qml6-module-qtqml-workerscript, hicolor-icon-theme")
 # Opening a folder when the file manager's D-Bus service is missing; a native Wayland window.

@@ -1,0 +1,59 @@
+#include "history/CleanupWhereabouts.h"
+
+#include "platform/Trash.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLocale>
+
+namespace {
+
+bool sameEntry(const TrashedItem& found, const TrashedItem& recorded)
+{
+    return found.trashFolder == recorded.trashFolder && found.trashedName == recorded.trashedName &&
+           found.device == recorded.device && found.inode == recorded.inode && found.isFolder == recorded.isFolder;
+}
+
+} // namespace
+
+QList<QList<Whereabouts>> whereaboutsOf(const QList<CleanupRecord>& records, const TrashService& trash)
+{
+    QByteArrayList originals;
+    QHash<QByteArray, qsizetype> indexOf;
+    for (const CleanupRecord& record : records) {
+        for (const CleanupRecordItem& item : record.items) {
+            if (!indexOf.contains(item.trashed.originalPath)) {
+                indexOf.insert(item.trashed.originalPath, originals.size());
+                originals.append(item.trashed.originalPath);
+            }
+        }
+    }
+    const QList<QList<TrashedItem>> entries = trash.trashedAt(originals);
+    QList<QList<Whereabouts>> out;
+    out.reserve(records.size());
+    for (const CleanupRecord& record : records) {
+        QList<Whereabouts> items;
+        items.reserve(record.items.size());
+        for (const CleanupRecordItem& item : record.items) {
+            const QList<TrashedItem> found = entries.value(indexOf.value(item.trashed.originalPath));
+            const bool inTrash = std::any_of(found.begin(), found.end(),
+                                             [&](const TrashedItem& entry) { return sameEntry(entry, item.trashed); });
+            items.append(inTrash ? Whereabouts::InTrash : item.putBackAt ? Whereabouts::PutBack : Whereabouts::Emptied);
+        }
+        out.append(std::move(items));
+    }
+    return out;
+}
+
+int countInTrash(const QList<Whereabouts>& whereabouts)
+{
+    return int(std::count(whereabouts.begin(), whereabouts.end(), Whereabouts::InTrash));
+}
+
+QString goneFromTrashText(const CleanupRecordItem& item, Whereabouts whereabouts)
+{
+    if (whereabouts == Whereabouts::PutBack && item.putBackAt)
+        return QCoreApplication::translate("History", "Put back on %1")
+            .arg(QLocale().toString(item.putBackAt->toLocalTime().date(), QLocale::ShortFormat));
+    return QCoreApplication::translate("History", "Emptied from the Trash");
+}
