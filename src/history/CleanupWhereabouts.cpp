@@ -8,10 +8,13 @@
 
 namespace {
 
+// The entry the cleanup made: the same name in the same Trash, holding the same object as it
+// was when it arrived (an inode number alone can be reused by a file put there since).
 bool sameEntry(const TrashedItem& found, const TrashedItem& recorded)
 {
     return found.trashFolder == recorded.trashFolder && found.trashedName == recorded.trashedName &&
-           found.device == recorded.device && found.inode == recorded.inode && found.isFolder == recorded.isFolder;
+           found.device == recorded.device && found.inode == recorded.inode && found.isFolder == recorded.isFolder &&
+           found.size == recorded.size && found.modifiedNs == recorded.modifiedNs;
 }
 
 } // namespace
