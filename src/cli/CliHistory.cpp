@@ -44,6 +44,11 @@ std::unique_ptr<HistoryStore> openHistory(const PlatformServices& services)
     return std::make_unique<HistoryStore>(services.historyStoreFile(), services.preferences);
 }
 
+bool keepsHistory(const PlatformServices& services)
+{
+    return !services.preferences || services.preferences->keepsHistory();
+}
+
 void finishWithHistory(HistoryStore& store)
 {
     if (!store.waitUntilIdle(kHistoryWaitMs))

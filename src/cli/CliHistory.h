@@ -22,6 +22,9 @@ namespace cli {
 // The user's history store.
 std::unique_ptr<HistoryStore> openHistory(const PlatformServices& services);
 
+// Whether "Keep a history on this computer" is on.
+bool keepsHistory(const PlatformServices& services);
+
 // Waits for what was asked of `store`, then tells its message, if it has one.
 void finishWithHistory(HistoryStore& store);
 

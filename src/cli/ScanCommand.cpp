@@ -152,12 +152,13 @@ int runScanCommand(const CliArguments& arguments)
         return kExitUsage;
     ScanModel model;
     // The history's summary of the scan holds every folder's totals.
-    model.setBuildsFolderTotals(true);
+    model.setBuildsFolderTotals(options->folderDepth.has_value() || cli::keepsHistory(model.services()));
     const ScanRunOutcome report = runScan(model, *options);
     // A completed scan is remembered; a stopped one would tell a false story of what changed.
+    // Without --changes the report waits for nothing of the history: it is printed first.
     std::optional<ScanChanges> changes;
-    if (report.complete)
-        changes = cli::recordScan(model, options->changes);
+    if (report.complete && options->changes)
+        changes = cli::recordScan(model, true);
     if (options->json) {
         QJsonObject json = scanReportJson(model, report);
         if (options->changes)
@@ -168,6 +169,8 @@ int runScanCommand(const CliArguments& arguments)
         if (options->changes)
             cli::printChanges(changes);
     }
+    if (report.complete && !options->changes)
+        cli::recordScan(model, false);
     if (report.interrupted)
         return kExitInterrupted;
     // The scan is reported: the system takes its records back at once.

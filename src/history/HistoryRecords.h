@@ -39,7 +39,7 @@ struct CleanupRecord {
 
 // One folder of a scan with what lies below it.
 struct FolderSummary {
-    QByteArray path; // absolute
+    QByteArray path; // absolute and standardized (no trailing slash)
     qint64 bytes = 0;
     std::optional<qint64> allocated = std::nullopt; // bytes on disk; absent when the scan did not measure them
     qint64 fileCount = 0;

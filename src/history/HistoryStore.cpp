@@ -150,7 +150,7 @@ public:
 
     // ---- On the store's thread ---------------------------------------------------------
 
-    bool keepsHistory() const { return !m_preferences || m_preferences->boolValue(Preferences::kKeepHistory, true); }
+    bool keepsHistory() const { return !m_preferences || m_preferences->keepsHistory(); }
 
     // Runs `write` in one transaction of a usable store; a store found unreadable on the way
     // is set aside and the write made once more in a new one. False when nothing was written.
@@ -297,8 +297,9 @@ private:
             return std::nullopt;
         }
         try {
-            if (scalar(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"))
-                return Reason::Unreadable;
+            // Reading the header finds a file that is no store at all; damage further in is found
+            // by the statement that meets it (a whole check would read the whole file at each
+            // start: 0.1 s for 18 MB here).
             const int version = userVersion();
             if (version > schemaVersion())
                 return Reason::Newer;
@@ -434,6 +435,33 @@ void deliver(const ThreadInboxPtr& inbox, const std::function<void(T)>& done, T 
 
 using Worker = HistoryStore::Worker;
 
+// Inserts `count` rows into `table` (its name and columns), many rows a statement: each run of a
+// statement has a cost of its own beside its values (the 58,000 folders of a 400,000-file
+// summary: 300 ms one row a statement, 275 ms a hundred, bench/README.md). `bind` binds the
+// `columns` values of one row, in order; rows come in order.
+void insertRows(Worker& worker, const QString& table, int columns, qsizetype count,
+                const std::function<void(QSqlQuery&, qsizetype)>& bind)
+{
+    constexpr qsizetype kRowsPerStatement = 100;
+    const auto statementOf = [&](qsizetype rows) {
+        const QString row =
+            QLatin1Char('(') + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+        return worker.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES ") +
+                              QStringList(rows, row).join(QStringLiteral(", ")));
+    };
+    std::optional<QSqlQuery> full;
+    for (qsizetype start = 0; start < count; start += kRowsPerStatement) {
+        const qsizetype rows = std::min(kRowsPerStatement, count - start);
+        std::optional<QSqlQuery> last;
+        if (rows == kRowsPerStatement && !full)
+            full = statementOf(rows);
+        QSqlQuery& query = rows == kRowsPerStatement ? *full : last.emplace(statementOf(rows));
+        for (qsizetype row = start; row < start + rows; ++row)
+            bind(query, row);
+        Worker::exec(query);
+    }
+}
+
 qint64 insertCleanup(Worker& worker, const CleanupRecord& record)
 {
     QSqlQuery head = worker.prepare(QStringLiteral("INSERT INTO cleanup (ended_at, left_in_place) VALUES (?, ?)"));
@@ -533,23 +561,20 @@ qint64 insertScan(Worker& worker, const ScanSummary& summary)
     // Each folder by the place of the folder it is in, which tree order puts before it.
     QHash<QByteArray, qint64> placeOf;
     placeOf.reserve(summary.folders.size());
-    QSqlQuery folder = worker.prepare(
-        QStringLiteral("INSERT INTO scan_folder (scan_id, position, parent, name, bytes, allocated, file_count)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (qsizetype i = 0; i < summary.folders.size(); ++i) {
-        const FolderSummary& entry = summary.folders[i];
-        const auto parent = i == 0 ? placeOf.cend() : placeOf.constFind(paths::parent(entry.path));
-        const bool inParent = parent != placeOf.cend();
-        folder.addBindValue(id);
-        folder.addBindValue(qint64(i));
-        folder.addBindValue(inParent ? *parent : qint64(-1));
-        folder.addBindValue(inParent ? paths::lastComponent(entry.path).toByteArray() : entry.path);
-        folder.addBindValue(entry.bytes);
-        folder.addBindValue(optionalValue(entry.allocated));
-        folder.addBindValue(entry.fileCount);
-        Worker::exec(folder);
-        placeOf.insert(entry.path, i);
-    }
+    insertRows(worker, QStringLiteral("scan_folder (scan_id, position, parent, name, bytes, allocated, file_count)"), 7,
+               summary.folders.size(), [&](QSqlQuery& folder, qsizetype i) {
+                   const FolderSummary& entry = summary.folders[i];
+                   const auto parent = i == 0 ? placeOf.cend() : placeOf.constFind(paths::parent(entry.path));
+                   const bool inParent = parent != placeOf.cend();
+                   folder.addBindValue(id);
+                   folder.addBindValue(qint64(i));
+                   folder.addBindValue(inParent ? *parent : qint64(-1));
+                   folder.addBindValue(inParent ? paths::lastComponent(entry.path).toByteArray() : entry.path);
+                   folder.addBindValue(entry.bytes);
+                   folder.addBindValue(optionalValue(entry.allocated));
+                   folder.addBindValue(entry.fileCount);
+                   placeOf.insert(entry.path, i);
+               });
     QSqlQuery category =
         worker.prepare(QStringLiteral("INSERT INTO scan_category (scan_id, name, bytes) VALUES (?, ?, ?)"));
     for (const CategorySummary& entry : summary.categories) {
@@ -558,18 +583,16 @@ qint64 insertScan(Worker& worker, const ScanSummary& summary)
         category.addBindValue(entry.bytes);
         Worker::exec(category);
     }
-    QSqlQuery file = worker.prepare(
-        QStringLiteral("INSERT INTO scan_file (scan_id, position, path, bytes, modified_ms) VALUES (?, ?, ?, ?, ?)"));
     const qsizetype files = std::min(summary.largestFiles.size(), ScanSummary::kLargestFiles);
-    for (qsizetype i = 0; i < files; ++i) {
-        const FileSummary& entry = summary.largestFiles[i];
-        file.addBindValue(id);
-        file.addBindValue(qint64(i));
-        file.addBindValue(entry.path);
-        file.addBindValue(entry.bytes);
-        file.addBindValue(optionalValue(entry.modifiedMs));
-        Worker::exec(file);
-    }
+    insertRows(worker, QStringLiteral("scan_file (scan_id, position, path, bytes, modified_ms)"), 5, files,
+               [&](QSqlQuery& file, qsizetype i) {
+                   const FileSummary& entry = summary.largestFiles[i];
+                   file.addBindValue(id);
+                   file.addBindValue(qint64(i));
+                   file.addBindValue(entry.path);
+                   file.addBindValue(entry.bytes);
+                   file.addBindValue(optionalValue(entry.modifiedMs));
+               });
     return id;
 }
 

@@ -20,6 +20,8 @@ public:
     bool boolValue(const QString& key, bool whenAbsent = false) const;
     std::optional<QString> stringValue(const QString& key) const;
     void setBool(const QString& key, bool value);
+    // "Keep a history on this computer", on unless the user turned it off.
+    bool keepsHistory() const { return boolValue(kKeepHistory, true); }
     void setString(const QString& key, const QString& value);
 
     static inline const QString kShareAnonymousImpact = QStringLiteral("lumivane.share-anonymous-impact");

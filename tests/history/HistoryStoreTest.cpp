@@ -259,7 +259,7 @@ private Q_SLOTS:
         StoreFolder at;
         QTemporaryDir settings;
         auto preferences = std::make_shared<Preferences>(settings.filePath(QStringLiteral("p.ini")));
-        QVERIFY(preferences->boolValue(Preferences::kKeepHistory, true));
+        QVERIFY(preferences->keepsHistory());
         preferences->setBool(Preferences::kKeepHistory, false);
         {
             HistoryStore store(at.file(), preferences);
