@@ -2,6 +2,7 @@
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "platform/PrivateFiles.h"
+#include "platform/ThreadInbox.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <cstdio>
@@ -191,6 +193,30 @@ private Q_SLOTS:
         QCOMPARE(queried(at.file(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
         QCOMPARE(queried(at.file(), QStringLiteral("PRAGMA user_version")).toInt(), HistoryStore::schemaVersion());
         QVERIFY(!store.takeNotice());
+    }
+
+    // The caller's thread hands its question over and goes on; the answer comes back through
+    // the caller's inbox, on the caller's thread.
+    void answersArriveThroughTheCallersInbox()
+    {
+        StoreFolder at;
+        QObject owner;
+        const auto inbox = std::make_shared<ThreadInbox>(&owner);
+        HistoryStore store(at.file(), nullptr);
+        QThread* answeredOn = nullptr;
+        qint64 id = 0;
+        store.recordCleanup(cleanupNumbered("t", 1), inbox, [&](qint64 recordedId) {
+            answeredOn = QThread::currentThread();
+            id = recordedId;
+        });
+        QList<CleanupRecord> records;
+        store.cleanups(inbox, [&](QList<CleanupRecord> found) { records = std::move(found); });
+        QVERIFY(store.waitUntilIdle(10000));
+        QCOMPARE(id, 0); // not yet: the answer waits in the inbox for this thread's event loop
+        QVERIFY(waitUntil([&] { return !records.isEmpty(); }));
+        QCOMPARE(answeredOn, QThread::currentThread());
+        QCOMPARE(records.value(0).id, id);
+        inbox->close();
     }
 
     void aPutBackIsRemembered()
