@@ -195,11 +195,10 @@ int restoreRecordedCleanup(qint64 id, bool dryRun)
     for (qsizetype i = 0; i < record->items.size(); ++i) {
         const CleanupRecordItem& item = record->items[i];
         const QString path = oneLinePath(item.trashed.originalPath);
-        const Whereabouts where = whereabouts.value(i, Whereabouts::Emptied);
-        if (where != Whereabouts::InTrash) {
+        const Whereabouts where = whereabouts.value(i);
+        if (!where.inTrash()) {
             ++gone;
-            printLine(QStringLiteral("Not in the Trash: ") + path + QStringLiteral(" — ") +
-                      goneFromTrashText(item, where));
+            printLine(QStringLiteral("Not in the Trash: ") + path + QStringLiteral(" — ") + goneFromTrashText(where));
             continue;
         }
         const PutBackOutcome outcome = dryRun ? trash.checkPutBack(item.trashed) : trash.putBack(item.trashed);

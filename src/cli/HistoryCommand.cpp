@@ -18,12 +18,12 @@ void declareHistoryOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("json"), QStringLiteral("Prints one JSON object instead of the list.")});
 }
 
-QString whereaboutsName(Whereabouts whereabouts)
+QString placeName(Whereabouts::Place place)
 {
-    switch (whereabouts) {
-    case Whereabouts::InTrash: return QStringLiteral("inTrash");
-    case Whereabouts::PutBack: return QStringLiteral("putBack");
-    case Whereabouts::Emptied: break;
+    switch (place) {
+    case Whereabouts::Place::InTrash: return QStringLiteral("inTrash");
+    case Whereabouts::Place::PutBack: return QStringLiteral("putBack");
+    case Whereabouts::Place::Emptied: break;
     }
     return QStringLiteral("emptied");
 }
@@ -41,9 +41,10 @@ QJsonObject cleanupJson(const CleanupRecord& record, const QList<Whereabouts>& w
         object.insert(QStringLiteral("kind"), item.kind == CleanupItemKind::DeveloperFolder
                                                   ? QStringLiteral("developerFolder")
                                                   : QStringLiteral("file"));
-        object.insert(QStringLiteral("whereabouts"), whereaboutsName(whereabouts.value(i)));
-        object.insert(QStringLiteral("putBackAt"), item.putBackAt
-                                                       ? QJsonValue(item.putBackAt->toUTC().toString(Qt::ISODate))
+        const Whereabouts where = whereabouts.value(i);
+        object.insert(QStringLiteral("whereabouts"), placeName(where.place));
+        object.insert(QStringLiteral("putBackAt"), where.putBackAt
+                                                       ? QJsonValue(where.putBackAt->toUTC().toString(Qt::ISODate))
                                                        : QJsonValue(QJsonValue::Null));
         items.append(object);
     }

@@ -1,5 +1,6 @@
 #include "history/CleanupWhereabouts.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Trash.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,18 @@ bool sameEntry(const TrashedItem& found, const TrashedItem& recorded)
     return found.trashFolder == recorded.trashFolder && found.trashedName == recorded.trashedName &&
            found.device == recorded.device && found.inode == recorded.inode && found.isFolder == recorded.isFolder &&
            found.size == recorded.size && found.modifiedNs == recorded.modifiedNs;
+}
+
+// Where an item that is no longer in its Trash is.
+Whereabouts goneFromTrash(const CleanupRecordItem& item)
+{
+    if (item.putBackAt)
+        return {Whereabouts::Place::PutBack, item.putBackAt};
+    const TrashedItem& moved = item.trashed;
+    const std::optional<filesystem::ObjectIdentity> there = filesystem::objectIdentity(moved.originalPath);
+    if (there && there->device == moved.device && there->inode == moved.inode && there->isFolder == moved.isFolder)
+        return {Whereabouts::Place::PutBack, QDateTime::fromMSecsSinceEpoch(there->changedMs, Qt::UTC)};
+    return {};
 }
 
 } // namespace
@@ -41,7 +54,7 @@ QList<QList<Whereabouts>> whereaboutsOf(const QList<CleanupRecord>& records, con
             const QList<TrashedItem> found = entries.value(indexOf.value(item.trashed.originalPath));
             const bool inTrash = std::any_of(found.begin(), found.end(),
                                              [&](const TrashedItem& entry) { return sameEntry(entry, item.trashed); });
-            items.append(inTrash ? Whereabouts::InTrash : item.putBackAt ? Whereabouts::PutBack : Whereabouts::Emptied);
+            items.append(inTrash ? Whereabouts{Whereabouts::Place::InTrash} : goneFromTrash(item));
         }
         out.append(std::move(items));
     }
@@ -50,13 +63,13 @@ QList<QList<Whereabouts>> whereaboutsOf(const QList<CleanupRecord>& records, con
 
 int countInTrash(const QList<Whereabouts>& whereabouts)
 {
-    return int(std::count(whereabouts.begin(), whereabouts.end(), Whereabouts::InTrash));
+    return int(std::count_if(whereabouts.begin(), whereabouts.end(), [](const Whereabouts& w) { return w.inTrash(); }));
 }
 
-QString goneFromTrashText(const CleanupRecordItem& item, Whereabouts whereabouts)
+QString goneFromTrashText(const Whereabouts& whereabouts)
 {
-    if (whereabouts == Whereabouts::PutBack && item.putBackAt)
+    if (whereabouts.place == Whereabouts::Place::PutBack && whereabouts.putBackAt)
         return QCoreApplication::translate("History", "Put back on %1")
-            .arg(QLocale().toString(item.putBackAt->toLocalTime().date(), QLocale::ShortFormat));
+            .arg(QLocale().toString(whereabouts.putBackAt->toLocalTime().date(), QLocale::ShortFormat));
     return QCoreApplication::translate("History", "Emptied from the Trash");
 }

@@ -159,6 +159,22 @@ private Q_SLOTS:
         QVERIFY(!existsNoFollow(fx.file("Downloads/other.zip")));
     }
 
+    // Put back by another way (here `restore PATH`): the history finds it in its place.
+    void anItemPutBackOtherwiseIsToldAsPutBack()
+    {
+        HistoryFixture fx;
+        const QByteArray file = fx.file("Downloads/a.zip");
+        writeFile(file, 100);
+        QCOMPARE(fx.run({"trash", file}).exitCode, 0);
+        QCOMPARE(fx.run({"restore", file}).exitCode, 0);
+        const QJsonObject cleanup = fx.onlyCleanup();
+        const QJsonObject item = cleanup.value("items").toArray()[0].toObject();
+        QCOMPARE(item.value("whereabouts").toString(), QStringLiteral("putBack"));
+        QVERIFY(!item.value("putBackAt").isNull());
+        const CliRun run = fx.run({"restore", "--cleanup", cleanupId(cleanup).toLatin1()});
+        QVERIFY2(run.out.contains("Not in the Trash: " + file + " — Put back on "), run.out.constData());
+    }
+
     void developerFoldersAreRecordedAsSuch()
     {
         HistoryFixture fx;
