@@ -6,9 +6,11 @@
 #include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
 #include "model/ByteSum.h"
+#include "model/Category.h"
 #include "platform/Paths.h"
 #include "state/ScanModel.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QLocale>
 
@@ -51,41 +53,67 @@ qint64 sumBytes(const FileList& items)
     return total;
 }
 
-QString listLine(const QString& title, const FileList& items)
+// The texts of this report, in the context "ScanReport" of the catalogues.
+struct ReportText {
+    Q_DECLARE_TR_FUNCTIONS(ScanReport)
+};
+
+// `titled` is a list's title with its colon, as the language writes it.
+QString listLine(const QString& titled, const FileList& items)
 {
-    return QStringLiteral("  %1 %2 files, %3")
-        .arg(title + QLatin1Char(':'), -18)
-        .arg(QLocale().toString(items.size()), formatByteCount(sumBytes(items)));
+    return QStringLiteral("  %1 %2, %3")
+        .arg(titled, -18)
+        .arg(fileCountText(items.size()), formatByteCount(sumBytes(items)));
+}
+
+// The category's name in the reader's language; the JSON report keeps the English one.
+QString shownTitle(const CategoryTotal& category)
+{
+    const std::optional<Category> known = categoryFromName(category.name);
+    return known ? categoryTitle(*known) : category.name;
+}
+
+// "Label:  value" lines whose values start in one column, however long the language's labels are.
+void printLabelled(const QList<std::pair<QString, QString>>& lines)
+{
+    qsizetype width = 11; // the English labels' column
+    for (const auto& [label, value] : lines)
+        width = std::max(width, label.size());
+    for (const auto& [label, value] : lines)
+        cli::printLine(QStringLiteral("%1 %2").arg(label, -int(width + 1)).arg(value));
 }
 
 void printDuplicateGroups(const ScanModel& model)
 {
     const QList<FileList>& groups = model.duplicateGroups();
     if (!model.duplicatesAnalyzed()) {
-        cli::printLine(QStringLiteral("Exact duplicates: the verification was stopped."));
+        cli::printLine(ReportText::tr("Exact duplicates: the verification was stopped."));
         return;
     }
     qint64 reclaimable = 0;
     for (const FileList& group : groups)
         reclaimable = addBytes(reclaimable, reclaimableBytes(group));
-    cli::printLine(QStringLiteral("Exact duplicates: %1 groups, %2 reclaimable")
-                       .arg(QLocale().toString(groups.size()), formatByteCount(reclaimable)));
+    cli::printLine(ReportText::tr("Exact duplicates: %Ln group(s), %1 reclaimable", nullptr, int(groups.size()))
+                       .arg(formatByteCount(reclaimable)));
+    const QString keeper = ReportText::tr("keeper");
+    const QString copy = ReportText::tr("copy");
+    const int width = int(std::max(keeper.size(), copy.size()));
     for (const FileList& group : groups) {
-        cli::printLine(QStringLiteral("  %1 reclaimable: %2 files of %3 each")
-                           .arg(formatByteCount(reclaimableBytes(group)), QLocale().toString(group.size()),
-                                formatByteCount(group.front().bytes())));
+        cli::printLine(QStringLiteral("  ") +
+                       ReportText::tr("%1 reclaimable: %Ln files of %2 each", nullptr, int(group.size()))
+                           .arg(formatByteCount(reclaimableBytes(group)), formatByteCount(group.front().bytes())));
         const FileList ordered = keeperOrder(group);
         for (qsizetype i = 0; i < ordered.size(); ++i)
             cli::printLine(QStringLiteral("    %1 %2")
-                               .arg(i == 0 ? QStringLiteral("keeper") : QStringLiteral("copy  "),
-                                    cli::displayPath(ordered[i].path())));
+                               .arg(i == 0 ? keeper : copy, -width)
+                               .arg(cli::displayPath(ordered[i].path())));
     }
 }
 
 void printSafeCleanupItems(const ScanModel& model)
 {
     const FileList items = model.safeCleanupItems();
-    cli::printLine(listLine(QStringLiteral("Safe to delete, with verified copies"), items).trimmed());
+    cli::printLine(listLine(ReportText::tr("Safe to delete, with verified copies:"), items).trimmed());
     for (const FileItem& item : items)
         cli::printLine(
             QStringLiteral("  %1  %2").arg(formatByteCount(item.bytes()), 10).arg(cli::displayPath(item.path())));
@@ -118,31 +146,32 @@ FolderTreePtr reportedFolders(const ScanModel& model, const ScanRunOutcome& repo
 void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
 {
     const QLocale locale;
-    cli::printLine(QStringLiteral("Folder:      %1").arg(QString::fromUtf8(model.scannedURL().value_or(QByteArray()))));
-    cli::printLine(QStringLiteral("Files:       %1").arg(locale.toString(model.files().size())));
-    cli::printLine(QStringLiteral("Total:       %1 (%2 bytes)")
-                       .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes())));
+    printLabelled({{ReportText::tr("Folder:"), QString::fromUtf8(model.scannedURL().value_or(QByteArray()))},
+                   {ReportText::tr("Files:"), locale.toString(model.files().size())},
+                   {ReportText::tr("Total:"),
+                    ReportText::tr("%1 (%2 bytes)")
+                        .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes()))}});
     if (!report.complete)
-        cli::printLine(QStringLiteral("The scan was stopped; these are the results found so far."));
+        cli::printLine(ReportText::tr("The scan was stopped; these are the results found so far."));
     cli::printLine(QString());
-    cli::printLine(QStringLiteral("Categories:"));
+    cli::printLine(ReportText::tr("Categories:"));
     for (const CategoryTotal& category : model.categories())
-        cli::printLine(QStringLiteral("  %1 %2").arg(category.name, -14).arg(formatByteCount(category.bytes)));
+        cli::printLine(QStringLiteral("  %1 %2").arg(shownTitle(category), -14).arg(formatByteCount(category.bytes)));
     cli::printLine(QString());
-    cli::printLine(QStringLiteral("Largest files:"));
+    cli::printLine(ReportText::tr("Largest files:"));
     const FileList& largest = model.largestFiles();
     for (qsizetype i = 0; i < std::min<qsizetype>(10, largest.size()); ++i)
         cli::printLine(QStringLiteral("  %1  %2")
                            .arg(formatByteCount(largest[i].bytes()), 10)
                            .arg(cli::displayPath(largest[i].path())));
     cli::printLine(QString());
-    cli::printLine(QStringLiteral("Review lists:"));
-    cli::printLine(listLine(QStringLiteral("Safe to delete"), model.safeFiles()));
-    cli::printLine(listLine(QStringLiteral("Old files"), model.oldFiles()));
-    cli::printLine(listLine(QStringLiteral("Quick wins"), model.quickWins()));
-    cli::printLine(listLine(QStringLiteral("Plan: large"), model.planLargeFiles()));
-    cli::printLine(listLine(QStringLiteral("Plan: old"), model.planOldFiles()));
-    cli::printLine(listLine(QStringLiteral("Plan: quick wins"), model.planQuickWins()));
+    cli::printLine(ReportText::tr("Review lists:"));
+    cli::printLine(listLine(ReportText::tr("Safe to delete:"), model.safeFiles()));
+    cli::printLine(listLine(ReportText::tr("Old files:"), model.oldFiles()));
+    cli::printLine(listLine(ReportText::tr("Quick wins:"), model.quickWins()));
+    cli::printLine(listLine(ReportText::tr("Plan, large:"), model.planLargeFiles()));
+    cli::printLine(listLine(ReportText::tr("Plan, old:"), model.planOldFiles()));
+    cli::printLine(listLine(ReportText::tr("Plan, quick wins:"), model.planQuickWins()));
     if (report.duplicatesRequested && report.complete) {
         cli::printLine(QString());
         printDuplicateGroups(model);

@@ -4,6 +4,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
 #include "platform/ProductVersion.h"
+#include "platform/Translations.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -90,7 +91,7 @@ int main(int argc, char** argv)
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LUMIVANE_APP_ID),
                                                     QIcon(QStringLiteral(":/icons/" LUMIVANE_APP_ID ".svg"))));
     LumivaneApp::prepareStyle();
-    LumivaneApp::installTranslations();
+    installTranslations(TextLanguage::Desktop);
 
     if (!options->screenshots.isEmpty())
         return runScreenshotTour(QFile::decodeName(options->screenshots), options->folder);
