@@ -5,16 +5,18 @@
 # programs. English holds only the counted texts, whose English forms it gives.
 #   scripts/update-translations.sh          every catalogue
 #   scripts/update-translations.sh it nl    ... and new ones for these languages
+# LUMIVANE_TS_DIR names another folder of catalogues to update (the tests update a copy).
 set -eu
 cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
+dir=${LUMIVANE_TS_DIR:-translations}
 for language in "$@"; do
-    [ -e "translations/lumivane_$language.ts" ] ||
+    [ -e "$dir/lumivane_$language.ts" ] ||
         printf '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="%s"></TS>\n' \
-            "$language" >"translations/lumivane_$language.ts"
+            "$language" >"$dir/lumivane_$language.ts"
 done
-for ts in translations/lumivane_*.ts; do
-    language=${ts#translations/lumivane_}
+for ts in "$dir"/lumivane_*.ts; do
+    language=${ts#"$dir"/lumivane_}
     language=${language%.ts}
     set -- -silent -no-obsolete -locations none -extensions cpp,h,qml -I src src -target-language "$language"
     [ "$language" = en ] && set -- "$@" -pluralonly

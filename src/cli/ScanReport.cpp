@@ -58,12 +58,10 @@ struct ReportText {
     Q_DECLARE_TR_FUNCTIONS(ScanReport)
 };
 
-// `titled` is a list's title with its colon, as the language writes it.
-QString listLine(const QString& titled, const FileList& items)
+// "12 files, 3 MB"
+QString listSummary(const FileList& items)
 {
-    return QStringLiteral("  %1 %2, %3")
-        .arg(titled, -18)
-        .arg(fileCountText(items.size()), formatByteCount(sumBytes(items)));
+    return QStringLiteral("%1, %2").arg(fileCountText(items.size()), formatByteCount(sumBytes(items)));
 }
 
 // The category's name in the reader's language; the JSON report keeps the English one.
@@ -73,14 +71,14 @@ QString shownTitle(const CategoryTotal& category)
     return known ? categoryTitle(*known) : category.name;
 }
 
-// "Label:  value" lines whose values start in one column, however long the language's labels are.
-void printLabelled(const QList<std::pair<QString, QString>>& lines)
+// "Label:  value" lines whose values start in one column, at least `column` characters after
+// `indent`, however long the language's labels are.
+void printLabelled(const QList<std::pair<QString, QString>>& lines, const QString& indent, qsizetype column)
 {
-    qsizetype width = 11; // the English labels' column
     for (const auto& [label, value] : lines)
-        width = std::max(width, label.size());
+        column = std::max(column, label.size() + 1);
     for (const auto& [label, value] : lines)
-        cli::printLine(QStringLiteral("%1 %2").arg(label, -int(width + 1)).arg(value));
+        cli::printLine(indent + QStringLiteral("%1 %2").arg(label, -int(column)).arg(value));
 }
 
 void printDuplicateGroups(const ScanModel& model)
@@ -113,7 +111,7 @@ void printDuplicateGroups(const ScanModel& model)
 void printSafeCleanupItems(const ScanModel& model)
 {
     const FileList items = model.safeCleanupItems();
-    cli::printLine(listLine(ReportText::tr("Safe to delete, with verified copies:"), items).trimmed());
+    cli::printLine(ReportText::tr("Safe to delete, with verified copies:") + QLatin1Char(' ') + listSummary(items));
     for (const FileItem& item : items)
         cli::printLine(
             QStringLiteral("  %1  %2").arg(formatByteCount(item.bytes()), 10).arg(cli::displayPath(item.path())));
@@ -150,7 +148,8 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
                    {ReportText::tr("Files:"), locale.toString(model.files().size())},
                    {ReportText::tr("Total:"),
                     ReportText::tr("%1 (%2 bytes)")
-                        .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes()))}});
+                        .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes()))}},
+                  {}, 12);
     if (!report.complete)
         cli::printLine(ReportText::tr("The scan was stopped; these are the results found so far."));
     cli::printLine(QString());
@@ -166,12 +165,13 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
                            .arg(cli::displayPath(largest[i].path())));
     cli::printLine(QString());
     cli::printLine(ReportText::tr("Review lists:"));
-    cli::printLine(listLine(ReportText::tr("Safe to delete:"), model.safeFiles()));
-    cli::printLine(listLine(ReportText::tr("Old files:"), model.oldFiles()));
-    cli::printLine(listLine(ReportText::tr("Quick wins:"), model.quickWins()));
-    cli::printLine(listLine(ReportText::tr("Plan, large:"), model.planLargeFiles()));
-    cli::printLine(listLine(ReportText::tr("Plan, old:"), model.planOldFiles()));
-    cli::printLine(listLine(ReportText::tr("Plan, quick wins:"), model.planQuickWins()));
+    printLabelled({{ReportText::tr("Safe to delete:"), listSummary(model.safeFiles())},
+                   {ReportText::tr("Old files:"), listSummary(model.oldFiles())},
+                   {ReportText::tr("Quick wins:"), listSummary(model.quickWins())},
+                   {ReportText::tr("Plan, large:"), listSummary(model.planLargeFiles())},
+                   {ReportText::tr("Plan, old:"), listSummary(model.planOldFiles())},
+                   {ReportText::tr("Plan, quick wins:"), listSummary(model.planQuickWins())}},
+                  QStringLiteral("  "), 18);
     if (report.duplicatesRequested && report.complete) {
         cli::printLine(QString());
         printDuplicateGroups(model);
