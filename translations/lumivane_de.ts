@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Showing a sorted snapshot. The list refreshes and Select becomes available when the scan finishes.</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation>In den Papierkorb verschieben</translation>
+        <translation>In den Papierkorb</translation>
     </message>
     <message>
         <source>Move %1 to Trash</source>
@@ -1461,7 +1461,7 @@
     <name>SelectionBar</name>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Clean This Up</source>

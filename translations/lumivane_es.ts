@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Limpiar</translation>
+        <translation>Deseleccionar</translation>
     </message>
     <message>
         <source>Showing a sorted snapshot. The list refreshes and Select becomes available when the scan finishes.</source>
@@ -1461,7 +1461,7 @@
     <name>SelectionBar</name>
     <message>
         <source>Clear</source>
-        <translation>Limpiar</translation>
+        <translation>Deseleccionar</translation>
     </message>
     <message>
         <source>Clean This Up</source>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Effacer</translation>
+        <translation>Désélectionner</translation>
     </message>
     <message>
         <source>Showing a sorted snapshot. The list refreshes and Select becomes available when the scan finishes.</source>
@@ -1461,7 +1461,7 @@
     <name>SelectionBar</name>
     <message>
         <source>Clear</source>
-        <translation>Effacer</translation>
+        <translation>Désélectionner</translation>
     </message>
     <message>
         <source>Clean This Up</source>
@@ -1637,7 +1637,7 @@
     </message>
     <message>
         <source>Developer Junk</source>
-        <translation>Restes de développement</translation>
+        <translation>Restes de dév.</translation>
     </message>
 </context>
 <context>
