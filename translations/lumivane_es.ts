@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Safe to Delete</source>
-        <translation>Seguro de eliminar</translation>
+        <translation>Seguro para eliminar</translation>
     </message>
     <message>
         <source>All in Category</source>
@@ -581,11 +581,11 @@
     </message>
     <message>
         <source>Safe to Delete: %1 Lumivane will revalidate the file and move it to Trash.</source>
-        <translation>Seguro de eliminar: %1 Lumivane volverá a comprobar el archivo y lo moverá a la papelera.</translation>
+        <translation>Seguro para eliminar: %1 Lumivane volverá a comprobar el archivo y lo moverá a la papelera.</translation>
     </message>
     <message>
         <source>Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no longer need it. It remains recoverable until Trash is emptied.</source>
-        <translation>Lumivane no ha marcado este archivo como seguro de eliminar. Confirme que lo reconoce y que ya no lo necesita. Se podrá recuperar hasta que se vacíe la papelera.</translation>
+        <translation>Lumivane no ha marcado este archivo como seguro para eliminar. Confirme que lo reconoce y que ya no lo necesita. Se podrá recuperar hasta que se vacíe la papelera.</translation>
     </message>
 </context>
 <context>
@@ -1398,7 +1398,7 @@
     </message>
     <message>
         <source>Safe to delete, with verified copies:</source>
-        <translation>Seguro de eliminar, con copias verificadas:</translation>
+        <translation>Seguro para eliminar, con copias verificadas:</translation>
     </message>
     <message>
         <source>Folder:</source>
@@ -1434,7 +1434,7 @@
     </message>
     <message>
         <source>Safe to delete:</source>
-        <translation>Seguro de eliminar:</translation>
+        <translation>Seguro para eliminar:</translation>
     </message>
     <message>
         <source>Old files:</source>
@@ -1558,8 +1558,8 @@
     <message numerus="yes">
         <source>%Ln selected item(s) are not marked Safe to Delete</source>
         <translation>
-            <numerusform>%Ln elemento seleccionado no está marcado como seguro de eliminar</numerusform>
-            <numerusform>%Ln elementos seleccionados no están marcados como seguros de eliminar</numerusform>
+            <numerusform>%Ln elemento seleccionado no está marcado como seguro para eliminar</numerusform>
+            <numerusform>%Ln elementos seleccionados no están marcados como seguros para eliminar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1571,11 +1571,11 @@
     </message>
     <message>
         <source>Some selected items are not marked Safe to Delete. Confirm you recognize them before continuing. Lumivane will leave protected locations untouched, and moved items remain recoverable until Trash is emptied.</source>
-        <translation>Algunos elementos seleccionados no están marcados como seguros de eliminar. Confirme que los reconoce antes de continuar. Lumivane no tocará las ubicaciones protegidas, y los elementos movidos se podrán recuperar hasta que se vacíe la papelera.</translation>
+        <translation>Algunos elementos seleccionados no están marcados como seguros para eliminar. Confirme que los reconoce antes de continuar. Lumivane no tocará las ubicaciones protegidas, y los elementos movidos se podrán recuperar hasta que se vacíe la papelera.</translation>
     </message>
     <message>
         <source>Every selected item is marked Safe to Delete. Lumivane will revalidate them and move them to Trash.</source>
-        <translation>Todos los elementos seleccionados están marcados como seguros de eliminar. Lumivane volverá a comprobarlos y los moverá a la papelera.</translation>
+        <translation>Todos los elementos seleccionados están marcados como seguros para eliminar. Lumivane volverá a comprobarlos y los moverá a la papelera.</translation>
     </message>
     <message numerus="yes">
         <source>Move %Ln Items to Trash</source>
@@ -1609,7 +1609,7 @@
     </message>
     <message>
         <source>Safe to Delete</source>
-        <translation>Seguro de eliminar</translation>
+        <translation>Seguro para eliminar</translation>
     </message>
     <message>
         <source>Cleanup Plan</source>
