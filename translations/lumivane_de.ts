@@ -1412,9 +1412,12 @@
         <source>Total:</source>
         <translation>Gesamt:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 (%2 bytes)</source>
-        <translation>%1 (%2 Byte)</translation>
+        <translation>
+            <numerusform>%1 (%2 Byte)</numerusform>
+            <numerusform>%1 (%2 Byte)</numerusform>
+        </translation>
     </message>
     <message>
         <source>The scan was stopped; these are the results found so far.</source>

@@ -250,6 +250,13 @@
             <numerusform>%1 reclaimable: %Ln files of %2 each</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%2 bytes)</source>
+        <translation>
+            <numerusform>%1 (%2 byte)</numerusform>
+            <numerusform>%1 (%2 bytes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShellState</name>

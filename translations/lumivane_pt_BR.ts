@@ -1412,9 +1412,12 @@
         <source>Total:</source>
         <translation>Total:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 (%2 bytes)</source>
-        <translation>%1 (%2 bytes)</translation>
+        <translation>
+            <numerusform>%1 (%2 byte)</numerusform>
+            <numerusform>%1 (%2 bytes)</numerusform>
+        </translation>
     </message>
     <message>
         <source>The scan was stopped; these are the results found so far.</source>

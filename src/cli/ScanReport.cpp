@@ -147,7 +147,7 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
     printLabelled({{ReportText::tr("Folder:"), QString::fromUtf8(model.scannedURL().value_or(QByteArray()))},
                    {ReportText::tr("Files:"), locale.toString(model.files().size())},
                    {ReportText::tr("Total:"),
-                    ReportText::tr("%1 (%2 bytes)")
+                    ReportText::tr("%1 (%2 bytes)", nullptr, pluralCount(model.totalBytes()))
                         .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes()))}},
                   {}, 12);
     if (!report.complete)

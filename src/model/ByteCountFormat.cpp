@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 QString formatByteCount(qint64 bytes)
 {
@@ -63,4 +64,12 @@ QString fileCountText(qint64 count)
     if (count == 1)
         return QCoreApplication::translate("FileCount", "1 file");
     return QCoreApplication::translate("FileCount", "%Ln files", nullptr, int(count));
+}
+
+int pluralCount(qint64 count)
+{
+    if (count >= std::numeric_limits<int>::min() && count <= std::numeric_limits<int>::max())
+        return int(count);
+    const qint64 lastDigits = count % 1'000'000;
+    return int((lastDigits < 0 ? -lastDigits : lastDigits) + 1'000'000);
 }
