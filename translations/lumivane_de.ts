@@ -271,6 +271,10 @@
         <source>lumivane-cli: stopped</source>
         <translation>lumivane-cli: abgebrochen</translation>
     </message>
+    <message>
+        <source>Nothing was moved.</source>
+        <translation>Nichts wurde verschoben.</translation>
+    </message>
 </context>
 <context>
     <name>DeveloperJunkState</name>
@@ -858,6 +862,54 @@
     <message>
         <source>It could not be put back: %1</source>
         <translation>Es konnte nicht wiederhergestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Its file system offers no way to move it that could not replace an item of the same name in the Trash; it was left in place.</source>
+        <translation>Sein Dateisystem bietet keine Möglichkeit, es zu verschieben, ohne ein gleichnamiges Objekt im Papierkorb ersetzen zu können; es wurde nicht verschoben.</translation>
+    </message>
+    <message>
+        <source>Another item took its place after it was checked; that item went back to its name, and nothing was moved.</source>
+        <translation>Nach der Prüfung hat ein anderes Objekt seinen Platz eingenommen; dieses Objekt hat seinen Namen zurückerhalten, und nichts wurde verschoben.</translation>
+    </message>
+    <message>
+        <source>Another item took its place after it was checked and went to the Trash instead; it could not be moved back (%1) and is in the Trash as %2.</source>
+        <translation>Nach der Prüfung hat ein anderes Objekt seinen Platz eingenommen und ist stattdessen in den Papierkorb gelangt; es konnte nicht zurückverschoben werden (%1) und liegt im Papierkorb als %2.</translation>
+    </message>
+    <message>
+        <source>The list of mounted file systems cannot be read, so it cannot be confirmed that no other file system is mounted inside this folder.</source>
+        <translation>Die Liste der eingehängten Dateisysteme kann nicht gelesen werden, daher lässt sich nicht bestätigen, dass in diesem Ordner kein anderes Dateisystem eingehängt ist.</translation>
+    </message>
+    <message>
+        <source>Its Trash folder is no longer a private folder of yours (it is a link, belongs to another user, or others may write to it); nothing is taken out of it.</source>
+        <translation>Sein Papierkorb-Ordner ist kein privater Ordner von Ihnen mehr (er ist eine Verknüpfung, gehört einem anderen Benutzer oder andere dürfen hineinschreiben); nichts wird aus ihm herausgenommen.</translation>
+    </message>
+    <message>
+        <source>It is not in a Trash folder of yours.</source>
+        <translation>Es liegt in keinem Ihrer Papierkorb-Ordner.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user; it stays in the Trash.</source>
+        <translation>Es gehört einem anderen Benutzer; es bleibt im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Its Trash information file is gone or cannot be read, so nothing says where it belongs; it stays in the Trash.</source>
+        <translation>Seine Informationsdatei im Papierkorb fehlt oder ist nicht lesbar, daher ist nicht bekannt, wohin es gehört; es bleibt im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Its Trash information file names a place outside what its Trash may hold; it stays in the Trash.</source>
+        <translation>Seine Informationsdatei im Papierkorb nennt einen Ort außerhalb dessen, was sein Papierkorb enthalten darf; es bleibt im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Its Trash entry now says it came from %1; it stays in the Trash.</source>
+        <translation>Sein Papierkorb-Eintrag besagt jetzt, es stamme aus %1; es bleibt im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Its file system offers no way to put it back that could not replace an item of the same name; it stays in the Trash.</source>
+        <translation>Sein Dateisystem bietet keine Möglichkeit, es wiederherzustellen, ohne ein gleichnamiges Objekt ersetzen zu können; es bleibt im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Its Trash entry changed while it was being put back; it stays in the Trash.</source>
+        <translation>Sein Papierkorb-Eintrag hat sich während der Wiederherstellung geändert; es bleibt im Papierkorb.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1770,25 @@
     <message>
         <source>No other found</source>
         <translation>Keine sonstigen Dateien gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Es existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is on a read-only file system, where nothing can be moved.</source>
+        <translation>Es liegt auf einem schreibgeschützten Dateisystem, auf dem nichts verschoben werden kann.</translation>
+    </message>
+    <message>
+        <source>Your account may not open a folder on its path, so it cannot be checked or moved.</source>
+        <translation>Ihr Konto darf einen Ordner auf seinem Pfad nicht öffnen, daher kann es weder geprüft noch verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Its path is longer than the system can handle; move a folder that holds it instead.</source>
+        <translation>Sein Pfad ist länger, als das System verarbeiten kann; verschieben Sie stattdessen einen Ordner, der es enthält.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@
         <source>lumivane-cli: stopped</source>
         <translation>lumivane-cli: detenido</translation>
     </message>
+    <message>
+        <source>Nothing was moved.</source>
+        <translation>No se movió nada.</translation>
+    </message>
 </context>
 <context>
     <name>DeveloperJunkState</name>
@@ -858,6 +862,54 @@
     <message>
         <source>It could not be put back: %1</source>
         <translation>No se pudo restaurar: %1</translation>
+    </message>
+    <message>
+        <source>Its file system offers no way to move it that could not replace an item of the same name in the Trash; it was left in place.</source>
+        <translation>Su sistema de archivos no ofrece ninguna forma de moverlo sin riesgo de reemplazar un elemento con el mismo nombre en la papelera; se dejó en su sitio.</translation>
+    </message>
+    <message>
+        <source>Another item took its place after it was checked; that item went back to its name, and nothing was moved.</source>
+        <translation>Otro elemento ocupó su lugar después de comprobarlo; ese elemento recuperó su nombre y no se movió nada.</translation>
+    </message>
+    <message>
+        <source>Another item took its place after it was checked and went to the Trash instead; it could not be moved back (%1) and is in the Trash as %2.</source>
+        <translation>Otro elemento ocupó su lugar después de comprobarlo y fue a la papelera en su lugar; no se pudo devolver (%1) y está en la papelera como %2.</translation>
+    </message>
+    <message>
+        <source>The list of mounted file systems cannot be read, so it cannot be confirmed that no other file system is mounted inside this folder.</source>
+        <translation>No se puede leer la lista de sistemas de archivos montados, así que no se puede confirmar que no haya otro sistema de archivos montado dentro de esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Its Trash folder is no longer a private folder of yours (it is a link, belongs to another user, or others may write to it); nothing is taken out of it.</source>
+        <translation>Su carpeta de papelera ya no es una carpeta privada suya (es un enlace, pertenece a otro usuario u otros pueden escribir en ella); no se saca nada de ella.</translation>
+    </message>
+    <message>
+        <source>It is not in a Trash folder of yours.</source>
+        <translation>No está en ninguna carpeta de papelera suya.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user; it stays in the Trash.</source>
+        <translation>Pertenece a otro usuario; se queda en la papelera.</translation>
+    </message>
+    <message>
+        <source>Its Trash information file is gone or cannot be read, so nothing says where it belongs; it stays in the Trash.</source>
+        <translation>Su archivo de información de la papelera ha desaparecido o no se puede leer, así que nada indica a dónde pertenece; se queda en la papelera.</translation>
+    </message>
+    <message>
+        <source>Its Trash information file names a place outside what its Trash may hold; it stays in the Trash.</source>
+        <translation>Su archivo de información de la papelera indica un lugar fuera de lo que su papelera puede contener; se queda en la papelera.</translation>
+    </message>
+    <message>
+        <source>Its Trash entry now says it came from %1; it stays in the Trash.</source>
+        <translation>Su entrada de la papelera indica ahora que procede de %1; se queda en la papelera.</translation>
+    </message>
+    <message>
+        <source>Its file system offers no way to put it back that could not replace an item of the same name; it stays in the Trash.</source>
+        <translation>Su sistema de archivos no ofrece ninguna forma de restaurarlo sin riesgo de reemplazar un elemento con el mismo nombre; se queda en la papelera.</translation>
+    </message>
+    <message>
+        <source>Its Trash entry changed while it was being put back; it stays in the Trash.</source>
+        <translation>Su entrada de la papelera cambió mientras se restauraba; se queda en la papelera.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1770,25 @@
     <message>
         <source>No other found</source>
         <translation>No se encontraron otros archivos</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>It does not exist.</source>
+        <translation>No existe.</translation>
+    </message>
+    <message>
+        <source>It is on a read-only file system, where nothing can be moved.</source>
+        <translation>Está en un sistema de archivos de solo lectura, donde no se puede mover nada.</translation>
+    </message>
+    <message>
+        <source>Your account may not open a folder on its path, so it cannot be checked or moved.</source>
+        <translation>Su cuenta no puede abrir una carpeta de su ruta, así que no se puede comprobar ni mover.</translation>
+    </message>
+    <message>
+        <source>Its path is longer than the system can handle; move a folder that holds it instead.</source>
+        <translation>Su ruta es más larga de lo que el sistema admite; mueva en su lugar una carpeta que lo contenga.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@
         <source>lumivane-cli: stopped</source>
         <translation>lumivane-cli&#xa0;: interrompu</translation>
     </message>
+    <message>
+        <source>Nothing was moved.</source>
+        <translation>Rien n’a été déplacé.</translation>
+    </message>
 </context>
 <context>
     <name>DeveloperJunkState</name>
@@ -858,6 +862,54 @@
     <message>
         <source>It could not be put back: %1</source>
         <translation>Il n’a pas pu être restauré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Its file system offers no way to move it that could not replace an item of the same name in the Trash; it was left in place.</source>
+        <translation>Son système de fichiers n’offre aucun moyen de le déplacer sans risquer de remplacer un élément du même nom dans la corbeille&#xa0;; il a été laissé en place.</translation>
+    </message>
+    <message>
+        <source>Another item took its place after it was checked; that item went back to its name, and nothing was moved.</source>
+        <translation>Un autre élément a pris sa place après la vérification&#xa0;; cet élément a retrouvé son nom, et rien n’a été déplacé.</translation>
+    </message>
+    <message>
+        <source>Another item took its place after it was checked and went to the Trash instead; it could not be moved back (%1) and is in the Trash as %2.</source>
+        <translation>Un autre élément a pris sa place après la vérification et est allé à la corbeille à sa place&#xa0;; il n’a pas pu être remis en place (%1) et se trouve dans la corbeille sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The list of mounted file systems cannot be read, so it cannot be confirmed that no other file system is mounted inside this folder.</source>
+        <translation>La liste des systèmes de fichiers montés ne peut pas être lue, il est donc impossible de confirmer qu’aucun autre système de fichiers n’est monté dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>Its Trash folder is no longer a private folder of yours (it is a link, belongs to another user, or others may write to it); nothing is taken out of it.</source>
+        <translation>Son dossier de corbeille n’est plus un dossier privé à vous (c’est un lien, il appartient à un autre utilisateur, ou d’autres peuvent y écrire)&#xa0;; rien n’en est retiré.</translation>
+    </message>
+    <message>
+        <source>It is not in a Trash folder of yours.</source>
+        <translation>Il n’est dans aucun de vos dossiers de corbeille.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user; it stays in the Trash.</source>
+        <translation>Il appartient à un autre utilisateur&#xa0;; il reste dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>Its Trash information file is gone or cannot be read, so nothing says where it belongs; it stays in the Trash.</source>
+        <translation>Son fichier d’informations de corbeille a disparu ou est illisible, rien n’indique donc où il doit aller&#xa0;; il reste dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>Its Trash information file names a place outside what its Trash may hold; it stays in the Trash.</source>
+        <translation>Son fichier d’informations de corbeille indique un emplacement hors de ce que sa corbeille peut contenir&#xa0;; il reste dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>Its Trash entry now says it came from %1; it stays in the Trash.</source>
+        <translation>Son entrée de corbeille indique maintenant qu’il vient de %1&#xa0;; il reste dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>Its file system offers no way to put it back that could not replace an item of the same name; it stays in the Trash.</source>
+        <translation>Son système de fichiers n’offre aucun moyen de le restaurer sans risquer de remplacer un élément du même nom&#xa0;; il reste dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>Its Trash entry changed while it was being put back; it stays in the Trash.</source>
+        <translation>Son entrée de corbeille a changé pendant la restauration&#xa0;; il reste dans la corbeille.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1770,25 @@
     <message>
         <source>No other found</source>
         <translation>Aucun autre fichier trouvé</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Il n’existe pas.</translation>
+    </message>
+    <message>
+        <source>It is on a read-only file system, where nothing can be moved.</source>
+        <translation>Il se trouve sur un système de fichiers en lecture seule, où rien ne peut être déplacé.</translation>
+    </message>
+    <message>
+        <source>Your account may not open a folder on its path, so it cannot be checked or moved.</source>
+        <translation>Votre compte n’a pas le droit d’ouvrir un dossier de son chemin, il ne peut donc être ni vérifié ni déplacé.</translation>
+    </message>
+    <message>
+        <source>Its path is longer than the system can handle; move a folder that holds it instead.</source>
+        <translation>Son chemin est plus long que ce que le système peut gérer&#xa0;; déplacez plutôt un dossier qui le contient.</translation>
     </message>
 </context>
 <context>

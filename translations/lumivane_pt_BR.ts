@@ -271,6 +271,10 @@
         <source>lumivane-cli: stopped</source>
         <translation>lumivane-cli: interrompido</translation>
     </message>
+    <message>
+        <source>Nothing was moved.</source>
+        <translation>Nada foi movido.</translation>
+    </message>
 </context>
 <context>
     <name>DeveloperJunkState</name>
@@ -858,6 +862,54 @@
     <message>
         <source>It could not be put back: %1</source>
         <translation>Não foi possível restaurá-lo: %1</translation>
+    </message>
+    <message>
+        <source>Its file system offers no way to move it that could not replace an item of the same name in the Trash; it was left in place.</source>
+        <translation>O sistema de arquivos não oferece um modo de movê-lo sem risco de substituir um item de mesmo nome na lixeira; ele foi deixado no lugar.</translation>
+    </message>
+    <message>
+        <source>Another item took its place after it was checked; that item went back to its name, and nothing was moved.</source>
+        <translation>Outro item ocupou o lugar dele depois da verificação; esse item voltou ao seu nome, e nada foi movido.</translation>
+    </message>
+    <message>
+        <source>Another item took its place after it was checked and went to the Trash instead; it could not be moved back (%1) and is in the Trash as %2.</source>
+        <translation>Outro item ocupou o lugar dele depois da verificação e foi para a lixeira em seu lugar; não foi possível trazê-lo de volta (%1) e ele está na lixeira como %2.</translation>
+    </message>
+    <message>
+        <source>The list of mounted file systems cannot be read, so it cannot be confirmed that no other file system is mounted inside this folder.</source>
+        <translation>Não é possível ler a lista de sistemas de arquivos montados, então não dá para confirmar que nenhum outro sistema de arquivos está montado dentro desta pasta.</translation>
+    </message>
+    <message>
+        <source>Its Trash folder is no longer a private folder of yours (it is a link, belongs to another user, or others may write to it); nothing is taken out of it.</source>
+        <translation>A pasta da lixeira dele não é mais uma pasta particular sua (é um link, pertence a outro usuário ou outros podem gravar nela); nada é retirado dela.</translation>
+    </message>
+    <message>
+        <source>It is not in a Trash folder of yours.</source>
+        <translation>Não está em nenhuma pasta de lixeira sua.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user; it stays in the Trash.</source>
+        <translation>Pertence a outro usuário; fica na lixeira.</translation>
+    </message>
+    <message>
+        <source>Its Trash information file is gone or cannot be read, so nothing says where it belongs; it stays in the Trash.</source>
+        <translation>O arquivo de informações da lixeira sumiu ou não pode ser lido, então nada indica de onde ele é; fica na lixeira.</translation>
+    </message>
+    <message>
+        <source>Its Trash information file names a place outside what its Trash may hold; it stays in the Trash.</source>
+        <translation>O arquivo de informações da lixeira indica um local fora do que a lixeira pode conter; fica na lixeira.</translation>
+    </message>
+    <message>
+        <source>Its Trash entry now says it came from %1; it stays in the Trash.</source>
+        <translation>A entrada da lixeira agora diz que ele veio de %1; fica na lixeira.</translation>
+    </message>
+    <message>
+        <source>Its file system offers no way to put it back that could not replace an item of the same name; it stays in the Trash.</source>
+        <translation>O sistema de arquivos não oferece um modo de restaurá-lo sem risco de substituir um item de mesmo nome; fica na lixeira.</translation>
+    </message>
+    <message>
+        <source>Its Trash entry changed while it was being put back; it stays in the Trash.</source>
+        <translation>A entrada da lixeira mudou durante a restauração; fica na lixeira.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1770,25 @@
     <message>
         <source>No other found</source>
         <translation>Nenhum outro arquivo encontrado</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Não existe.</translation>
+    </message>
+    <message>
+        <source>It is on a read-only file system, where nothing can be moved.</source>
+        <translation>Está em um sistema de arquivos somente leitura, onde nada pode ser movido.</translation>
+    </message>
+    <message>
+        <source>Your account may not open a folder on its path, so it cannot be checked or moved.</source>
+        <translation>Sua conta não pode abrir uma pasta do caminho, então não é possível verificá-lo nem movê-lo.</translation>
+    </message>
+    <message>
+        <source>Its path is longer than the system can handle; move a folder that holds it instead.</source>
+        <translation>O caminho é mais longo do que o sistema suporta; mova uma pasta que o contenha.</translation>
     </message>
 </context>
 <context>

@@ -200,7 +200,7 @@ int runDeveloperCommand(const CliArguments& arguments)
 
     const bool move = options->trash && !targets.isEmpty() && (options->yes || confirmedOnTerminal(targets));
     if (options->trash && !targets.isEmpty() && !move && !options->json)
-        cli::printLine(QStringLiteral("Nothing was moved."));
+        cli::printLine(DeveloperText::tr("Nothing was moved."));
     int status = kExitOk;
     if (move) {
         model.trashDeveloperTargets(targets);

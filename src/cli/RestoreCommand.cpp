@@ -8,6 +8,7 @@
 #include "platform/Trash.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace {
 
@@ -76,17 +77,22 @@ int runRestoreCommand(const CliArguments& arguments)
     int back = 0;
     int stayed = 0;
     int notFound = 0;
-    for (const QByteArray& path : options->paths) {
-        // The newest entry that names the path; older ones stay for a later restore.
-        const QList<TrashedItem> entries = trash.trashedAt(path);
-        if (entries.isEmpty()) {
+    // Every Trash is read once for all the paths; a path named again takes its next entry.
+    const QList<QList<TrashedItem>> entriesOf = trash.trashedAt(options->paths);
+    QHash<QByteArray, qsizetype> taken;
+    for (qsizetype i = 0; i < options->paths.size(); ++i) {
+        const QByteArray& path = options->paths[i];
+        // Its newest entry not taken yet by this command; older ones stay for a later restore.
+        const QList<TrashedItem> entries = entriesOf.value(i);
+        const qsizetype next = taken[path]++;
+        if (next >= entries.size()) {
             ++notFound;
             cli::printLine(
                 QCoreApplication::translate("RestoreCommand", "Not in the Trash: %1").arg(cli::oneLinePath(path)));
             continue;
         }
         const PutBackOutcome outcome =
-            options->dryRun ? trash.checkPutBack(entries.front()) : trash.putBack(entries.front());
+            options->dryRun ? trash.checkPutBack(entries[next]) : trash.putBack(entries[next]);
         if (outcome.putBack) {
             ++back;
             cli::printLine(backText.arg(cli::oneLinePath(path)));

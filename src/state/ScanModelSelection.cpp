@@ -1,6 +1,7 @@
 #include "state/ScanModel.h"
 
 #include "duplicates/KeeperOrder.h"
+#include "model/FileOrder.h"
 #include "model/ResultLists.h"
 
 #include <algorithm>
@@ -59,8 +60,5 @@ FileList ScanModel::cleanupCandidates() const
 FileList ScanModel::safeCleanupItems() const
 {
     const FileList copies = duplicateCopies(m_duplicateGroups);
-    FileList unique = distinctItems({&m_safeFiles, &copies});
-    std::stable_sort(unique.begin(), unique.end(),
-                     [](const FileItem& a, const FileItem& b) { return a.bytes() > b.bytes(); });
-    return unique;
+    return largestFirst(distinctItems({&m_safeFiles, &copies}));
 }

@@ -200,10 +200,16 @@ void SortedFileList::startSort()
     const FileList items = narrow ? m_scan->files() : currentItems();
     m_sortCounts = narrow ? std::optional<CountedFiles>(CountedFiles::of(*narrow, items)) : std::nullopt;
     const FileSortOption option = m_sort;
+    const bool scanning = m_scan->scanning();
     QPointer<SortedFileList> self(this);
-    startBackgroundTask(TaskPriority::UserInitiated, [inbox = m_scan->inbox(), self, serial, items, narrow,
-                                                      option](std::stop_token) {
+    startBackgroundTask(TaskPriority::UserInitiated, [inbox = m_scan->inbox(), self, serial, items, narrow, option,
+                                                      scanning](std::stop_token) {
         auto result = std::make_shared<FileList>(apply(option, narrow ? narrow->apply(items) : items));
+        // A list already in order comes back as the model's own (after a scan, Largest First
+        // of all files). While the scan still appends to it, a snapshot sharing it would make
+        // the next batch copy all of it on the main thread: the copy is made here instead.
+        if (scanning && result->isSharedWith(items))
+            result->detach();
         inbox->post([self, serial, result] {
             if (self)
                 self->finishSort(serial, std::move(*result));

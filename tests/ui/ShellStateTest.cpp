@@ -63,6 +63,7 @@ private Q_SLOTS:
     void largeSelectionIsSummedInTheBackground();
     void listRevealsFiveHundredRowsAtATime();
     void listSortsAgainOnlyWhenItsKeyChanges();
+    void largestFirstShowsTheScansOwnOrder();
     void searchNarrowsAllFilesAndItsCount();
     void searchOfManyFilesCountsWhatItSortsAndFollowsAppends();
     void largeFilesStartAtOneHundredMegabytes();
@@ -450,6 +451,33 @@ void ShellStateTest::listRevealsFiveHundredRowsAtATime()
     QVERIFY(waitUntil([&] { return !list.sorting(); }));
     QCOMPARE(list.rows()->rowCount(), 500);
     QCOMPARE(list.rows()->entry(0).bytesValue(), 1.0);
+}
+
+// The scan sorted its files by size, ties in discovery order; the list shows that order as
+// the scan left it, ties included. While a scan appends to the files, the list's snapshot is
+// a list of its own: sharing the model's would make the next append copy it on the main
+// thread.
+void ShellStateTest::largestFirstShowsTheScansOwnOrder()
+{
+    TestHome home;
+    for (int i = 0; i < 12; ++i)
+        writeFile(home.file("Documents/f" + QByteArray::number(i)), 100 * (i % 3));
+    ScanModel model(home.services());
+    QVERIFY(scanAndWait(model, home.path()));
+    SortedFileList list;
+    list.setScanModel(&model);
+    list.componentComplete();
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.sortedItems(), model.files());
+    QVERIFY(list.sortedItems().isSharedWith(model.files()));
+
+    ScanModelTestAccess::scanning(model) = true;
+    Q_EMIT model.scanningChanged();
+    QVERIFY(list.sorting());
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.sortedItems(), model.files());
+    QVERIFY(!list.sortedItems().isSharedWith(model.files()));
+    ScanModelTestAccess::scanning(model) = false;
 }
 
 void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
