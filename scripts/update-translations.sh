@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the catalogues in translations/ in step with the texts of src/: a new or changed
 # text comes in unfinished, a text the code no longer has goes. Translate what is unfinished
 # (Qt Linguist or any editor) and commit the .ts files; the .qm files are built with the
