@@ -1546,7 +1546,7 @@
     </message>
     <message>
         <source>Share anonymous cleaned-space totals</source>
-        <translation>Anonyme Summen des freigegebenen Speichers teilen</translation>
+        <translation>Anonyme Aufräumsummen teilen</translation>
     </message>
 </context>
 <context>

@@ -1546,7 +1546,7 @@
     </message>
     <message>
         <source>Share anonymous cleaned-space totals</source>
-        <translation>Compartir de forma anónima los totales de espacio liberado</translation>
+        <translation>Compartir anónimamente el espacio liberado</translation>
     </message>
 </context>
 <context>

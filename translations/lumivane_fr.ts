@@ -1546,7 +1546,7 @@
     </message>
     <message>
         <source>Share anonymous cleaned-space totals</source>
-        <translation>Partager anonymement les totaux d’espace libéré</translation>
+        <translation>Partager anonymement l’espace libéré</translation>
     </message>
 </context>
 <context>

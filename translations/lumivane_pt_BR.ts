@@ -1546,7 +1546,7 @@
     </message>
     <message>
         <source>Share anonymous cleaned-space totals</source>
-        <translation>Compartilhar anonimamente os totais de espaço liberado</translation>
+        <translation>Compartilhar anonimamente o espaço liberado</translation>
     </message>
 </context>
 <context>
