@@ -591,6 +591,14 @@
         <source>Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no longer need it. It remains recoverable until Trash is emptied.</source>
         <translation>Lumivane hat diese Datei nicht als sicher löschbar markiert. Bestätigen Sie, dass Sie sie kennen und nicht mehr brauchen. Sie kann wiederhergestellt werden, bis der Papierkorb geleert wird.</translation>
     </message>
+    <message>
+        <source>%1, %2, in %3</source>
+        <translation>%1, %2, in %3</translation>
+    </message>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>Gibt keinen Platz frei: Diese Datei hat einen weiteren Namen</translation>
+    </message>
 </context>
 <context>
     <name>FileRow</name>
@@ -733,6 +741,10 @@
     <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1205,10 @@
         <source>Already in a Trash. Restore it or empty the Trash instead.</source>
         <translation>Bereits in einem Papierkorb. Stellen Sie es wieder her oder leeren Sie stattdessen den Papierkorb.</translation>
     </message>
+    <message>
+        <source>The file this copy was verified against has changed or is gone, so this copy may be the only one left. Verify duplicates again first.</source>
+        <translation>Die Datei, mit der diese Kopie verglichen wurde, hat sich geändert oder ist weg; diese Kopie ist also womöglich die letzte. Überprüfen Sie die Duplikate zuerst erneut.</translation>
+    </message>
 </context>
 <context>
     <name>SafeToDeleteView</name>
@@ -1419,6 +1435,18 @@
             <numerusform>Ausgewählte Objekte werden in den Papierkorb verschoben … %1 von %Ln</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cannot open folder “%1”: %2.</source>
+        <translation>Der Ordner „%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>1 folder could not be read.</source>
+        <translation>1 Ordner konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 folders could not be read.</source>
+        <translation>%1 Ordner konnten nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>ScanReport</name>
@@ -1510,6 +1538,24 @@
     <message>
         <source>Plan, quick wins:</source>
         <translation>Plan, schnelle Erfolge:</translation>
+    </message>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>Gibt keinen Platz frei: Diese Datei hat einen weiteren Namen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folder(s) could not be read:</source>
+        <translation>
+            <numerusform>%1 Ordner konnte nicht gelesen werden:</numerusform>
+            <numerusform>%1 Ordner konnten nicht gelesen werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %1 more</source>
+        <translation>
+            <numerusform>… und %1 weiterer</numerusform>
+            <numerusform>… und %1 weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1684,14 @@
             <numerusform>%Ln Objekt in den Papierkorb verschieben</numerusform>
             <numerusform>%Ln Objekte in den Papierkorb verschieben</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No file manager is installed to open the Trash.</source>
+        <translation>Es ist keine Dateiverwaltung installiert, die den Papierkorb öffnen könnte.</translation>
+    </message>
+    <message>
+        <source>No file manager is installed to show “%1”.</source>
+        <translation>Es ist keine Dateiverwaltung installiert, die „%1“ anzeigen könnte.</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,20 @@
             <numerusform>%1 (%2 bytes)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 folder(s) could not be read:</source>
+        <translation>
+            <numerusform>%1 folder could not be read:</numerusform>
+            <numerusform>%1 folders could not be read:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %1 more</source>
+        <translation>
+            <numerusform>… and %1 more</numerusform>
+            <numerusform>… and %1 more</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShellState</name>

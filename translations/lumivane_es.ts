@@ -591,6 +591,14 @@
         <source>Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no longer need it. It remains recoverable until Trash is emptied.</source>
         <translation>Lumivane no ha marcado este archivo como seguro para eliminar. Confirme que lo reconoce y que ya no lo necesita. Se podrá recuperar hasta que se vacíe la papelera.</translation>
     </message>
+    <message>
+        <source>%1, %2, in %3</source>
+        <translation>%1, %2, en %3</translation>
+    </message>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>No libera espacio: este archivo tiene otro nombre</translation>
+    </message>
 </context>
 <context>
     <name>FileRow</name>
@@ -733,6 +741,10 @@
     <message>
         <source>Move to Trash</source>
         <translation>Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1205,10 @@
         <source>Already in a Trash. Restore it or empty the Trash instead.</source>
         <translation>Ya está en una papelera. Restáurelo o, en su lugar, vacíe la papelera.</translation>
     </message>
+    <message>
+        <source>The file this copy was verified against has changed or is gone, so this copy may be the only one left. Verify duplicates again first.</source>
+        <translation>El archivo con el que se verificó esta copia ha cambiado o ya no está, así que esta copia puede ser la única que queda. Verifique antes los duplicados de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>SafeToDeleteView</name>
@@ -1419,6 +1435,18 @@
             <numerusform>Moviendo los elementos seleccionados a la papelera… %1 de %Ln</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cannot open folder “%1”: %2.</source>
+        <translation>No se puede abrir la carpeta «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>1 folder could not be read.</source>
+        <translation>No se pudo leer 1 carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 folders could not be read.</source>
+        <translation>No se pudieron leer %1 carpetas.</translation>
+    </message>
 </context>
 <context>
     <name>ScanReport</name>
@@ -1510,6 +1538,24 @@
     <message>
         <source>Plan, quick wins:</source>
         <translation>Plan, mejoras rápidas:</translation>
+    </message>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>No libera espacio: este archivo tiene otro nombre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folder(s) could not be read:</source>
+        <translation>
+            <numerusform>No se pudo leer %1 carpeta:</numerusform>
+            <numerusform>No se pudieron leer %1 carpetas:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %1 more</source>
+        <translation>
+            <numerusform>… y %1 más</numerusform>
+            <numerusform>… y %1 más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1684,14 @@
             <numerusform>Mover %Ln elemento a la papelera</numerusform>
             <numerusform>Mover %Ln elementos a la papelera</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No file manager is installed to open the Trash.</source>
+        <translation>No hay ningún gestor de archivos instalado para abrir la papelera.</translation>
+    </message>
+    <message>
+        <source>No file manager is installed to show “%1”.</source>
+        <translation>No hay ningún gestor de archivos instalado para mostrar «%1».</translation>
     </message>
 </context>
 <context>

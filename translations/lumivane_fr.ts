@@ -591,6 +591,14 @@
         <source>Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no longer need it. It remains recoverable until Trash is emptied.</source>
         <translation>Lumivane n’a pas marqué ce fichier comme supprimable sans risque. Confirmez que vous le reconnaissez et n’en avez plus besoin. Il reste récupérable tant que la corbeille n’est pas vidée.</translation>
     </message>
+    <message>
+        <source>%1, %2, in %3</source>
+        <translation>%1, %2, dans %3</translation>
+    </message>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>Ne libère aucun espace&#xa0;: ce fichier a un autre nom</translation>
+    </message>
 </context>
 <context>
     <name>FileRow</name>
@@ -733,6 +741,10 @@
     <message>
         <source>Move to Trash</source>
         <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1205,10 @@
         <source>Already in a Trash. Restore it or empty the Trash instead.</source>
         <translation>Déjà dans une corbeille. Restaurez-le ou videz plutôt la corbeille.</translation>
     </message>
+    <message>
+        <source>The file this copy was verified against has changed or is gone, so this copy may be the only one left. Verify duplicates again first.</source>
+        <translation>Le fichier auquel cette copie a été comparée a changé ou a disparu&#xa0;; cette copie est peut-être la dernière. Vérifiez d’abord à nouveau les doublons.</translation>
+    </message>
 </context>
 <context>
     <name>SafeToDeleteView</name>
@@ -1419,6 +1435,18 @@
             <numerusform>Mise à la corbeille des éléments sélectionnés… %1 sur %Ln</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cannot open folder “%1”: %2.</source>
+        <translation>Impossible d’ouvrir le dossier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>1 folder could not be read.</source>
+        <translation>Un dossier n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 folders could not be read.</source>
+        <translation>%1 dossiers n’ont pas pu être lus.</translation>
+    </message>
 </context>
 <context>
     <name>ScanReport</name>
@@ -1510,6 +1538,24 @@
     <message>
         <source>Plan, quick wins:</source>
         <translation>Plan, gains rapides&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>Ne libère aucun espace&#xa0;: ce fichier a un autre nom</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folder(s) could not be read:</source>
+        <translation>
+            <numerusform>%1 dossier n’a pas pu être lu&#xa0;:</numerusform>
+            <numerusform>%1 dossiers n’ont pas pu être lus&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %1 more</source>
+        <translation>
+            <numerusform>… et %1 autre</numerusform>
+            <numerusform>… et %1 autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1684,14 @@
             <numerusform>Mettre %Ln élément à la corbeille</numerusform>
             <numerusform>Mettre %Ln éléments à la corbeille</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No file manager is installed to open the Trash.</source>
+        <translation>Aucun gestionnaire de fichiers n’est installé pour ouvrir la corbeille.</translation>
+    </message>
+    <message>
+        <source>No file manager is installed to show “%1”.</source>
+        <translation>Aucun gestionnaire de fichiers n’est installé pour afficher «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

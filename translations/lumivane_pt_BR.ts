@@ -591,6 +591,14 @@
         <source>Lumivane has not marked this file Safe to Delete. Confirm that you recognize it and no longer need it. It remains recoverable until Trash is emptied.</source>
         <translation>O Lumivane não marcou este arquivo como seguro para excluir. Confirme que você o reconhece e não precisa mais dele. Ele poderá ser recuperado até a lixeira ser esvaziada.</translation>
     </message>
+    <message>
+        <source>%1, %2, in %3</source>
+        <translation>%1, %2, em %3</translation>
+    </message>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>Não libera espaço: este arquivo tem outro nome</translation>
+    </message>
 </context>
 <context>
     <name>FileRow</name>
@@ -733,6 +741,10 @@
     <message>
         <source>Move to Trash</source>
         <translation>Mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1205,10 @@
         <source>Already in a Trash. Restore it or empty the Trash instead.</source>
         <translation>Já está em uma lixeira. Restaure-o ou esvazie a lixeira.</translation>
     </message>
+    <message>
+        <source>The file this copy was verified against has changed or is gone, so this copy may be the only one left. Verify duplicates again first.</source>
+        <translation>O arquivo com o qual esta cópia foi verificada mudou ou não existe mais, então esta cópia pode ser a única que resta. Verifique as duplicatas novamente antes.</translation>
+    </message>
 </context>
 <context>
     <name>SafeToDeleteView</name>
@@ -1419,6 +1435,18 @@
             <numerusform>Movendo os itens selecionados para a lixeira… %1 de %Ln</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cannot open folder “%1”: %2.</source>
+        <translation>Não foi possível abrir a pasta “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>1 folder could not be read.</source>
+        <translation>Não foi possível ler 1 pasta.</translation>
+    </message>
+    <message>
+        <source>%1 folders could not be read.</source>
+        <translation>Não foi possível ler %1 pastas.</translation>
+    </message>
 </context>
 <context>
     <name>ScanReport</name>
@@ -1510,6 +1538,24 @@
     <message>
         <source>Plan, quick wins:</source>
         <translation>Plano, ganhos rápidos:</translation>
+    </message>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>Não libera espaço: este arquivo tem outro nome</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 folder(s) could not be read:</source>
+        <translation>
+            <numerusform>Não foi possível ler %1 pasta:</numerusform>
+            <numerusform>Não foi possível ler %1 pastas:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %1 more</source>
+        <translation>
+            <numerusform>… e mais %1</numerusform>
+            <numerusform>… e mais %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1684,14 @@
             <numerusform>Mover %Ln item para a lixeira</numerusform>
             <numerusform>Mover %Ln itens para a lixeira</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No file manager is installed to open the Trash.</source>
+        <translation>Nenhum gerenciador de arquivos está instalado para abrir a lixeira.</translation>
+    </message>
+    <message>
+        <source>No file manager is installed to show “%1”.</source>
+        <translation>Nenhum gerenciador de arquivos está instalado para mostrar “%1”.</translation>
     </message>
 </context>
 <context>

@@ -88,9 +88,10 @@ void printDuplicateGroups(const ScanModel& model)
         cli::printLine(ReportText::tr("Exact duplicates: the verification was stopped."));
         return;
     }
+    const VerifiedIdentities& identities = model.duplicateIdentities();
     qint64 reclaimable = 0;
     for (const FileList& group : groups)
-        reclaimable = addBytes(reclaimable, reclaimableBytes(group));
+        reclaimable = addBytes(reclaimable, reclaimableBytes(group, identities));
     cli::printLine(ReportText::tr("Exact duplicates: %Ln group(s), %1 reclaimable", nullptr, int(groups.size()))
                        .arg(formatByteCount(reclaimable)));
     const QString keeper = ReportText::tr("keeper");
@@ -99,12 +100,17 @@ void printDuplicateGroups(const ScanModel& model)
     for (const FileList& group : groups) {
         cli::printLine(QStringLiteral("  ") +
                        ReportText::tr("%1 reclaimable: %Ln files of %2 each", nullptr, int(group.size()))
-                           .arg(formatByteCount(reclaimableBytes(group)), formatByteCount(group.front().bytes())));
+                           .arg(formatByteCount(reclaimableBytes(group, identities)),
+                                formatByteCount(group.front().bytes())));
         const FileList ordered = keeperOrder(group);
-        for (qsizetype i = 0; i < ordered.size(); ++i)
-            cli::printLine(QStringLiteral("    %1 %2")
+        for (qsizetype i = 0; i < ordered.size(); ++i) {
+            QString line = QStringLiteral("    %1 %2")
                                .arg(i == 0 ? keeper : copy, -width)
-                               .arg(cli::displayPath(ordered[i].path())));
+                               .arg(cli::displayPath(ordered[i].path()));
+            if (i > 0 && freesNoSpace(ordered[i], identities))
+                line += QStringLiteral(" (%1)").arg(ReportText::tr("Frees no space: this file has another name"));
+            cli::printLine(line);
+        }
     }
 }
 
@@ -121,8 +127,13 @@ QJsonArray duplicateGroupsJson(const ScanModel& model)
 {
     QJsonArray groups;
     for (const FileList& group : model.duplicateGroups()) {
-        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group)}};
-        cli::putPaths(object, QStringLiteral("members"), pathsOf(keeperOrder(group)));
+        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group, model.duplicateIdentities())}};
+        const FileList ordered = keeperOrder(group);
+        cli::putPaths(object, QStringLiteral("members"), pathsOf(ordered));
+        QJsonArray freesNothing;
+        for (const FileItem& member : ordered)
+            freesNothing.append(freesNoSpace(member, model.duplicateIdentities()) && member != ordered.front());
+        object.insert(QStringLiteral("freesNoSpace"), freesNothing);
         groups.append(object);
     }
     return groups;
@@ -139,6 +150,20 @@ FolderTreePtr reportedFolders(const ScanModel& model, const ScanRunOutcome& repo
     return tree ? tree : std::make_shared<const FolderTree>();
 }
 
+// "3 folders could not be read:" and their paths, those beyond the kept ones counted.
+void printUnreadableFolders(const UnreadableFolders& unreadable)
+{
+    if (unreadable.count == 0)
+        return;
+    cli::printLine(ReportText::tr("%1 folder(s) could not be read:", nullptr, pluralCount(unreadable.count))
+                       .arg(groupedNumber(unreadable.count)));
+    for (const QByteArray& path : unreadable.paths)
+        cli::printLine(QStringLiteral("  ") + cli::oneLinePath(path));
+    if (const qint64 more = unreadable.count - unreadable.paths.size(); more > 0)
+        cli::printLine(QStringLiteral("  ") +
+                       ReportText::tr("… and %1 more", nullptr, pluralCount(more)).arg(groupedNumber(more)));
+}
+
 } // namespace
 
 void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
@@ -152,6 +177,7 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
                   {}, 12);
     if (!report.complete)
         cli::printLine(ReportText::tr("The scan was stopped; these are the results found so far."));
+    printUnreadableFolders(model.unreadableFolders());
     cli::printLine(QString());
     cli::printLine(ReportText::tr("Categories:"));
     for (const CategoryTotal& category : model.categories())
@@ -191,6 +217,8 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
     root.insert(QStringLiteral("fileCount"), model.files().size());
     root.insert(QStringLiteral("totalBytes"), model.totalBytes());
     root.insert(QStringLiteral("complete"), report.complete);
+    root.insert(QStringLiteral("unreadableFolders"), model.unreadableFolders().count);
+    cli::putPaths(root, QStringLiteral("unreadableFolderPaths"), model.unreadableFolders().paths);
     QJsonArray categories;
     for (const CategoryTotal& category : model.categories())
         categories.append(QJsonObject{{QStringLiteral("name"), category.name},

@@ -3,6 +3,9 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -149,6 +152,41 @@ private Q_SLOTS:
         QVERIFY(existsNoFollow(fine));
         QVERIFY(existsNoFollow(restricted));
         QVERIFY(!existsNoFollow(fx.dataHome()));
+    }
+
+    // A dry run moves nothing, so no item is "moved": `wouldMove` tells what the real run would do.
+    void dryRunJsonSaysWhatWouldMove()
+    {
+        CliFixture fx;
+        const QByteArray fine = fx.home().file("Documents/fine.txt");
+        const QByteArray restricted = fx.home().file("Library/x.txt");
+        writeFile(fine, 10);
+        writeFile(restricted, 10);
+        const CliRun run = fx.run({"trash", "--dry-run", "--json", fine, restricted});
+        QCOMPARE(run.exitCode, 1);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QVERIFY(json.value("dryRun").toBool());
+        QCOMPARE(json.value("movedCount").toInt(-1), 0);
+        QCOMPARE(json.value("movedBytes").toInt(-1), 0);
+        QCOMPARE(json.value("wouldMoveCount").toInt(-1), 1);
+        QCOMPARE(json.value("wouldMoveBytes").toInt(-1), 10);
+        QCOMPARE(json.value("leftInPlaceCount").toInt(-1), 1);
+        const QJsonArray items = json.value("items").toArray();
+        QCOMPARE(items.size(), 2);
+        for (const QJsonValue& item : items)
+            QCOMPARE(item.toObject().value("moved"), QJsonValue(false));
+        QCOMPARE(items[0].toObject().value("wouldMove"), QJsonValue(true));
+        QCOMPARE(items[1].toObject().value("wouldMove"), QJsonValue(false));
+        QVERIFY(!items[1].toObject().value("reason").toString().isEmpty());
+        QVERIFY(existsNoFollow(fine));
+        QVERIFY(!existsNoFollow(fx.dataHome()));
+
+        // A real run has no `wouldMove`: `moved` says it all.
+        const QJsonObject real = QJsonDocument::fromJson(fx.run({"trash", "--json", fine}).out).object();
+        QCOMPARE(real.value("movedCount").toInt(-1), 1);
+        QVERIFY(!real.contains("wouldMoveCount"));
+        QCOMPARE(real.value("items").toArray().at(0).toObject().value("moved"), QJsonValue(true));
+        QVERIFY(!real.value("items").toArray().at(0).toObject().contains("wouldMove"));
     }
 
     void dryRunChecksTheTrashOfTheItemsFileSystem()

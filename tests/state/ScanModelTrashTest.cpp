@@ -52,11 +52,14 @@ public:
         return {};
     }
 
-    // Pretends a duplicate verification ran, so a move is seen to discard it.
+    // Pretends a duplicate verification ran, so a move is seen to discard it. The pretended
+    // group is of files outside the scan: no file a test moves is a verified copy, whose move
+    // would wait on its keeper (tested with real verifications).
     void fakeDuplicateResults()
     {
         ScanModel& m = model();
-        ScanModelTestAccess::duplicateGroups(m) = {m.files()};
+        ScanModelTestAccess::duplicateGroups(m) = {{FileItem::make("/nonexistent/a.bin", 2'000'000, std::nullopt),
+                                                    FileItem::make("/nonexistent/b.bin", 2'000'000, std::nullopt)}};
         ScanModelTestAccess::duplicateCopyIDs(m) = {m.files().front().id()};
         ScanModelTestAccess::duplicatesAnalyzed(m) = true;
     }

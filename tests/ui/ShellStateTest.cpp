@@ -64,6 +64,8 @@ private Q_SLOTS:
     void listRevealsFiveHundredRowsAtATime();
     void listSortsAgainOnlyWhenItsKeyChanges();
     void largestFirstShowsTheScansOwnOrder();
+    void anEmptyListShowsTheFilesThatArriveLater_data();
+    void anEmptyListShowsTheFilesThatArriveLater();
     void searchNarrowsAllFilesAndItsCount();
     void searchOfManyFilesCountsWhatItSortsAndFollowsAppends();
     void largeFilesStartAtOneHundredMegabytes();
@@ -506,6 +508,43 @@ void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
     QVERIFY(sorted.wait());
     QCOMPARE(list.sortKey(), QStringLiteral("Largest First|false|b.t"));
     QCOMPARE(list.sortedCount(), 1);
+}
+
+// A list shown before any file was found (All Files as a scan starts) lists the files that
+// arrive after it, instead of "No matching files" beside a growing count.
+void ShellStateTest::anEmptyListShowsTheFilesThatArriveLater_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("search");
+    QTest::newRow("all files") << int(SortedFileList::AllFiles) << QString();
+    QTest::newRow("all files, searched") << int(SortedFileList::AllFiles) << QStringLiteral("report");
+    QTest::newRow("a category") << int(SortedFileList::CategoryFiles) << QString();
+}
+
+void ShellStateTest::anEmptyListShowsTheFilesThatArriveLater()
+{
+    QFETCH(int, source);
+    QFETCH(QString, search);
+    TestHome home;
+    ScanModel model(home.services());
+    model.setSearchText(search);
+    SortedFileList list;
+    list.setSource(SortedFileList::Source(source));
+    list.setCategory(QStringLiteral("Documents"));
+    list.setScanModel(&model);
+    list.componentComplete();
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QVERIFY(list.showsEmptyState());
+
+    ScanCollections collections = model.collectionsSnapshot();
+    for (const char* name : {"report-1.pdf", "report-2.pdf", "notes.txt"})
+        collections.files.append(FileItem::make(QByteArray("/h/Documents/") + name, 1000, std::nullopt));
+    model.applyCollections(collections);
+    const int expected = search.isEmpty() ? 3 : 2;
+    QVERIFY(waitUntil([&] { return !list.sorting() && list.sortedCount() == expected; }));
+    QVERIFY(!list.showsEmptyState());
+    QCOMPARE(list.itemCount(), expected);
+    QCOMPARE(list.rows()->rowCount(), expected);
 }
 
 void ShellStateTest::searchNarrowsAllFilesAndItsCount()
