@@ -204,6 +204,93 @@
     </message>
 </context>
 <context>
+    <name>CliHistory</name>
+    <message numerus="yes">
+        <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.</source>
+        <translation>
+            <numerusform>Probelauf: %Ln Objekt würde wiederhergestellt, %1 würden im Papierkorb bleiben.</numerusform>
+            <numerusform>Probelauf: %Ln Objekte würden wiederhergestellt, %1 würden im Papierkorb bleiben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash.</source>
+        <translation>
+            <numerusform>%Ln Objekt wiederhergestellt, %1 im Papierkorb geblieben.</numerusform>
+            <numerusform>%Ln Objekte wiederhergestellt, %1 im Papierkorb geblieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash, %2 no longer in the Trash.</source>
+        <translation>
+            <numerusform>Probelauf: %Ln Objekt würde wiederhergestellt, %1 würden im Papierkorb bleiben, %2 nicht mehr im Papierkorb.</numerusform>
+            <numerusform>Probelauf: %Ln Objekte würden wiederhergestellt, %1 würden im Papierkorb bleiben, %2 nicht mehr im Papierkorb.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash, %2 no longer in the Trash.</source>
+        <translation>
+            <numerusform>%Ln Objekt wiederhergestellt, %1 im Papierkorb geblieben, %2 nicht mehr im Papierkorb.</numerusform>
+            <numerusform>%Ln Objekte wiederhergestellt, %1 im Papierkorb geblieben, %2 nicht mehr im Papierkorb.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lumivane-cli: the history did not answer in time</source>
+        <translation>lumivane-cli: Der Verlauf hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>Changes: no earlier scan of this folder in the history.</source>
+        <translation>Änderungen: Der Verlauf enthält keinen früheren Scan dieses Ordners.</translation>
+    </message>
+    <message>
+        <source>Changes since %1 (scan of %2): %3</source>
+        <translation>Änderungen seit %1 (Scan von %2): %3</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <translation>(neu)</translation>
+    </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(entfernt)</translation>
+    </message>
+    <message>
+        <source>Grew most:</source>
+        <translation>Am stärksten gewachsen:</translation>
+    </message>
+    <message>
+        <source>Shrank most:</source>
+        <translation>Am stärksten geschrumpft:</translation>
+    </message>
+    <message>
+        <source>New large files:</source>
+        <translation>Neue große Dateien:</translation>
+    </message>
+    <message>
+        <source>lumivane-cli: there is no Trash to restore from</source>
+        <translation>lumivane-cli: Es gibt keinen Papierkorb, aus dem wiederhergestellt werden kann</translation>
+    </message>
+    <message>
+        <source>lumivane-cli: the history holds no cleanup %1</source>
+        <translation>lumivane-cli: Der Verlauf enthält kein Aufräumen %1</translation>
+    </message>
+    <message>
+        <source>Would put back: %1</source>
+        <translation>Würde wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>Put back: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>Not in the Trash: %1 — %2</source>
+        <translation>Nicht im Papierkorb: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Stayed in the Trash: %1 — %2</source>
+        <translation>Im Papierkorb geblieben: %1 – %2</translation>
+    </message>
+</context>
+<context>
     <name>CliOutput</name>
     <message>
         <source>lumivane-cli: cannot write the report: %1</source>
@@ -922,6 +1009,39 @@
     <message>
         <source>Its Trash entry changed while it was being put back; it stays in the Trash.</source>
         <translation>Sein Papierkorb-Eintrag hat sich während der Wiederherstellung geändert; es bleibt im Papierkorb.</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Put back on %1</source>
+        <translation>Am %1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Emptied from the Trash</source>
+        <translation>Aus dem Papierkorb gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>No cleanups in the history.</source>
+        <translation>Der Verlauf enthält kein Aufräumen.</translation>
+    </message>
+    <message>
+        <source>Cleanups, newest first:</source>
+        <translation>Aufräumvorgänge, neueste zuerst:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s), %1, %2 still in the Trash</source>
+        <translation>
+            <numerusform>%Ln Objekt, %1, %2 noch im Papierkorb</numerusform>
+            <numerusform>%Ln Objekte, %1, %2 noch im Papierkorb</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put one back with: lumivane-cli restore --cleanup ID</source>
+        <translation>Wiederherstellen mit: lumivane-cli restore --cleanup ID</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,37 @@
     </message>
 </context>
 <context>
+    <name>CliHistory</name>
+    <message numerus="yes">
+        <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.</source>
+        <translation>
+            <numerusform>Dry run: %Ln item would be put back, %1 would stay in the Trash.</numerusform>
+            <numerusform>Dry run: %Ln items would be put back, %1 would stay in the Trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash.</source>
+        <translation>
+            <numerusform>%Ln item put back, %1 stayed in the Trash.</numerusform>
+            <numerusform>%Ln items put back, %1 stayed in the Trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash, %2 no longer in the Trash.</source>
+        <translation>
+            <numerusform>Dry run: %Ln item would be put back, %1 would stay in the Trash, %2 no longer in the Trash.</numerusform>
+            <numerusform>Dry run: %Ln items would be put back, %1 would stay in the Trash, %2 no longer in the Trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash, %2 no longer in the Trash.</source>
+        <translation>
+            <numerusform>%Ln item put back, %1 stayed in the Trash, %2 no longer in the Trash.</numerusform>
+            <numerusform>%Ln items put back, %1 stayed in the Trash, %2 no longer in the Trash.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DeveloperCommand</name>
     <message numerus="yes">
         <source>Developer storage: %Ln folder(s), %1</source>
@@ -62,6 +93,16 @@
         <translation>
             <numerusform>%Ln file</numerusform>
             <numerusform>%Ln files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message numerus="yes">
+        <source>%Ln item(s), %1, %2 still in the Trash</source>
+        <translation>
+            <numerusform>%Ln item, %1, %2 still in the Trash</numerusform>
+            <numerusform>%Ln items, %1, %2 still in the Trash</numerusform>
         </translation>
     </message>
 </context>

@@ -204,6 +204,93 @@
     </message>
 </context>
 <context>
+    <name>CliHistory</name>
+    <message numerus="yes">
+        <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.</source>
+        <translation>
+            <numerusform>Simulación: se restauraría %Ln elemento, %1 seguirían en la papelera.</numerusform>
+            <numerusform>Simulación: se restaurarían %Ln elementos, %1 seguirían en la papelera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash.</source>
+        <translation>
+            <numerusform>%Ln elemento restaurado, %1 siguen en la papelera.</numerusform>
+            <numerusform>%Ln elementos restaurados, %1 siguen en la papelera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash, %2 no longer in the Trash.</source>
+        <translation>
+            <numerusform>Simulación: se restauraría %Ln elemento, %1 seguirían en la papelera, %2 ya no están en la papelera.</numerusform>
+            <numerusform>Simulación: se restaurarían %Ln elementos, %1 seguirían en la papelera, %2 ya no están en la papelera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash, %2 no longer in the Trash.</source>
+        <translation>
+            <numerusform>%Ln elemento restaurado, %1 siguen en la papelera, %2 ya no están en la papelera.</numerusform>
+            <numerusform>%Ln elementos restaurados, %1 siguen en la papelera, %2 ya no están en la papelera.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lumivane-cli: the history did not answer in time</source>
+        <translation>lumivane-cli: el historial no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>Changes: no earlier scan of this folder in the history.</source>
+        <translation>Cambios: el historial no tiene ningún análisis anterior de esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Changes since %1 (scan of %2): %3</source>
+        <translation>Cambios desde %1 (análisis de %2): %3</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <translation>(nueva)</translation>
+    </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(eliminada)</translation>
+    </message>
+    <message>
+        <source>Grew most:</source>
+        <translation>Lo que más creció:</translation>
+    </message>
+    <message>
+        <source>Shrank most:</source>
+        <translation>Lo que más disminuyó:</translation>
+    </message>
+    <message>
+        <source>New large files:</source>
+        <translation>Archivos grandes nuevos:</translation>
+    </message>
+    <message>
+        <source>lumivane-cli: there is no Trash to restore from</source>
+        <translation>lumivane-cli: no hay ninguna papelera desde la que restaurar</translation>
+    </message>
+    <message>
+        <source>lumivane-cli: the history holds no cleanup %1</source>
+        <translation>lumivane-cli: el historial no tiene ninguna limpieza %1</translation>
+    </message>
+    <message>
+        <source>Would put back: %1</source>
+        <translation>Se restauraría: %1</translation>
+    </message>
+    <message>
+        <source>Put back: %1</source>
+        <translation>Restaurado: %1</translation>
+    </message>
+    <message>
+        <source>Not in the Trash: %1 — %2</source>
+        <translation>No está en la papelera: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Stayed in the Trash: %1 — %2</source>
+        <translation>Sigue en la papelera: %1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>CliOutput</name>
     <message>
         <source>lumivane-cli: cannot write the report: %1</source>
@@ -922,6 +1009,39 @@
     <message>
         <source>Its Trash entry changed while it was being put back; it stays in the Trash.</source>
         <translation>Su entrada de la papelera cambió mientras se restauraba; se queda en la papelera.</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Put back on %1</source>
+        <translation>Restaurado el %1</translation>
+    </message>
+    <message>
+        <source>Emptied from the Trash</source>
+        <translation>Eliminado de la papelera</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>No cleanups in the history.</source>
+        <translation>No hay limpiezas en el historial.</translation>
+    </message>
+    <message>
+        <source>Cleanups, newest first:</source>
+        <translation>Limpiezas, de la más reciente a la más antigua:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s), %1, %2 still in the Trash</source>
+        <translation>
+            <numerusform>%Ln elemento, %1, %2 aún en la papelera</numerusform>
+            <numerusform>%Ln elementos, %1, %2 aún en la papelera</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put one back with: lumivane-cli restore --cleanup ID</source>
+        <translation>Para restaurar una: lumivane-cli restore --cleanup ID</translation>
     </message>
 </context>
 <context>

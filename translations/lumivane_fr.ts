@@ -204,6 +204,93 @@
     </message>
 </context>
 <context>
+    <name>CliHistory</name>
+    <message numerus="yes">
+        <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.</source>
+        <translation>
+            <numerusform>Simulation&#xa0;: %Ln élément serait restauré, %1 resterai(en)t dans la corbeille.</numerusform>
+            <numerusform>Simulation&#xa0;: %Ln éléments seraient restaurés, %1 resterai(en)t dans la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash.</source>
+        <translation>
+            <numerusform>%Ln élément restauré, %1 resté(s) dans la corbeille.</numerusform>
+            <numerusform>%Ln éléments restaurés, %1 resté(s) dans la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash, %2 no longer in the Trash.</source>
+        <translation>
+            <numerusform>Simulation&#xa0;: %Ln élément serait restauré, %1 resterai(en)t dans la corbeille, %2 ne sont plus dans la corbeille.</numerusform>
+            <numerusform>Simulation&#xa0;: %Ln éléments seraient restaurés, %1 resterai(en)t dans la corbeille, %2 ne sont plus dans la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash, %2 no longer in the Trash.</source>
+        <translation>
+            <numerusform>%Ln élément restauré, %1 resté(s) dans la corbeille, %2 ne sont plus dans la corbeille.</numerusform>
+            <numerusform>%Ln éléments restaurés, %1 resté(s) dans la corbeille, %2 ne sont plus dans la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lumivane-cli: the history did not answer in time</source>
+        <translation>lumivane-cli&#xa0;: l’historique n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>Changes: no earlier scan of this folder in the history.</source>
+        <translation>Changements&#xa0;: l’historique ne contient aucune analyse antérieure de ce dossier.</translation>
+    </message>
+    <message>
+        <source>Changes since %1 (scan of %2): %3</source>
+        <translation>Changements depuis le %1 (analyse de %2)&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <translation>(nouveau)</translation>
+    </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(supprimé)</translation>
+    </message>
+    <message>
+        <source>Grew most:</source>
+        <translation>Plus forte hausse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Shrank most:</source>
+        <translation>Plus forte baisse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New large files:</source>
+        <translation>Nouveaux fichiers volumineux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>lumivane-cli: there is no Trash to restore from</source>
+        <translation>lumivane-cli&#xa0;: il n’y a aucune corbeille depuis laquelle restaurer</translation>
+    </message>
+    <message>
+        <source>lumivane-cli: the history holds no cleanup %1</source>
+        <translation>lumivane-cli&#xa0;: l’historique ne contient aucun nettoyage %1</translation>
+    </message>
+    <message>
+        <source>Would put back: %1</source>
+        <translation>Serait restauré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Put back: %1</source>
+        <translation>Restauré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not in the Trash: %1 — %2</source>
+        <translation>Absent de la corbeille&#xa0;: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Stayed in the Trash: %1 — %2</source>
+        <translation>Resté dans la corbeille&#xa0;: %1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>CliOutput</name>
     <message>
         <source>lumivane-cli: cannot write the report: %1</source>
@@ -922,6 +1009,39 @@
     <message>
         <source>Its Trash entry changed while it was being put back; it stays in the Trash.</source>
         <translation>Son entrée de corbeille a changé pendant la restauration&#xa0;; il reste dans la corbeille.</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Put back on %1</source>
+        <translation>Restauré le %1</translation>
+    </message>
+    <message>
+        <source>Emptied from the Trash</source>
+        <translation>Supprimé de la corbeille</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>No cleanups in the history.</source>
+        <translation>Aucun nettoyage dans l’historique.</translation>
+    </message>
+    <message>
+        <source>Cleanups, newest first:</source>
+        <translation>Nettoyages, du plus récent au plus ancien&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s), %1, %2 still in the Trash</source>
+        <translation>
+            <numerusform>%Ln élément, %1, %2 encore dans la corbeille</numerusform>
+            <numerusform>%Ln éléments, %1, %2 encore dans la corbeille</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put one back with: lumivane-cli restore --cleanup ID</source>
+        <translation>Pour en restaurer un&#xa0;: lumivane-cli restore --cleanup ID</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,93 @@
     </message>
 </context>
 <context>
+    <name>CliHistory</name>
+    <message numerus="yes">
+        <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.</source>
+        <translation>
+            <numerusform>Simulação: %Ln item seria restaurado, %1 ficariam na lixeira.</numerusform>
+            <numerusform>Simulação: %Ln itens seriam restaurados, %1 ficariam na lixeira.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash.</source>
+        <translation>
+            <numerusform>%Ln item restaurado, %1 ficaram na lixeira.</numerusform>
+            <numerusform>%Ln itens restaurados, %1 ficaram na lixeira.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash, %2 no longer in the Trash.</source>
+        <translation>
+            <numerusform>Simulação: %Ln item seria restaurado, %1 ficariam na lixeira, %2 não estão mais na lixeira.</numerusform>
+            <numerusform>Simulação: %Ln itens seriam restaurados, %1 ficariam na lixeira, %2 não estão mais na lixeira.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) put back, %1 stayed in the Trash, %2 no longer in the Trash.</source>
+        <translation>
+            <numerusform>%Ln item restaurado, %1 ficaram na lixeira, %2 não estão mais na lixeira.</numerusform>
+            <numerusform>%Ln itens restaurados, %1 ficaram na lixeira, %2 não estão mais na lixeira.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lumivane-cli: the history did not answer in time</source>
+        <translation>lumivane-cli: o histórico não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>Changes: no earlier scan of this folder in the history.</source>
+        <translation>Mudanças: o histórico não tem nenhuma análise anterior desta pasta.</translation>
+    </message>
+    <message>
+        <source>Changes since %1 (scan of %2): %3</source>
+        <translation>Mudanças desde %1 (análise de %2): %3</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <translation>(nova)</translation>
+    </message>
+    <message>
+        <source>(removed)</source>
+        <translation>(removida)</translation>
+    </message>
+    <message>
+        <source>Grew most:</source>
+        <translation>Mais cresceram:</translation>
+    </message>
+    <message>
+        <source>Shrank most:</source>
+        <translation>Mais diminuíram:</translation>
+    </message>
+    <message>
+        <source>New large files:</source>
+        <translation>Novos arquivos grandes:</translation>
+    </message>
+    <message>
+        <source>lumivane-cli: there is no Trash to restore from</source>
+        <translation>lumivane-cli: não há lixeira da qual restaurar</translation>
+    </message>
+    <message>
+        <source>lumivane-cli: the history holds no cleanup %1</source>
+        <translation>lumivane-cli: o histórico não tem nenhuma limpeza %1</translation>
+    </message>
+    <message>
+        <source>Would put back: %1</source>
+        <translation>Seria restaurado: %1</translation>
+    </message>
+    <message>
+        <source>Put back: %1</source>
+        <translation>Restaurado: %1</translation>
+    </message>
+    <message>
+        <source>Not in the Trash: %1 — %2</source>
+        <translation>Não está na lixeira: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Stayed in the Trash: %1 — %2</source>
+        <translation>Ficou na lixeira: %1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>CliOutput</name>
     <message>
         <source>lumivane-cli: cannot write the report: %1</source>
@@ -922,6 +1009,39 @@
     <message>
         <source>Its Trash entry changed while it was being put back; it stays in the Trash.</source>
         <translation>A entrada da lixeira mudou durante a restauração; fica na lixeira.</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Put back on %1</source>
+        <translation>Restaurado em %1</translation>
+    </message>
+    <message>
+        <source>Emptied from the Trash</source>
+        <translation>Excluído da lixeira</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>No cleanups in the history.</source>
+        <translation>Nenhuma limpeza no histórico.</translation>
+    </message>
+    <message>
+        <source>Cleanups, newest first:</source>
+        <translation>Limpezas, das mais recentes às mais antigas:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s), %1, %2 still in the Trash</source>
+        <translation>
+            <numerusform>%Ln item, %1, %2 ainda na lixeira</numerusform>
+            <numerusform>%Ln itens, %1, %2 ainda na lixeira</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Put one back with: lumivane-cli restore --cleanup ID</source>
+        <translation>Para restaurar uma: lumivane-cli restore --cleanup ID</translation>
     </message>
 </context>
 <context>
