@@ -4,6 +4,9 @@
 #include "platform/SystemError.h"
 #include "platform/Terminal.h"
 
+#include <QCoreApplication>
+#include <QJsonArray>
+
 #include <cerrno>
 
 namespace cli {
@@ -81,6 +84,41 @@ QString oneLinePath(const QByteArray& path)
     return displayPath(path).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
 }
 
+void putPath(QJsonObject& object, const QString& member, const QByteArray& path)
+{
+    object.insert(member, displayPath(path));
+    if (!JsonWriter::isExactText(path))
+        object.insert(member + QStringLiteral("Base64"), QString::fromLatin1(path.toBase64()));
+}
+
+void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& paths)
+{
+    QJsonArray strings;
+    QJsonArray exact;
+    bool needsExact = false;
+    for (const QByteArray& path : paths) {
+        strings.append(displayPath(path));
+        if (JsonWriter::isExactText(path)) {
+            exact.append(QJsonValue::Null);
+        } else {
+            exact.append(QString::fromLatin1(path.toBase64()));
+            needsExact = true;
+        }
+    }
+    object.insert(member, strings);
+    if (needsExact)
+        object.insert(member + QStringLiteral("Base64"), exact);
+}
+
+void printJson(const QJsonObject& object)
+{
+    QJsonObject report = object;
+    report.insert(QStringLiteral("formatVersion"), kJsonFormatVersion);
+    JsonWriter json = jsonOutput();
+    json.value(report);
+    finishJson(json);
+}
+
 JsonWriter jsonOutput()
 {
     return JsonWriter(writeOutput);
@@ -105,7 +143,8 @@ int finishOutput(int status)
     noteOutputFailure(std::fflush(stdout) != 0 || std::ferror(stdout));
     if (g_outputError == 0)
         return status;
-    printError(QStringLiteral("lumivane-cli: cannot write the report: %1").arg(systemErrorText(g_outputError)));
+    printError(QCoreApplication::translate("CliOutput", "lumivane-cli: cannot write the report: %1")
+                   .arg(systemErrorText(g_outputError)));
     return status == kExitOk ? kExitPartly : status;
 }
 

@@ -2,6 +2,8 @@
 
 #include "cli/JsonWriter.h"
 
+#include <QJsonObject>
+
 #include <QByteArray>
 #include <QString>
 
@@ -38,6 +40,12 @@ JsonWriter jsonOutput();
 // and adding one leaves the version as it is: a script written for version N reads every
 // report of version N, and ignores members it does not know.
 inline constexpr int kJsonFormatVersion = 1;
+
+// Paths in a small report built as a QJsonObject, by the same rule as JsonWriter::pathMember().
+void putPath(QJsonObject& object, const QString& member, const QByteArray& path);
+void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& paths);
+// Prints a small report built as a QJsonObject, with its formatVersion, through JsonWriter.
+void printJson(const QJsonObject& object);
 
 // The member "formatVersion" of a report, in its place among the others.
 void writeFormatVersion(JsonWriter& json);

@@ -7,6 +7,9 @@
 #include "platform/Processors.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QVariant>
 
 #include <array>
 #include <charconv>
@@ -212,6 +215,39 @@ void JsonWriter::optionalText(const std::optional<QString>& value)
         text(*value);
     else
         null();
+}
+
+void JsonWriter::value(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined: null(); return;
+    case QJsonValue::Bool: boolean(value.toBool()); return;
+    case QJsonValue::Double:
+        // QJsonValue keeps integers apart from doubles; QJsonDocument writes them as such.
+        if (value.toVariant().typeId() == QMetaType::LongLong)
+            integer(value.toInteger());
+        else
+            number(value.toDouble());
+        return;
+    case QJsonValue::String: text(value.toString()); return;
+    case QJsonValue::Array:
+        beginArray();
+        for (const QJsonValue& element : value.toArray())
+            this->value(element);
+        endArray();
+        return;
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        beginObject();
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            key(member.key().toUtf8());
+            this->value(member.value());
+        }
+        endObject();
+        return;
+    }
+    }
 }
 
 void JsonWriter::escapedText(QByteArrayView quoted)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QByteArrayView>
+#include <QJsonValue>
 #include <QString>
 
 #include <cstring>
@@ -45,6 +46,9 @@ public:
     void text(const QString& value);
     void utf8Text(QByteArrayView utf8); // bytes that are valid UTF-8
     void optionalText(const std::optional<QString>& value);
+    // A value of a small document built with QJsonObject (its members come in the order of
+    // their names, as QJsonDocument writes them).
+    void value(const QJsonValue& value);
     // A string already escaped and quoted by escapedString() (texts repeated many times).
     void escapedText(QByteArrayView quoted);
     // The ISO 8601 form in UTC with milliseconds ("2026-12-18T01:02:03.456Z"), as

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonValue>
+
 #include <optional>
 
 class ScanModel;
@@ -13,4 +15,6 @@ struct ScanRunOutcome {
 
 // The overview of a finished (or stopped) scan, for people and for scripts.
 void printScanReport(const ScanModel& model, const ScanRunOutcome& outcome);
-void printScanReportJson(const ScanModel& model, const ScanRunOutcome& outcome);
+// The JSON report, written as it goes; `changes` is the member "changes" when given.
+void printScanReportJson(const ScanModel& model, const ScanRunOutcome& outcome,
+                         const std::optional<QJsonValue>& changes = std::nullopt);

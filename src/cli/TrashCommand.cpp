@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliHistory.h"
 #include "cli/CliOutput.h"
 
 #include "cleanup/CleanupRunner.h"
@@ -11,6 +12,8 @@
 #include "platform/PlatformServices.h"
 #include "platform/Trash.h"
 #include "scan/AllocatedSize.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -77,8 +80,9 @@ CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
 }
 
 // One item of the JSON report: its path, what became of it and, once moved, where it went in
-// the Trash (the trash folder, its name in files/, and the info file that restores it).
-void writeItem(JsonWriter& json, const QByteArray& path, const FileItem& item, const ItemOutcome& outcome)
+// the Trash (the trash folder, its name in files/, and the info file that restores it). A dry
+// run moves nothing: `moved` is false and `wouldMove` tells what the real run would do.
+void writeItem(JsonWriter& json, const QByteArray& path, const FileItem& item, const ItemOutcome& outcome, bool dryRun)
 {
     json.beginObject();
     json.key("bytes");
@@ -90,7 +94,7 @@ void writeItem(JsonWriter& json, const QByteArray& path, const FileItem& item, c
         json.pathMember("infoFile", paths::append(trashed->trashFolder, "info/" + trashed->trashedName + ".trashinfo"));
     }
     json.key("moved");
-    json.boolean(outcome.moved());
+    json.boolean(outcome.moved() && !dryRun);
     if (trashed)
         json.pathMember("originalPath", trashed->originalPath);
     json.pathMember("path", path);
@@ -102,6 +106,10 @@ void writeItem(JsonWriter& json, const QByteArray& path, const FileItem& item, c
         json.pathMember("trashFolder", trashed->trashFolder);
         json.pathMember("trashedName", trashed->trashedName);
         json.pathMember("trashedPath", paths::append(trashed->trashFolder, "files/" + trashed->trashedName));
+    }
+    if (dryRun) {
+        json.key("wouldMove");
+        json.boolean(outcome.moved());
     }
     json.endObject();
 }
@@ -120,8 +128,9 @@ int runTrashCommand(const CliArguments& arguments)
     if (options->dryRun && services.trash)
         checkOnly.emplace(*services.trash);
     TrashService* trash = checkOnly ? &*checkOnly : services.trash.get();
-    const QString movedText =
-        options->dryRun ? QStringLiteral("Would move to Trash: ") : QStringLiteral("Moved to Trash: ");
+    const QString movedText = options->dryRun ? QCoreApplication::translate("TrashCommand", "Would move to Trash: %1")
+                                              : QCoreApplication::translate("TrashCommand", "Moved to Trash: %1");
+    const QString leftText = QCoreApplication::translate("TrashCommand", "Left in place: %1 — %2");
     // The JSON report is written as the items move: its members in the order of their names.
     JsonWriter json = cli::jsonOutput();
     if (options->json) {
@@ -136,13 +145,14 @@ int runTrashCommand(const CliArguments& arguments)
         runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
             const QByteArray& path = options->paths[index];
             if (options->json)
-                writeItem(json, path, items[index], outcome);
+                writeItem(json, path, items[index], outcome, options->dryRun);
             else if (outcome.moved())
-                cli::printLine(movedText + cli::oneLinePath(path));
+                cli::printLine(movedText.arg(cli::oneLinePath(path)));
             else
-                cli::printLine(QStringLiteral("Left in place: ") + cli::oneLinePath(path) + QStringLiteral(" — ") +
-                               leftInPlaceText(outcome, items[index].path()));
+                cli::printLine(leftText.arg(cli::oneLinePath(path), leftInPlaceText(outcome, items[index].path())));
         });
+    if (!options->dryRun)
+        cli::recordCleanup(services, result.inTrash, result.failedCount, CleanupItemKind::File);
     const int moved = result.movedCount;
     const int left = result.failedCount;
     const qint64 movedBytes = result.movedBytes;
@@ -153,21 +163,30 @@ int runTrashCommand(const CliArguments& arguments)
         json.key("leftInPlaceCount");
         json.integer(left);
         json.key("movedBytes");
-        json.number(double(movedBytes));
+        json.number(options->dryRun ? 0.0 : double(movedBytes));
         json.key("movedCount");
-        json.integer(moved);
+        json.integer(options->dryRun ? 0 : moved);
+        if (options->dryRun) {
+            json.key("wouldMoveBytes");
+            json.number(double(movedBytes));
+            json.key("wouldMoveCount");
+            json.integer(moved);
+        }
         json.endObject();
         cli::finishJson(json);
         return left == 0 ? kExitOk : kExitPartly;
     }
     if (options->dryRun) {
-        cli::printLine(QStringLiteral("Dry run: %1 item(s) (%2) would move to Trash, %3 would be left in place.")
-                           .arg(groupedNumber(moved), formatByteCount(movedBytes), groupedNumber(left)));
+        cli::printLine(QCoreApplication::translate(
+                           "TrashCommand", "Dry run: %Ln item(s) (%1) would move to Trash, %2 would be left in place.",
+                           nullptr, moved)
+                           .arg(formatByteCount(movedBytes), groupedNumber(left)));
         return left == 0 ? kExitOk : kExitPartly;
     }
     reportCleanupIfShared(result, services);
-    cli::printLine(QStringLiteral("Moved %1 item(s) (%2) to Trash, %3 left in place.")
-                       .arg(groupedNumber(moved), formatByteCount(movedBytes), groupedNumber(left)));
+    cli::printLine(QCoreApplication::translate("TrashCommand", "Moved %Ln item(s) (%1) to Trash, %2 left in place.",
+                                               nullptr, moved)
+                       .arg(formatByteCount(movedBytes), groupedNumber(left)));
     return left == 0 ? kExitOk : kExitPartly;
 }
 

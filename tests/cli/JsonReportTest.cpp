@@ -86,6 +86,11 @@ QByteArray scanReport(const ScanModel& model, bool duplicates, std::optional<int
     root.insert("fileCount", model.files().size());
     root.insert("totalBytes", model.totalBytes());
     root.insert("complete", true);
+    root.insert("unreadableFolders", model.unreadableFolders().count);
+    QJsonArray unreadable;
+    for (const QByteArray& path : model.unreadableFolders().paths)
+        unreadable.append(pathText(path));
+    root.insert("unreadableFolderPaths", unreadable);
     QJsonArray categories;
     for (const CategoryTotal& category : model.categories())
         categories.append(QJsonObject{{"name", category.name}, {"bytes", category.bytes}});
@@ -115,8 +120,13 @@ QByteArray scanReport(const ScanModel& model, bool duplicates, std::optional<int
         root.insert("duplicatesAnalyzed", model.duplicatesAnalyzed());
         QJsonArray groups;
         for (const FileList& group : model.duplicateGroups()) {
-            QJsonObject object{{"reclaimableBytes", reclaimableBytes(group)}};
-            putPaths(object, "members", keeperOrder(group));
+            QJsonObject object{{"reclaimableBytes", reclaimableBytes(group, model.duplicateIdentities())}};
+            const FileList ordered = keeperOrder(group);
+            putPaths(object, "members", ordered);
+            QJsonArray freesNothing;
+            for (const FileItem& member : ordered)
+                freesNothing.append(freesNoSpace(member, model.duplicateIdentities()) && member != ordered.front());
+            object.insert("freesNoSpace", freesNothing);
             groups.append(object);
         }
         root.insert("duplicateGroups", groups);
