@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -150,7 +151,8 @@ public:
         if (extension.size() > 7)
             return numberOfLong(extension);
         quint64 key = quint64(extension.size() + 1) << 56; // never 0, the mark of a free slot
-        std::memcpy(&key, extension.data(), size_t(extension.size()));
+        if (!extension.isEmpty())                          // a name without one has a null view
+            std::memcpy(&key, extension.data(), size_t(extension.size()));
         for (size_t slot = slotOf(key);; slot = (slot + 1) & (m_keys.size() - 1)) {
             if (m_keys[slot] == key)
                 return m_numbers[slot];
