@@ -209,14 +209,23 @@ private Q_SLOTS:
     void scanReportIsTheDocumentOfTheSameScan_data()
     {
         QTest::addColumn<QByteArrayList>("options");
-        QTest::newRow("scan") << QByteArrayList{};
-        QTest::newRow("with duplicates and folders") << QByteArrayList{"--duplicates", "--folders", "--depth", "2"};
+        QTest::addColumn<int>("moreFiles"); // sparse files of distinct sizes beside the names
+        QTest::newRow("scan") << QByteArrayList{} << 0;
+        QTest::newRow("with duplicates and folders")
+            << QByteArrayList{"--duplicates", "--folders", "--depth", "2"} << 0;
+        // Lists long enough to be formatted in chunks on several threads: the seams between
+        // the chunks must not show.
+        QTest::newRow("lists in many chunks") << QByteArrayList{"--folders"} << 40000;
     }
     void scanReportIsTheDocumentOfTheSameScan()
     {
         QFETCH(QByteArrayList, options);
+        QFETCH(int, moreFiles);
         TestHome home;
         const QByteArray root = writeHostileTree(home);
+        for (int i = 0; i < moreFiles; ++i)
+            writeSparse(root + "/many/" + QByteArray::number(i % 50) + "/file " + QByteArray::number(i) + ".dat",
+                        2000000 + i, QDateTime(QDate(2019, 1, 1), QTime(0, 0), Qt::UTC).addSecs(i));
         const CliRun run = CliRunner::inHome(home).run(QByteArrayList{"scan", root, "--json"} + options);
         QCOMPARE(run.exitCode, 0);
 
@@ -230,7 +239,7 @@ private Q_SLOTS:
         }
         const std::optional<int> depth = options.contains("--folders") ? std::optional<int>(2) : std::nullopt;
         const QByteArray expected = reference::scanReport(model, duplicates, depth);
-        QCOMPARE(model.files().size(), kHostileNames.size() + 7);
+        QCOMPARE(model.files().size(), kHostileNames.size() + 7 + moreFiles);
         compareLines(run.out, expected);
         if (QTest::currentTestFailed())
             return;
