@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -115,6 +118,24 @@ qint64 ReadableFile::read(char* buffer, qint64 maxBytes)
         total += n;
     }
     return total;
+}
+
+std::optional<quint64> ReadableFile::firstExtentOnDevice() const
+{
+    if (m_descriptor < 0)
+        return std::nullopt;
+    // One extent asked for: the request and its answer in one buffer.
+    alignas(fiemap) unsigned char buffer[sizeof(fiemap) + sizeof(fiemap_extent)] = {};
+    auto* request = reinterpret_cast<fiemap*>(buffer);
+    request->fm_start = 0;
+    request->fm_length = FIEMAP_MAX_OFFSET;
+    request->fm_extent_count = 1;
+    if (::ioctl(m_descriptor, FS_IOC_FIEMAP, request) != 0 || request->fm_mapped_extents == 0)
+        return std::nullopt;
+    const fiemap_extent& first = request->fm_extents[0];
+    if (first.fe_flags & (FIEMAP_EXTENT_UNKNOWN | FIEMAP_EXTENT_DELALLOC))
+        return std::nullopt; // not placed yet
+    return quint64(first.fe_physical);
 }
 
 void ReadableFile::close()

@@ -50,6 +50,11 @@ public:
     // count read (0 at the end) or -1 on a read error.
     qint64 read(char* buffer, qint64 maxBytes);
 
+    // Where the file's first extent lies on its device (FIEMAP), in bytes: reading files of a
+    // spinning disk in this order spares the head its seeks. Absent where the file system
+    // refuses to say (tmpfs, network file systems), or for a file with no extent yet.
+    std::optional<quint64> firstExtentOnDevice() const;
+
     // Closes now; a failure to close is ignored. Reading afterwards fails.
     void close();
 
