@@ -623,7 +623,7 @@ private:
                 std::stable_sort(queue.files.begin(), queue.files.end(),
                                  [](const RoundFile& a, const RoundFile& b) { return a.place < b.place; });
         }
-        const int lanes = int(std::min<size_t>(size_t(m_laneCount), round.lanesOfUse()));
+        const int lanes = int(std::max<size_t>(1, std::min<size_t>(size_t(m_laneCount), round.lanesOfUse())));
         if (m_lanes.size() < size_t(lanes))
             m_lanes.resize(size_t(lanes));
         {
@@ -636,7 +636,8 @@ private:
     }
 
     // Puts `file` of `candidate` in the queue of its device: its own when that is a spinning
-    // disk, with its place there. The device of a file not opened yet is its folder's.
+    // disk and the part to read is not all in the page cache, with its place there. The
+    // device of a file not opened yet is its folder's.
     void queueFile(HashRound& round, const Candidate& candidate, RoundFile file)
     {
         std::optional<quint64> device;
@@ -648,7 +649,13 @@ private:
             round.shared().files.push_back(file);
             return;
         }
-        if (const std::optional<ReadableFile> opened = ReadableFile::open(file.file->path)) {
+        const std::optional<ReadableFile> opened = ReadableFile::open(file.file->path);
+        // What the page cache holds is read from memory: any lane may take it.
+        if (opened && opened->isCached(file.file->offset, file.expectedEnd)) {
+            round.shared().files.push_back(file);
+            return;
+        }
+        if (opened) {
             const std::optional<quint64> extent = opened->firstExtentOnDevice();
             file.place = extent ? std::pair(false, *extent) : std::pair(true, opened->identity().inode);
         }

@@ -55,6 +55,12 @@ public:
     // refuses to say (tmpfs, network file systems), or for a file with no extent yet.
     std::optional<quint64> firstExtentOnDevice() const;
 
+    // Whether the bytes from `offset` to `end` (or the file's end, when that comes first) are
+    // all in the page cache, so that reading them waits for no disk (mincore() over a mapping
+    // that is never touched). False when that cannot be told. The kernel answers only for
+    // files this user owns or may write; of others it says they are cached.
+    bool isCached(qint64 offset, qint64 end) const;
+
     // Closes now; a failure to close is ignored. Reading afterwards fails.
     void close();
 

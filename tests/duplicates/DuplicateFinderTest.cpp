@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -141,6 +142,19 @@ int threadCount()
 int descriptorCount()
 {
     return entryCount("/proc/self/fd");
+}
+
+// Drops the file's pages from the page cache, as if it had not been read since the machine
+// started. False where the file system keeps them (tmpfs).
+bool evictFromCache(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        qFatal("cannot open %s", path.constData());
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+    return !ReadableFile::open(path)->isCached(0, std::numeric_limits<qint64>::max());
 }
 
 // Where a file lies for a reader of a spinning disk: its first extent, or else its inode.
@@ -518,23 +532,27 @@ private Q_SLOTS:
         QCOMPARE(fixture.names(search.finish(fixture.pick({"a", "d", "c"}))), QStringList{});
     }
 
-    // However many lanes read, and whether a disk spins (its files one at a time, by one lane,
-    // in the order of their places on it), the groups are the same and every byte is read once.
+    // However many lanes read, and whether a disk spins (what is not in the page cache one
+    // file at a time, by one lane, in the order of the files' places on it), the groups are
+    // the same and every byte is read once.
     void everyLaneCountFindsTheSameGroups_data()
     {
         QTest::addColumn<int>("lanes");
         QTest::addColumn<QString>("spinning"); // "none", "all", or "some": those of one disk
-        QTest::newRow("one lane") << 1 << "none";
-        QTest::newRow("two lanes") << 2 << "none";
-        QTest::newRow("five lanes") << 5 << "none";
-        QTest::newRow("more lanes than files") << 64 << "none";
-        QTest::newRow("five lanes, every file on a spinning disk") << 5 << "all";
-        QTest::newRow("five lanes, some files on a spinning disk") << 5 << "some";
+        QTest::addColumn<bool>("cold");        // the spinning disk's files are not in the page cache
+        QTest::newRow("one lane") << 1 << "none" << false;
+        QTest::newRow("two lanes") << 2 << "none" << false;
+        QTest::newRow("five lanes") << 5 << "none" << false;
+        QTest::newRow("more lanes than files") << 64 << "none" << false;
+        QTest::newRow("five lanes, every file on a spinning disk") << 5 << "all" << true;
+        QTest::newRow("five lanes, some files on a spinning disk") << 5 << "some" << true;
+        QTest::newRow("five lanes, a spinning disk's files all cached") << 5 << "all" << false;
     }
     void everyLaneCountFindsTheSameGroups()
     {
         QFETCH(int, lanes);
         QFETCH(QString, spinning);
+        QFETCH(bool, cold);
         // The a and h files on one disk, the others on another where the test can have one.
         const QStringList onOne{"a1 3000000 1",         "ad 3000000 1^0", "a2 3000000 1",  "at 3000000 1^2999999",
                                 "am 3000000 1^2000000", "a3 3000000 1",   "h1 12000000 5", "h2 12000000 5"};
@@ -545,7 +563,14 @@ private Q_SLOTS:
             QSKIP("no second file system (/dev/shm) for files of another disk");
         const Fixture other(onOther, twoDevices ? QStringLiteral("/dev/shm") : QString());
         const quint64 spinningDevice = *deviceOf(one.folder());
-
+        if (cold) {
+            // The files of the spinning disk: the other fixture's too when it is on the same.
+            const FileList spinningFiles = twoDevices ? one.items() : one.items() + other.items();
+            for (const FileItem& item : spinningFiles) {
+                if (!evictFromCache(item.path()))
+                    QSKIP("the temporary folder's file system keeps every file in memory");
+            }
+        }
         std::mutex mutex;
         std::vector<std::pair<int, QByteArray>> taken; // lane and file, as each is read on
         DuplicateReading reading;
@@ -584,10 +609,12 @@ private Q_SLOTS:
         }
         for (const auto& entry : taken)
             lanesSeen.insert(entry.first);
-        QVERIFY(lanesOfTheDisk.size() <= 1);
-        QVERIFY(std::is_sorted(places.begin(), places.end()));
+        if (cold) {
+            QVERIFY(lanesOfTheDisk.size() <= 1);
+            QVERIFY(std::is_sorted(places.begin(), places.end()));
+        }
         QVERIFY(*lanesSeen.rbegin() < std::min(lanes, 13));
-        if (lanes > 1 && spinning != QLatin1String("all"))
+        if (lanes > 1 && !(cold && spinning == QLatin1String("all")))
             QVERIFY(lanesSeen.size() > 1);
     }
 
