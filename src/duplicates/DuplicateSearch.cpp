@@ -138,8 +138,8 @@ struct RoundFile {
     // system does not say, after those by inode.
     std::pair<bool, quint64> place{false, 0};
 };
-// Files that lanes take one after another. The files of a spinning disk are read by one lane
-// at a time, in the order of their places on it.
+// Files that lanes take one after another. The files of a spinning disk that are not in the
+// page cache are read by one lane at a time, in the order of their places on it.
 struct RoundQueue {
     std::optional<quint64> spinningDevice; // absent: the queue of every other file
     std::vector<RoundFile> files;          // in the order they are taken
@@ -597,8 +597,8 @@ private:
     // Hashes every candidate on to `limit` bytes on as many lanes as the process has
     // processors (this thread and others), which take files from the round's queues: each
     // file is read by one lane, in order, each byte once. Other files go largest first, so
-    // that the lanes end close together; the files of a spinning disk one at a time, in the
-    // order of their places on it. While the walk still runs the lanes share the cores with
+    // that the lanes end close together; the files of a spinning disk not in the page cache
+    // one at a time, in the order of their places on it. While the walk still runs the lanes share the cores with
     // it: on a busy machine the verification then gets its lanes' share of the time, not one
     // (scan --duplicates of the 500,000-file benchmark tree: a median 17.0 s with two lanes
     // against 21.1 s with one until the walk's end, at a load of 13).

@@ -16,8 +16,9 @@ struct DuplicateReading {
     // Files read at once, each by a lane of its own: 0 for one lane per processor the
     // process may run on.
     int lanes = 0;
-    // Whether a device (st_dev) is a spinning disk, whose files are then read one at a time
-    // in the order of their places on it; empty: the device's own answer (sysfs).
+    // Whether a device (st_dev) is a spinning disk, whose files not in the page cache are
+    // then read one at a time in the order of their places on it; empty: the device's own
+    // answer (sysfs).
     std::function<bool(quint64 device)> isRotational;
     // Called on a lane before it reads on in a file, with the lane's number (from 0).
     std::function<void(int lane, QByteArrayView path)> beforeFile;
@@ -32,10 +33,11 @@ struct DuplicateReading {
 // that share their size with another are read, each file in order and each byte hashed at
 // most once, and a file whose first chunk (or tail) matches no other is not read further
 // unless a file added later matches it. Files are read on as many lanes as the process has
-// processors, each file by one lane; the files of a spinning disk one at a time, in the order
-// of their places on the disk, since a disk head reads one place at a time. A file read before must still be the same,
-// unchanged file when reading goes on, or it is left out as unreadable; once read, it must still be so when the groups
-// are formed.
+// processors, each file by one lane; what a spinning disk must deliver (not in the page
+// cache) one file at a time, in the order of the files' places on the disk, since its head
+// reads one place at a time. A file read before must still be the same, unchanged file when
+// reading goes on, or it is left out as unreadable; once read, it must still be so when the
+// groups are formed.
 //
 // Threading: add() and finish() are called from one thread; finish() blocks until the
 // groups are known or `stop` is requested. Destroying the search stops any reading and
