@@ -27,8 +27,8 @@
 #   LUMIVANE_BENCH=path the lumivane-bench that measures the verification (default: built beside it)
 #   OUT=dir             where the raw results go (default: a new folder beside ROOT)
 #
-# The verification reads the files of a spinning disk (sysfs queue/rotational) on one lane:
-# the script says so when ROOT's disk is one, and then N lanes are not what it measures.
+# The verification reads what a spinning disk (sysfs queue/rotational) must deliver, files not
+# in the page cache, on one lane: the script says so when ROOT's disk is one.
 set -euo pipefail
 
 CLASSES=${CLASSES:-}
@@ -271,8 +271,8 @@ for name, groups in compared:
         for g in sorted(theirs - ours, key=sorted)[:5]:
             print("      only %s:" % name, sorted(g))
 if open(os.path.join(out, "spinning.txt")).read().strip() == "1":
-    print("NOTE: the disk of %s says it spins (sysfs queue/rotational = 1): the verification reads its" % root)
-    print("      files on one lane whatever the core count; put the tree on a tmpfs to measure the lanes.")
+    print("NOTE: the disk of %s says it spins (sysfs queue/rotational = 1): the verification reads what" % root)
+    print("      of its files is not in the page cache on one lane, in the order of their places on the disk.")
 sparse = os.path.join(root, "Virtual machines")
 if os.path.isdir(sparse):
     print("(the tree holds %d sparse files of distinct sizes over 1 MB in %s)"
@@ -345,8 +345,11 @@ for n in cores:
                  limit_s / (statistics.median(o[1] for o in overlapped) / 1000)))
     whole = pairs(os.path.join(c, "whole-files.txt"))
     if whole:
+        whole_s = statistics.median(w[1] for w in whole)
         print("For comparison, reading and hashing every size-sharing candidate whole (%.3f GB) on %d threads: "
-              "%.3f s" % (whole[0][0] / 1e9, n, statistics.median(w[1] for w in whole)))
+              "%.3f s, %.0f MB/s: the verification's throughput is %.2f of it (reading costs a copy out of the "
+              "page cache that the floor above never makes)"
+              % (whole[0][0] / 1e9, n, whole_s, whole[0][0] / whole_s / 1e6, throughput / (whole[0][0] / whole_s)))
     added = (rss["verify"] - rss["scan"]) / 1024
     print("Peak RSS: scan %.1f MiB, scan + verification %.1f MiB: verification adds %.1f MiB "
           "(target <= %s MiB: %s)" % (rss["scan"] / 1024, rss["verify"] / 1024, added, target_rss,

@@ -42,9 +42,17 @@
 
 namespace {
 
-// Lanes read in pieces of this size (the first chunk is still kFingerprintChunkBytes): each
-// lane holds a few of them, so memory stays a few MiB however many lanes there are.
-constexpr qint64 kReadChunkBytes = 256 * 1024;
+// Each lane holds a few read-ahead pieces (the first chunk is still kFingerprintChunkBytes
+// long): pieces of 256 KiB where that keeps all lanes' pieces within this, smaller ones (to
+// 64 KiB) for many lanes, so that verifying adds a few MiB to memory however many processors
+// the machine has. Pieces of 128 KiB, 256 KiB and 1 MiB hash equally fast here.
+constexpr qint64 kReadBuffersBytes = qint64(6) << 20;
+
+qint64 pieceBytesFor(int lanes)
+{
+    constexpr qint64 step = 64 * 1024;
+    return std::clamp(kReadBuffersBytes / (ReadAhead::kBuffers * lanes) / step * step, step, 4 * step);
+}
 
 // One candidate and what reading it has told so far.
 struct Candidate {
@@ -710,7 +718,7 @@ private:
     void hashLane(int lane, HashRound& round)
     {
         if (!m_lanes[size_t(lane)])
-            m_lanes[size_t(lane)] = std::make_unique<ChunkHasher>(kReadChunkBytes, m_stop);
+            m_lanes[size_t(lane)] = std::make_unique<ChunkHasher>(pieceBytesFor(m_laneCount), m_stop);
         ChunkHasher& hasher = *m_lanes[size_t(lane)];
         qint64 counted = hasher.bytesRead();
         RoundQueue* held = nullptr;
