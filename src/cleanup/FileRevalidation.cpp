@@ -126,6 +126,10 @@ Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeT
         if (QByteArray target = paths::resolveSymlinks(*resolved); target != *resolved)
             judgedPaths.append(std::move(target));
     }
+    // Trash folders are hidden, and a hidden name is restricted: an item in a Trash is told
+    // where it is rather than that it is application data.
+    if (insideATrash(*resolved, trash))
+        return {*resolved, translated(kInTrash)};
     for (const QByteArray& judged : judgedPaths) {
         if (std::optional<QString> restriction = restrictionFailure(judged, item, home))
             return {*resolved, restriction};

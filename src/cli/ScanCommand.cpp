@@ -7,6 +7,8 @@
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/DuplicateSearch.h"
 #include "model/ByteCountFormat.h"
+#include "platform/FreedesktopTrash.h"
+#include "platform/SpaceOnDisk.h"
 #include "platform/Terminal.h"
 #include "state/DuplicateSearchFeed.h"
 #include "state/ScanModel.h"
@@ -23,6 +25,7 @@ struct ScanOptions {
     bool json = false;
     bool duplicates = false;
     std::optional<int> folderDepth; // --folders, and how deep
+    ScanScope scope;
 };
 
 constexpr int kDefaultFolderDepth = 3;
@@ -35,6 +38,8 @@ void declareScanOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("json"), QStringLiteral("Prints one JSON object instead of the overview.")});
     parser.addOption({QStringLiteral("folders"),
                       QStringLiteral("Then lists the largest folders as a tree, largest first in each folder.")});
+    parser.addOption({QStringLiteral("no-hidden"),
+                      QStringLiteral("Leaves out hidden files and folders (names that begin with \".\").")});
     parser.addOption({QStringLiteral("depth"),
                       QStringLiteral("How many levels below FOLDER --folders lists (default 3; 0: FOLDER alone)."),
                       QStringLiteral("N")});
@@ -53,6 +58,7 @@ std::optional<ScanOptions> scanOptions(const CliArguments& arguments)
     }
     options.json = arguments.isSet(QStringLiteral("json"));
     options.duplicates = arguments.isSet(QStringLiteral("duplicates"));
+    options.scope.includeHidden = !arguments.isSet(QStringLiteral("no-hidden"));
     if (arguments.isSet(QStringLiteral("depth")) && !arguments.isSet(QStringLiteral("folders"))) {
         arguments.usageError(QStringLiteral("--depth counts only with --folders"));
         return std::nullopt;
@@ -102,6 +108,7 @@ ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
     ScanRunOutcome report;
     report.duplicatesRequested = options.duplicates;
     report.folderDepth = options.folderDepth;
+    report.hiddenIncluded = options.scope.includeHidden;
     QEventLoop loop;
     bool stopped = false;
     QObject::connect(&model, &ScanModel::statusChanged, &model, [&model] { cli::printProgress(model.status()); });
@@ -123,7 +130,7 @@ ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
     std::shared_ptr<DuplicateSearch> search;
     if (options.duplicates)
         search = duplicateSearchFedByScan(model);
-    model.scan(options.folder);
+    model.scan(options.folder, options.scope);
     if (model.scanning())
         loop.exec();
     report.complete = !stopped;
@@ -145,8 +152,12 @@ int runScanCommand(const CliArguments& arguments)
     if (!cli::canOpenFolder(options->folder))
         return kExitUsage;
     ScanModel model;
-    model.setBuildsFolderTotals(options->folderDepth.has_value());
-    const ScanRunOutcome report = runScan(model, *options);
+    // The report's folder totals are ordered by space on disk, and built once the scan ends.
+    model.setBuildsFolderTotals(false);
+    ScanRunOutcome report = runScan(model, *options);
+    if (const std::shared_ptr<const HomePaths>& home = model.homePaths())
+        report.trashBytes =
+            trashSpaceOnDisk(userTrashFolders(FreedesktopTrash::dataHomeFor(home->home), filesystem::mountTable()));
     if (options->json)
         cli::printJson(scanReportJson(model, report));
     else

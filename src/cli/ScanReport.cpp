@@ -1,5 +1,6 @@
 #include "cli/ScanReport.h"
 
+#include "cleanup/FreedSpace.h"
 #include "cli/CliOutput.h"
 #include "cli/FolderReport.h"
 #include "duplicates/DuplicateFinder.h"
@@ -33,6 +34,7 @@ QJsonObject fileJson(const ScanModel& model, const FileItem& item)
     QJsonObject object;
     cli::putPath(object, QStringLiteral("path"), item.path());
     object.insert(QStringLiteral("bytes"), item.bytes());
+    object.insert(QStringLiteral("allocatedBytes"), item.allocatedBytes());
     const std::optional<QDateTime> modified = item.modified();
     object.insert(QStringLiteral("modified"),
                   modified ? QJsonValue(modified->toUTC().toString(Qt::ISODateWithMs)) : QJsonValue(QJsonValue::Null));
@@ -58,6 +60,27 @@ QString listLine(const QString& title, const FileList& items)
         .arg(QLocale().toString(items.size()), formatByteCount(sumBytes(items)));
 }
 
+// The space on disk of `items`, each file once however many of its names they hold.
+qint64 spaceOnDiskOf(const FileList& items)
+{
+    QSet<LinkedFile> linkedSeen;
+    qint64 total = 0;
+    for (const FileItem& item : items) {
+        if (const std::optional<LinkedFile> linked = item.linkedFile()) {
+            if (linkedSeen.contains(*linked))
+                continue;
+            linkedSeen.insert(*linked);
+        }
+        total = addBytes(total, item.allocatedBytes());
+    }
+    return total;
+}
+
+qint64 freedByCopies(const FileList& group)
+{
+    return totalFreed(spaceFreedByCopies(keeperOrder(group)));
+}
+
 void printDuplicateGroups(const ScanModel& model)
 {
     const QList<FileList>& groups = model.duplicateGroups();
@@ -71,9 +94,9 @@ void printDuplicateGroups(const ScanModel& model)
     cli::printLine(QStringLiteral("Exact duplicates: %1 groups, %2 reclaimable")
                        .arg(QLocale().toString(groups.size()), formatByteCount(reclaimable)));
     for (const FileList& group : groups) {
-        cli::printLine(QStringLiteral("  %1 reclaimable: %2 files of %3 each")
+        cli::printLine(QStringLiteral("  %1 reclaimable (%4 on disk): %2 files of %3 each")
                            .arg(formatByteCount(reclaimableBytes(group)), QLocale().toString(group.size()),
-                                formatByteCount(group.front().bytes())));
+                                formatByteCount(group.front().bytes()), formatByteCount(freedByCopies(group))));
         const FileList ordered = keeperOrder(group);
         for (qsizetype i = 0; i < ordered.size(); ++i)
             cli::printLine(QStringLiteral("    %1 %2")
@@ -95,21 +118,19 @@ QJsonArray duplicateGroupsJson(const ScanModel& model)
 {
     QJsonArray groups;
     for (const FileList& group : model.duplicateGroups()) {
-        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group)}};
+        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group)},
+                           {QStringLiteral("freesBytes"), freedByCopies(group)}};
         cli::putPaths(object, QStringLiteral("members"), pathsOf(keeperOrder(group)));
         groups.append(object);
     }
     return groups;
 }
 
-// The model's folder totals of a finished scan; those of a stopped scan are still being
-// rebuilt in the background, so they are built here from the files it found.
-FolderTreePtr reportedFolders(const ScanModel& model, const ScanRunOutcome& report)
+// The folder totals of the files the scan found, largest first by space on disk.
+FolderTreePtr reportedFolders(const ScanModel& model)
 {
-    if (report.complete && model.folderTree())
-        return model.folderTree();
-    const FolderTreePtr tree =
-        buildFolderTree(paths::standardize(model.scannedURL().value_or(QByteArray())), {model.files()});
+    const FolderTreePtr tree = buildFolderTree(paths::standardize(model.scannedURL().value_or(QByteArray())),
+                                               {model.files()}, {}, FolderMeasure::SpaceOnDisk);
     return tree ? tree : std::make_shared<const FolderTree>();
 }
 
@@ -120,8 +141,12 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
     const QLocale locale;
     cli::printLine(QStringLiteral("Folder:      %1").arg(QString::fromUtf8(model.scannedURL().value_or(QByteArray()))));
     cli::printLine(QStringLiteral("Files:       %1").arg(locale.toString(model.files().size())));
-    cli::printLine(QStringLiteral("Total:       %1 (%2 bytes)")
-                       .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes())));
+    cli::printLine(QStringLiteral("Total:       %1 (%2 bytes), %3 on disk")
+                       .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes()),
+                            formatByteCount(spaceOnDiskOf(model.files()))));
+    cli::printLine(QStringLiteral("Trash:       %1 on disk").arg(formatByteCount(report.trashBytes)));
+    if (!report.hiddenIncluded)
+        cli::printLine(QStringLiteral("Hidden files and folders were left out."));
     if (!report.complete)
         cli::printLine(QStringLiteral("The scan was stopped; these are the results found so far."));
     cli::printLine(QString());
@@ -151,7 +176,7 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
     }
     if (report.folderDepth) {
         cli::printLine(QString());
-        printFolderReport(*reportedFolders(model, report), *report.folderDepth);
+        printFolderReport(*reportedFolders(model), *report.folderDepth);
     }
 }
 
@@ -162,6 +187,9 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
     root.insert(QStringLiteral("fileCount"), model.files().size());
     root.insert(QStringLiteral("totalBytes"), model.totalBytes());
     root.insert(QStringLiteral("complete"), report.complete);
+    root.insert(QStringLiteral("hiddenIncluded"), report.hiddenIncluded);
+    root.insert(QStringLiteral("allocatedBytes"), spaceOnDiskOf(model.files()));
+    root.insert(QStringLiteral("trashBytes"), report.trashBytes);
     QJsonArray categories;
     for (const CategoryTotal& category : model.categories())
         categories.append(QJsonObject{{QStringLiteral("name"), category.name},
@@ -184,6 +212,6 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
         cli::putPaths(root, QStringLiteral("safeCleanupItems"), pathsOf(model.safeCleanupItems()));
     }
     if (report.folderDepth)
-        root.insert(QStringLiteral("folders"), folderReportJson(*reportedFolders(model, report), *report.folderDepth));
+        root.insert(QStringLiteral("folders"), folderReportJson(*reportedFolders(model), *report.folderDepth));
     return root;
 }

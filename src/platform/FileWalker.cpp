@@ -334,6 +334,15 @@ private:
 
     static bool isKernelFolderName(QByteArrayView name) { return name == "proc" || name == "sys" || name == "dev"; }
 
+    // A subfolder's entry carries its inode (a mount point's carries the covered folder's,
+    // and is never skipped by it): no status call is needed to recognize a skipped folder.
+    bool isSkippedFolder(dev_t device, ino64_t inode) const
+    {
+        const auto& skipped = m_options.skippedFolders;
+        return !skipped.empty() && std::find(skipped.begin(), skipped.end(),
+                                             FolderIdentity{quint64(device), quint64(inode)}) != skipped.end();
+    }
+
     // Frees what a stopped walk left, without recursing once per level.
     static void freeChildren(FolderTask& root)
     {
@@ -471,6 +480,9 @@ private:
                 file.meta.size = st.st_size;
                 file.meta.allocated = qint64(st.st_blocks) * 512;
                 file.meta.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+                file.meta.device = quint64(st.st_dev);
+                file.meta.inode = quint64(st.st_ino);
+                file.meta.links = quint32(st.st_nlink);
                 file.meta.hasModified = true;
                 chunk.names.insert(chunk.names.end(), nameView.begin(), nameView.end());
                 chunk.files.push_back(file);
@@ -478,6 +490,8 @@ private:
                 if (m_options.skipBundles && isBundleName(nameView))
                     continue;
                 if (m_rootIsSlash && task.rootDescriptor >= 0 && isKernelFolderName(nameView))
+                    continue;
+                if (isSkippedFolder(device, entry->d_ino))
                     continue;
                 FolderTask* child = FolderTask::named(nameView);
                 child->parent = &task;
@@ -748,9 +762,10 @@ int listingThreadCount(int requested)
     return std::clamp(usableProcessorCount(), 1, kMaxListingThreads);
 }
 
-WalkOptions WalkOptions::forScan(QByteArrayView root)
+WalkOptions WalkOptions::forScan(QByteArrayView root, bool includeHidden)
 {
     WalkOptions options;
+    options.skipHidden = !includeHidden;
     options.localStorageOnly = root == "/";
     return options;
 }

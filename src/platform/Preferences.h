@@ -17,13 +17,19 @@ public:
     explicit Preferences(const QString& iniFile);
     ~Preferences();
 
-    bool boolValue(const QString& key) const; // false when absent
+    bool boolValue(const QString& key, bool whenAbsent = false) const;
     std::optional<QString> stringValue(const QString& key) const;
     void setBool(const QString& key, bool value);
     void setString(const QString& key, const QString& value);
 
     static inline const QString kShareAnonymousImpact = QStringLiteral("lumivane.share-anonymous-impact");
     static inline const QString kImpactInstallationId = QStringLiteral("lumivane.impact-installation-id");
+    // "Include hidden files and folders": on unless the user turned it off.
+    static inline const QString kIncludeHiddenFiles = QStringLiteral("lumivane.include-hidden-files");
+
+    // Whether a scan walks hidden files and folders (kIncludeHiddenFiles).
+    bool includeHiddenFiles() const { return boolValue(kIncludeHiddenFiles, true); }
+    void setIncludeHiddenFiles(bool include) { setBool(kIncludeHiddenFiles, include); }
 
 private:
     mutable std::mutex m_mutex;

@@ -151,7 +151,7 @@ void ScanModel::resetForScan(const QByteArray& folder)
     publish(m_scannedURL, folder, &ScanModel::scannedURLChanged);
 }
 
-void ScanModel::scan(const QByteArray& folder)
+void ScanModel::scan(const QByteArray& folder, const ScanScope& scope)
 {
     if (m_cleanupBusy)
         return;
@@ -187,7 +187,8 @@ void ScanModel::scan(const QByteArray& folder)
                 return;
             }
             organize(token, context);
-        });
+        },
+        scope);
     *walk = m_walkTask;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/BackgroundTask.h"
 #include "platform/PlatformServices.h"
 #include "platform/ThreadInbox.h"
+#include "scan/FileBatches.h"
 #include "state/CleanupRun.h"
 
 #include <QHash>
@@ -137,7 +138,7 @@ public:
     void chooseFolder();
 
     // ---- Folder scan (ScanModel.cpp) ---------------------------------------------------
-    void scan(const QByteArray& folder);
+    void scan(const QByteArray& folder, const ScanScope& scope = {});
 
     // ---- Result collections (ScanModelCollections.cpp) ---------------------------------
     QList<CategoryTotal> categories() const;

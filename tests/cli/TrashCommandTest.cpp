@@ -95,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], "Moved to Trash: " + QString::fromUtf8(file).toUtf8()); // shown with U+FFFD
         QCOMPARE(lines[1], "Moved to Trash: " + folder);
-        QVERIFY2(lines[2].startsWith("Moved 2 item(s) (") && lines[2].endsWith(") to Trash, 0 left in place."),
+        QVERIFY2(lines[2].startsWith("Moved 2 item(s) (") && lines[2].endsWith(" on disk) to Trash, 0 left in place."),
                  lines[2].constData());
     }
 
@@ -127,7 +127,9 @@ private Q_SLOTS:
                  "Left in place: " + missing + " — Could not move missing.txt to Trash: The item does not exist.");
         QVERIFY(lines[4].startsWith("Left in place: " + fx.home().file("Library") + " — " + libraryText));
         QVERIFY(lines[5].startsWith("Left in place: " + fx.home().path() + " — " + libraryText));
-        QCOMPARE(lines[6], "Moved 1 item(s) (10 bytes) to Trash, 5 left in place.");
+        QVERIFY2(lines[6].startsWith("Moved 1 item(s) (10 bytes, ") &&
+                     lines[6].endsWith(" on disk) to Trash, 5 left in place."),
+                 lines[6].constData());
     }
 
     void dryRunMovesNothing()
@@ -139,8 +141,9 @@ private Q_SLOTS:
         writeFile(restricted, 10);
         CliRun run = fx.run({"trash", "--dry-run", fine});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, "Would move to Trash: " + fine +
-                              "\nDry run: 1 item(s) (10 bytes) would move to Trash, 0 would be left in place.\n");
+        QCOMPARE(run.out,
+                 "Would move to Trash: " + fine +
+                     "\nDry run: 1 item(s) (10 bytes, 4 KB on disk) would move to Trash, 0 would be left in place.\n");
         run = fx.run({"trash", "--dry-run", fine, restricted});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(existsNoFollow(fine));
@@ -168,7 +171,8 @@ private Q_SLOTS:
         ::umount2(mountPoint.constData(), MNT_DETACH);
         QCOMPARE(dry.exitCode, 1);
         QVERIFY2(dry.out.startsWith("Left in place: " + file + " — "), dry.out.constData());
-        QVERIFY(dry.out.endsWith("Dry run: 0 item(s) (Zero KB) would move to Trash, 1 would be left in place.\n"));
+        QVERIFY(dry.out.endsWith(
+            "Dry run: 0 item(s) (Zero KB, Zero KB on disk) would move to Trash, 1 would be left in place.\n"));
         QCOMPARE(real.exitCode, 1);
         QVERIFY2(real.out.startsWith("Left in place: " + file + " — "), real.out.constData());
     }
@@ -322,7 +326,8 @@ private Q_SLOTS:
             fx.run({"trash", homeLink + "/Downloads/liblink/important.db", homeLink + "/Library/App"}, homeLink);
         QCOMPARE(run.exitCode, 1);
         QVERIFY(existsNoFollow(fx.home().file("Library/App/important.db")));
-        QVERIFY2(run.out.endsWith("Moved 0 item(s) (Zero KB) to Trash, 2 left in place.\n"), run.out.constData());
+        QVERIFY2(run.out.endsWith("Moved 0 item(s) (Zero KB, Zero KB on disk) to Trash, 2 left in place.\n"),
+                 run.out.constData());
     }
 
     void itemsInATrashAreRefused()
