@@ -22,6 +22,9 @@ COLD=${COLD:-}
 TARGET_FLOOR=1.2
 TARGET_GDU=0.8
 
+# The scan walks hidden files and folders, so its floor does too; FLOOR_HIDDEN= (empty) for
+# the floor that leaves them out, as lumivane-cli scan --no-hidden does.
+FLOOR_HIDDEN=${FLOOR_HIDDEN-hidden}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$HERE/common.sh"
 OUT=${OUT:-$(dirname "$ROOT")/results-cores-$(date +%Y%m%d-%H%M%S)}
@@ -60,7 +63,7 @@ measure() {
         [ "$round" -eq 1 ] && args+=(--warmup 1)
         [ "$cache" = cold ] && args+=(--prepare 'sync; echo 3 > /proc/sys/vm/drop_caches')
         args+=(--command-name "lumivane-cli scan" "$pin '$CLI' scan '$ROOT'"
-               --command-name "floor walk" "$pin '$FLOOR' '$ROOT' $cores"
+               --command-name "floor walk" "$pin '$FLOOR' '$ROOT' $cores $FLOOR_HIDDEN"
                --command-name "gdu" "$pin gdu -n -p -H '$ROOT'")
         hyperfine "${args[@]}" >>"$OUT/hyperfine.log" 2>&1
     done

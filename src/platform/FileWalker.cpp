@@ -80,11 +80,31 @@ void raiseOpenFileLimit()
     }
 }
 
+// A listed file, packed: the chunks listed ahead of the hand-on wait in memory, so their
+// size is the walk's peak beside the records. The device is the folder's.
 struct ListedFile {
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+    quint64 blocks = 0; // st_blocks, of 512 bytes
+    quint64 inode = 0;
     quint32 nameOffset = 0; // in the chunk's names
-    quint32 nameLength = 0;
-    FileMeta meta;
+    quint16 nameLength = 0; // a name is at most NAME_MAX bytes
+    quint16 links = 1;      // st_nlink, at most 65535
+
+    FileMeta meta(dev_t device) const
+    {
+        FileMeta meta;
+        meta.size = size;
+        meta.allocated = qint64(blocks) * 512;
+        meta.modifiedMs = modifiedMs;
+        meta.device = quint64(device);
+        meta.inode = inode;
+        meta.links = links;
+        meta.hasModified = true;
+        return meta;
+    }
 };
+static_assert(sizeof(ListedFile) == 40);
 static_assert(std::is_trivially_copyable_v<ListedFile>);
 
 // The files of one listing call (one getdents64 buffer). Each listing thread fills one of
@@ -124,6 +144,7 @@ struct QueuedChunk {
         ::operator delete(chunk);
     }
     const ListedFile* files() const { return reinterpret_cast<const ListedFile*>(this + 1); }
+    size_t bytes() const { return sizeof(QueuedChunk) + fileCount * sizeof(ListedFile) + nameBytes; }
     const char* names() const { return reinterpret_cast<const char*>(files() + fileCount); }
 };
 static_assert(sizeof(QueuedChunk) % alignof(ListedFile) == 0);
@@ -194,6 +215,8 @@ struct FolderTask {
     // Written by the thread that lists the folder, read once it is listed. The subfolders
     // are linked in directory order; each is freed and unlinked once handed on.
     bool entered = false; // opened: the sink hears of it
+    dev_t device = 0;     // the folder's, and its files'
+
     FolderTask* firstChild = nullptr;
     FolderTask* lastChild = nullptr;
     FolderTask* nextSibling = nullptr;
@@ -427,6 +450,7 @@ private:
         if (fd < 0)
             return;
         task.descriptor = fd;
+        task.device = device;
         task.entered = true;
         for (;;) {
             const long n = ::syscall(SYS_getdents64, fd, space.buffer.get(), ListingSpace::kBufferBytes);
@@ -476,14 +500,12 @@ private:
                     continue;
                 ListedFile file;
                 file.nameOffset = quint32(chunk.names.size());
-                file.nameLength = quint32(nameView.size());
-                file.meta.size = st.st_size;
-                file.meta.allocated = qint64(st.st_blocks) * 512;
-                file.meta.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-                file.meta.device = quint64(st.st_dev);
-                file.meta.inode = quint64(st.st_ino);
-                file.meta.links = quint32(st.st_nlink);
-                file.meta.hasModified = true;
+                file.nameLength = quint16(nameView.size());
+                file.size = st.st_size;
+                file.blocks = quint64(st.st_blocks);
+                file.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+                file.inode = quint64(st.st_ino);
+                file.links = quint16(std::min<nlink_t>(st.st_nlink, 0xFFFF));
                 chunk.names.insert(chunk.names.end(), nameView.begin(), nameView.end());
                 chunk.files.push_back(file);
             } else if (type == DT_DIR) {
@@ -508,6 +530,7 @@ private:
         list(task, space, [this, &task](const ListedChunk& chunk) {
             QueuedChunk* queued = QueuedChunk::copyOf(chunk);
             const auto lock = lockBriefly();
+            m_queuedBytes += queued->bytes();
             task.queue(queued);
             wakeHander();
             return true;
@@ -586,7 +609,8 @@ private:
             {
                 auto lock = lockBriefly();
                 ++m_idleHelpers;
-                m_workFound.wait(lock, [this] { return m_finished || m_unclaimed > 0; });
+                m_workFound.wait(lock,
+                                 [this] { return m_finished || (m_unclaimed > 0 && m_queuedBytes < kMaxQueuedBytes); });
                 --m_idleHelpers;
                 if (m_finished)
                     return;
@@ -599,12 +623,12 @@ private:
     // ---- Handing on, on the calling thread ---------------------------------------------
 
     // False when the walk was stopped.
-    bool handOnChunk(ChunkView chunk, WalkFolder& folder)
+    bool handOnChunk(ChunkView chunk, WalkFolder& folder, dev_t device)
     {
         for (const ListedFile& file : chunk.files) {
             if (m_stop.stop_requested())
                 return false;
-            m_sink.file(folder, QByteArrayView(chunk.names + file.nameOffset, file.nameLength), file.meta);
+            m_sink.file(folder, QByteArrayView(chunk.names + file.nameOffset, file.nameLength), file.meta(device));
         }
         return true;
     }
@@ -623,6 +647,10 @@ private:
                 auto lock = lockBriefly();
                 if (task.firstChunk) {
                     chunk.reset(task.takeQueued());
+                    const bool wasFull = m_queuedBytes >= kMaxQueuedBytes;
+                    m_queuedBytes -= chunk->bytes();
+                    if (wasFull && m_queuedBytes < kMaxQueuedBytes && m_idleHelpers > 0)
+                        m_workFound.notify_all();
                 } else if (task.state == FolderTask::State::Listed) {
                     return true;
                 } else if (m_unclaimed > 0) {
@@ -650,14 +678,14 @@ private:
             }
             if (chunk) {
                 handedOn = true;
-                if (!handOnChunk(*chunk, folder))
+                if (!handOnChunk(*chunk, folder, task.device))
                     return false;
             }
             if (claimed == &task) {
                 bool completed = true;
                 list(task, m_ownSpace, [&](const ListedChunk& listed) {
                     handedOn = true;
-                    completed = handOnChunk(listed, folder);
+                    completed = handOnChunk(listed, folder, task.device);
                     return completed;
                 });
                 const auto lock = lockBriefly();
@@ -746,6 +774,12 @@ private:
     PendingFolders m_pending;
     qsizetype m_unclaimed = 0;
     qsizetype m_idleHelpers = 0;
+    // What the helpers listed ahead and the hand-on has not reached: beyond the budget they
+    // wait instead of claiming another folder, so a walk that lists faster than its sink takes
+    // the files holds a few megabytes ahead, not the tree (the budget kept the wall time of a
+    // warm 500,000-file walk, see bench/README.md).
+    size_t m_queuedBytes = 0;
+    static constexpr size_t kMaxQueuedBytes = size_t(4) << 20;
     bool m_handerWaits = false;
     std::atomic<quint64> m_progressMade{0};           // counts wakeHander() calls
     static constexpr int kSpinsBeforeSleeping = 2000; // about 20-80 microseconds
