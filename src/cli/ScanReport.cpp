@@ -53,13 +53,6 @@ qint64 sumBytes(const FileList& items)
     return total;
 }
 
-QString listLine(const QString& title, const FileList& items)
-{
-    return QStringLiteral("  %1 %2 files, %3")
-        .arg(title + QLatin1Char(':'), -18)
-        .arg(QLocale().toString(items.size()), formatByteCount(sumBytes(items)));
-}
-
 // The space on disk of `items`, each file once however many of its names they hold.
 qint64 spaceOnDiskOf(const FileList& items)
 {
@@ -76,6 +69,14 @@ qint64 spaceOnDiskOf(const FileList& items)
     return total;
 }
 
+QString listLine(const QString& title, const FileList& items)
+{
+    return QStringLiteral("  %1 %2 files, %3, %4 on disk")
+        .arg(title + QLatin1Char(':'), -18)
+        .arg(QLocale().toString(items.size()), formatByteCount(sumBytes(items)),
+             formatByteCount(spaceOnDiskOf(items)));
+}
+
 qint64 freedByCopies(const FileList& group)
 {
     return totalFreed(spaceFreedByCopies(keeperOrder(group)));
@@ -89,10 +90,13 @@ void printDuplicateGroups(const ScanModel& model)
         return;
     }
     qint64 reclaimable = 0;
-    for (const FileList& group : groups)
+    qint64 freed = 0;
+    for (const FileList& group : groups) {
         reclaimable = addBytes(reclaimable, reclaimableBytes(group));
-    cli::printLine(QStringLiteral("Exact duplicates: %1 groups, %2 reclaimable")
-                       .arg(QLocale().toString(groups.size()), formatByteCount(reclaimable)));
+        freed = addBytes(freed, freedByCopies(group));
+    }
+    cli::printLine(QStringLiteral("Exact duplicates: %1 groups, %2 reclaimable (%3 on disk)")
+                       .arg(QLocale().toString(groups.size()), formatByteCount(reclaimable), formatByteCount(freed)));
     for (const FileList& group : groups) {
         cli::printLine(QStringLiteral("  %1 reclaimable (%4 on disk): %2 files of %3 each")
                            .arg(formatByteCount(reclaimableBytes(group)), QLocale().toString(group.size()),
