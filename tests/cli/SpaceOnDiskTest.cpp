@@ -1,5 +1,6 @@
 #include "support/CliRunner.h"
 #include "support/TestSupport.h"
+#include "support/TmpfsMount.h"
 
 #include "platform/Paths.h"
 
@@ -258,6 +259,36 @@ private Q_SLOTS:
         }
         QVERIFY2(qAbs(released - sum) <= tolerance,
                  qPrintable(QStringLiteral("%1: released %2, receipt said %3").arg(type).arg(released).arg(sum)));
+    }
+
+    // The user's Trash folders of another mount met by the scan are not scanned, by what they
+    // are rather than by their names: a look-alike is scanned, and another user's Trash there
+    // is neither the user's nor counted.
+    void perMountTrashFoldersAreTheTrashs()
+    {
+        TestHome home;
+        const QByteArray stick = home.file("stick");
+        const TmpfsMount mount(stick, false, "size=8m");
+        if (!mount.mounted())
+            QSKIP("no tmpfs could be mounted here");
+        const QByteArray uid = QByteArray::number(::geteuid());
+        writeData(stick + "/.Trash-" + uid + "/files/old.bin", 40000);
+        writeData(stick + "/.Trash-" + uid + "/info/old.bin.trashinfo", 50);
+        writeData(stick + "/.Trash-notes/list.txt", 3000);
+        writeData(stick + "/.Trash-99999/files/theirs.bin", 20000);
+        writeData(stick + "/photo.jpg", 5000);
+        const CliRun scan = CliRunner::inHome(home).run({"scan", home.path(), "--json"});
+        QCOMPARE(scan.exitCode, 0);
+        const QJsonObject report = QJsonDocument::fromJson(scan.out).object();
+        QStringList names;
+        for (const QJsonValue& file : report.value("files").toArray())
+            names.append(file.toObject().value("path").toString().section('/', -1));
+        QVERIFY(names.contains("photo.jpg"));
+        QVERIFY(names.contains("list.txt"));
+        QVERIFY(names.contains("theirs.bin"));
+        QVERIFY(!names.contains("old.bin"));
+        QVERIFY(!names.contains("old.bin.trashinfo"));
+        QCOMPARE(report.value("trashBytes").toInteger(), spaceOnDiskBelow(stick + "/.Trash-" + uid));
     }
 };
 
