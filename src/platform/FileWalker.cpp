@@ -776,10 +776,10 @@ private:
     qsizetype m_idleHelpers = 0;
     // What the helpers listed ahead and the hand-on has not reached: beyond the budget they
     // wait instead of claiming another folder, so a walk that lists faster than its sink takes
-    // the files holds a few megabytes ahead, not the tree (the budget kept the wall time of a
-    // warm 500,000-file walk, see bench/README.md).
+    // the files holds about a megabyte ahead, not the tree. On 15 cores the peak of a scan of
+    // 500,000 files fell from 138 to 99 bytes per file with it (bench/README.md).
     size_t m_queuedBytes = 0;
-    static constexpr size_t kMaxQueuedBytes = size_t(4) << 20;
+    static constexpr size_t kMaxQueuedBytes = size_t(1) << 20;
     bool m_handerWaits = false;
     std::atomic<quint64> m_progressMade{0};           // counts wakeHander() calls
     static constexpr int kSpinsBeforeSleeping = 2000; // about 20-80 microseconds

@@ -197,11 +197,23 @@ private Q_SLOTS:
         cli.setVariable(QStringLiteral("HOME"), user);
         cli.setVariable(QStringLiteral("XDG_CONFIG_HOME"), home.file(".config"));
         cli.removeVariable(QStringLiteral("XDG_DATA_HOME"));
-        const CliRun scan = cli.run({"scan", user, "--json"});
+        // A file system may still settle what it allocated (trim what it reserved beyond a
+        // file's end) after the writes: the scan is compared with du's count around it, once
+        // that count holds still.
+        CliRun scan;
+        qint64 counted = -1;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            freeSpaceOf(mnt);
+            counted = spaceOnDiskBelow(user, trash);
+            scan = cli.run({"scan", user, "--json"});
+            if (spaceOnDiskBelow(user, trash) == counted)
+                break;
+            QThread::msleep(500);
+        }
         QCOMPARE(scan.exitCode, 0);
         const QJsonObject report = QJsonDocument::fromJson(scan.out).object();
         QCOMPARE(report.value("hiddenIncluded").toBool(), true);
-        QCOMPARE(report.value("allocatedBytes").toInteger(), spaceOnDiskBelow(user, trash));
+        QCOMPARE(report.value("allocatedBytes").toInteger(), counted);
         QCOMPARE(report.value("trashBytes").toInteger(), spaceOnDiskBelow(trash));
         for (const QJsonValue& file : report.value("files").toArray())
             QVERIFY2(!file.toObject().value("path").toString().startsWith(QString::fromUtf8(trash)),
@@ -253,7 +265,7 @@ private Q_SLOTS:
         // after the unlink returns): the release is read until it has settled.
         const qint64 tolerance = before.block * moved.size();
         qint64 released = freeSpaceOf(mnt).bytes - before.bytes;
-        for (int i = 0; i < 50 && qAbs(released - sum) > tolerance; ++i) {
+        for (int i = 0; i < 200 && qAbs(released - sum) > tolerance; ++i) {
             QThread::msleep(100);
             released = freeSpaceOf(mnt).bytes - before.bytes;
         }
