@@ -73,8 +73,7 @@ QString listLine(const QString& title, const FileList& items)
 {
     return QStringLiteral("  %1 %2 files, %3, %4 on disk")
         .arg(title + QLatin1Char(':'), -18)
-        .arg(QLocale().toString(items.size()), formatByteCount(sumBytes(items)),
-             formatByteCount(spaceOnDiskOf(items)));
+        .arg(QLocale().toString(items.size()), formatByteCount(sumBytes(items)), formatByteCount(spaceOnDiskOf(items)));
 }
 
 qint64 freedByCopies(const FileList& group)
