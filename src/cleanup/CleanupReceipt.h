@@ -31,6 +31,9 @@ struct CleanupReceipt {
     // put back left there.
     QList<ReceiptItem> inTrash = {};
     Kind kind = Kind::Cleanup;
+    // Items that took the place of a checked one between its check and its move, went to the
+    // Trash instead and could not be moved back: where each is, and why (`stayedReason`).
+    QList<ReceiptItem> inTrashInstead = {};
     friend bool operator==(const CleanupReceipt&, const CleanupReceipt&) = default;
 };
 

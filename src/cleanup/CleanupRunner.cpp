@@ -19,7 +19,7 @@ ItemOutcome moveOne(const FileItem& item, const CleanupCheck& check, TrashServic
         return {ItemOutcome::Kind::TrashRefused, QCoreApplication::translate("Revalidation", "No Trash is available.")};
     const TrashOutcome outcome = trash->moveToTrash(checked.path);
     if (!outcome.moved)
-        return {ItemOutcome::Kind::TrashRefused, outcome.error};
+        return {ItemOutcome::Kind::TrashRefused, outcome.error, outcome.trashed};
     return {ItemOutcome::Kind::Moved, {}, outcome.trashed};
 }
 
@@ -27,7 +27,9 @@ ItemOutcome moveOne(const FileItem& item, const CleanupCheck& check, TrashServic
 
 CleanupReceipt CleanupResult::receipt(const QDateTime& completedAt) const
 {
-    return {QUuid::createUuid(), movedCount, movedBytes, failedCount, completedAt, inTrash};
+    CleanupReceipt receipt{QUuid::createUuid(), movedCount, movedBytes, failedCount, completedAt, inTrash};
+    receipt.inTrashInstead = inTrashInstead;
+    return receipt;
 }
 
 int cleanupProgressInterval(int total)
@@ -57,6 +59,8 @@ CleanupResult runCleanup(const FileList& items, const CleanupCheck& check, Trash
                 result.inTrash.append({*outcome.trashed, items[i].bytes()});
         } else {
             ++result.failedCount;
+            if (outcome.trashed)
+                result.inTrashInstead.append({*outcome.trashed, 0, outcome.reason});
         }
         result.outcomes.append(outcome);
         if (itemDone)

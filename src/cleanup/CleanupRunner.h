@@ -20,8 +20,10 @@ struct ItemOutcome {
         TrashRefused, // the Trash could not take it; `reason` is the Trash's
     };
     Kind kind = Kind::Refused;
-    QString reason;                                    // empty when moved
-    std::optional<TrashedItem> trashed = std::nullopt; // where it went; absent in a dry run
+    QString reason; // empty when moved
+    // Where it went; absent in a dry run. For an item the Trash refused, where another item
+    // that took its place went instead when it could not be moved back (TrashOutcome::trashed).
+    std::optional<TrashedItem> trashed = std::nullopt;
 
     bool moved() const { return kind == Kind::Moved; }
 };
@@ -33,7 +35,8 @@ struct CleanupResult {
     int movedCount = 0;
     qint64 movedBytes = 0; // saturating sum of the moved items' bytes
     int failedCount = 0;
-    QList<ReceiptItem> inTrash; // the moved items, where they went and their bytes
+    QList<ReceiptItem> inTrash;        // the moved items, where they went and their bytes
+    QList<ReceiptItem> inTrashInstead; // what went to the Trash in a refused item's place
 
     CleanupReceipt receipt(const QDateTime& completedAt) const;
 };

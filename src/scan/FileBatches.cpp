@@ -15,7 +15,8 @@ WalkOptions scanWalkOptions(QByteArrayView root, const HomePaths& home, const Sc
 }
 
 TaskHandle fileBatches(const QByteArray& folder, std::shared_ptr<const HomePaths> home, ThreadInboxPtr inbox,
-                       std::function<void(FileList)> batch, std::function<void()> finished, const ScanScope& scope)
+                       std::function<void(FileList)> batch, std::function<void(UnreadableFolders)> finished,
+                       const ScanScope& scope)
 {
     return startBackgroundTask(TaskPriority::Utility, [=](std::stop_token stop) {
         BatchingSink sink(home, [&](FileList items) {
@@ -23,6 +24,6 @@ TaskHandle fileBatches(const QByteArray& folder, std::shared_ptr<const HomePaths
         });
         walkTree(folder, scanWalkOptions(folder, *home, scope), stop, sink);
         sink.flush();
-        inbox->post(finished);
+        inbox->post([finished, unreadable = sink.unreadableFolders()]() mutable { finished(std::move(unreadable)); });
     });
 }

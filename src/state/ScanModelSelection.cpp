@@ -1,6 +1,7 @@
 #include "state/ScanModel.h"
 
 #include "duplicates/KeeperOrder.h"
+#include "model/FileOrder.h"
 #include "model/ResultLists.h"
 
 #include <algorithm>
@@ -24,9 +25,8 @@ void ScanModel::select(const FileList& items)
 
 void ScanModel::selectDuplicateCopies(const FileList& group)
 {
-    if (group.size() < 2)
-        return;
-    select(keeperOrder(group).sliced(1));
+    // A copy whose file has another name frees nothing: it is not selected.
+    select(duplicateCopies(group, m_duplicateIdentities));
 }
 
 void ScanModel::clearSelection()
@@ -58,9 +58,6 @@ FileList ScanModel::cleanupCandidates() const
 
 FileList ScanModel::safeCleanupItems() const
 {
-    const FileList copies = duplicateCopies(m_duplicateGroups);
-    FileList unique = distinctItems({&m_safeFiles, &copies});
-    std::stable_sort(unique.begin(), unique.end(),
-                     [](const FileItem& a, const FileItem& b) { return a.bytes() > b.bytes(); });
-    return unique;
+    const FileList copies = duplicateCopies(m_duplicateGroups, m_duplicateIdentities);
+    return largestFirst(distinctItems({&m_safeFiles, &copies}));
 }

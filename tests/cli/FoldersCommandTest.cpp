@@ -77,9 +77,9 @@ private Q_SLOTS:
         const QByteArray root = writeTree(home, true);
         const CliRun run = CliRunner::inHome(home).run({"scan", root, "--folders", "--depth", "2", "--no-hidden"});
         QCOMPARE(run.exitCode, 0);
-        const QByteArray report = run.out.sliced(run.out.indexOf("Folders, by space on disk:\n"));
+        const QByteArray report = run.out.sliced(run.out.indexOf("Folders:\n"));
         // Sized and ordered by space on disk: the sparse image's folder comes last.
-        QCOMPARE(report, "Folders, by space on disk:\n"
+        QCOMPARE(report, "Folders:\n"
                          "      1.1 MB  " +
                              root +
                              "\n"

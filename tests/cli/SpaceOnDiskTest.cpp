@@ -264,12 +264,18 @@ private Q_SLOTS:
         // Some file systems release what was unlinked in the background (XFS frees inodes
         // after the unlink returns): the release is read until it has settled.
         const qint64 tolerance = before.block * moved.size();
+        // XFS releases more than the files' blocks (inode clusters and the like) once their
+        // last inode goes: there the receipt must not promise more than emptying releases.
+        const bool releasesMetadataToo = type == QLatin1String("xfs");
+        const auto asSaid = [&](qint64 released) {
+            return releasesMetadataToo ? released >= sum - tolerance : qAbs(released - sum) <= tolerance;
+        };
         qint64 released = freeSpaceOf(mnt).bytes - before.bytes;
-        for (int i = 0; i < 200 && qAbs(released - sum) > tolerance; ++i) {
+        for (int i = 0; i < 200 && !asSaid(released); ++i) {
             QThread::msleep(100);
             released = freeSpaceOf(mnt).bytes - before.bytes;
         }
-        QVERIFY2(qAbs(released - sum) <= tolerance,
+        QVERIFY2(asSaid(released),
                  qPrintable(QStringLiteral("%1: released %2, receipt said %3").arg(type).arg(released).arg(sum)));
     }
 

@@ -412,6 +412,32 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, exitCode);
     }
 
+    // The window without a display to open on keeps the manual's promise: one sentence and
+    // exit status 1, not Qt's abort. With no display named at all, and with one that does not
+    // answer.
+    void windowWithoutADisplayExitsWithASentence_data()
+    {
+        QTest::addColumn<QString>("display"); // DISPLAY, or empty for none
+        QTest::newRow("no display named") << QString();
+        QTest::newRow("a display that does not answer") << QStringLiteral(":97");
+    }
+
+    void windowWithoutADisplayExitsWithASentence()
+    {
+        QFETCH(QString, display);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        const Run run = runProgram(installed(QStringLiteral("bin/lumivane")), {m_prefix.path()}, environment);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("lumivane: cannot open the window: ") && run.err.endsWith(".\n") &&
+                     run.err.count('\n') == 1,
+                 run.err.constData());
+        QVERIFY(run.out.isEmpty());
+    }
+
     // Each command and option that --help lists is documented in the manual page, and the page
     // documents none that --help does not list: the program's options in OPTIONS, each command
     // in COMMANDS with its own options, and each command's line in SYNOPSIS. Everything is read

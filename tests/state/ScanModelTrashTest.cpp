@@ -1,4 +1,5 @@
 #include "platform/FreedesktopTrash.h"
+#include "platform/Translations.h"
 #include "state/ScanModel.h"
 #include "support/ImmutableFolder.h"
 #include "support/TestHttpServer.h"
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,11 +52,14 @@ public:
         return {};
     }
 
-    // Pretends a duplicate verification ran, so a move is seen to discard it.
+    // Pretends a duplicate verification ran, so a move is seen to discard it. The pretended
+    // group is of files outside the scan: no file a test moves is a verified copy, whose move
+    // would wait on its keeper (tested with real verifications).
     void fakeDuplicateResults()
     {
         ScanModel& m = model();
-        ScanModelTestAccess::duplicateGroups(m) = {m.files()};
+        ScanModelTestAccess::duplicateGroups(m) = {{FileItem::make("/nonexistent/a.bin", 2'000'000, std::nullopt),
+                                                    FileItem::make("/nonexistent/b.bin", 2'000'000, std::nullopt)}};
         ScanModelTestAccess::duplicateCopyIDs(m) = {m.files().front().id()};
         ScanModelTestAccess::duplicatesAnalyzed(m) = true;
     }
@@ -97,6 +103,7 @@ private Q_SLOTS:
     void singleMoveLeftInPlace_data();
     void singleMoveLeftInPlace();
     void restrictedItemIsRefusedAtOnce();
+    void itemExchangedForAFolderBeforeTheRename();
     void folderSwappedForALinkAfterTheCheck_data();
     void folderSwappedForALinkAfterTheCheck();
     void movesWaitForOtherWork_data();
@@ -113,6 +120,7 @@ private Q_SLOTS:
 void ScanModelTrashTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installTranslations(TextLanguage::English);
 }
 
 void ScanModelTrashTest::singleMove()
@@ -272,6 +280,42 @@ void ScanModelTrashTest::folderSwappedForALinkAfterTheCheck()
     }
 }
 
+void ScanModelTrashTest::itemExchangedForAFolderBeforeTheRename()
+{
+    // The checked file and ~/.config exchange names between the last check and the rename: the
+    // folder that reached the Trash goes back, and the selection's receipt moved nothing.
+    TrashModelFixture fx;
+    const QByteArray file = fx.home().file("Downloads/old.iso");
+    const QByteArray config = fx.home().file(".config");
+    writeFile(file, 100, std::nullopt, 'i');
+    writeFile(fx.home().file("Downloads/keep.iso"), 100);
+    writeFile(config + "/app/settings.ini", 200, std::nullopt, 's');
+    QVERIFY(fx.scan(fx.home().file("Downloads")));
+    ScanModel& model = fx.model();
+    const FileItem item = fx.fileNamed("old.iso");
+    QVERIFY(!item.isNull());
+    int exchanges = 0;
+    fx.trash().setMoveStepHook([&](FreedesktopTrash::MoveStep step, const QByteArray&) {
+        if (step == FreedesktopTrash::MoveStep::BeforeRename)
+            exchanges +=
+                ::renameat2(AT_FDCWD, file.constData(), AT_FDCWD, config.constData(), RENAME_EXCHANGE) == 0 ? 1 : 0;
+    });
+
+    model.select({item});
+    model.trashSelected();
+    QVERIFY(fx.waitForCleanup());
+
+    QCOMPARE(exchanges, 1);
+    QCOMPARE(readRaw(file + "/app/settings.ini"), QByteArray(200, 's'));
+    QVERIFY(entriesOf(fx.trashFiles()).isEmpty());
+    QVERIFY(model.files().contains(item));
+    QVERIFY(model.cleanupReceipt());
+    QCOMPARE(model.cleanupReceipt()->movedCount, 0);
+    QCOMPARE(model.cleanupReceipt()->failedCount, 1);
+    QVERIFY(model.cleanupReceipt()->inTrash.isEmpty());
+    QVERIFY(model.cleanupReceipt()->inTrashInstead.isEmpty());
+}
+
 void ScanModelTrashTest::restrictedItemIsRefusedAtOnce()
 {
     TrashModelFixture fx;
@@ -377,7 +421,7 @@ void ScanModelTrashTest::batchWithFailures()
                           QStringLiteral("Moving selected items to Trash… 2 of 3"),
                           QStringLiteral("Moving selected items to Trash… 3 of 3"),
                           QStringLiteral("Refreshing results in the background…"),
-                          QStringLiteral("Cleanup finished. 1 item(s) were left in place because the system did not "
+                          QStringLiteral("Cleanup finished. 1 item was left in place because the system did not "
                                          "allow access.")}));
     QCOMPARE(recorder.completed, (QList<int>{1, 2, 3}));
     QCOMPARE(model.cleanupCompleted(), 0);
@@ -406,7 +450,7 @@ void ScanModelTrashTest::batchWhereNothingMoves()
     QCOMPARE(model.cleanupReceipt()->failedCount, 2);
     QVERIFY(model.showingCleanupReceipt());
     QCOMPARE(model.status(),
-             QStringLiteral("Cleanup finished. 2 item(s) were left in place because the system did not allow access."));
+             QStringLiteral("Cleanup finished. 2 items were left in place because the system did not allow access."));
     QCOMPARE(model.selectedIDs().size(), 2);
     QVERIFY(!model.duplicatesAnalyzed());
     QCOMPARE(server.connections(), 0); // nothing moved: nothing to report

@@ -10,6 +10,7 @@
 #include "WindowDriver.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/Translations.h"
 #include "platform/Workspace.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"
@@ -76,6 +77,7 @@ private:
 void ContentViewTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installTranslations(TextLanguage::English);
     LumivaneApp::prepareStyle();
 }
 
@@ -221,9 +223,9 @@ void ContentViewTest::listSections_data()
                                << "5 results"
                                << QStringList{"big.mov", "Old Installer.dmg", "New.zip", "cache.db", "report.pdf"};
     QTest::newRow("Large Files") << "Large Files"
-                                 << "1 results" << QStringList{"big.mov"};
+                                 << "1 result" << QStringList{"big.mov"};
     QTest::newRow("Old Files") << "Old Files"
-                               << "1 results" << QStringList{"report.pdf"};
+                               << "1 result" << QStringList{"report.pdf"};
 }
 
 void ContentViewTest::listSections()
@@ -281,7 +283,7 @@ void ContentViewTest::batchMoveToTrashShowsTheReceipt()
     QCOMPARE(m_ui->text(QStringLiteral("selectionBytes")), QStringLiteral("2.3 MB will move to Trash"));
     QVERIFY(m_ui->shows(QStringLiteral("unsafeWarning")));
     QCOMPARE(m_ui->text(QStringLiteral("unsafeWarning")),
-             QStringLiteral("1 selected item(s) are not marked Safe to Delete"));
+             QStringLiteral("1 selected item is not marked Safe to Delete"));
 
     // Cancelling keeps the selection.
     QObject* dialog = m_ui->object(QStringLiteral("batchConfirmDialog"));
@@ -302,7 +304,7 @@ void ContentViewTest::batchMoveToTrashShowsTheReceipt()
     QVERIFY(m_ui->click(confirm));
     QObject* sheet = m_ui->object(QStringLiteral("receiptSheet"));
     QVERIFY(waitUntil([&] { return sheet->property("opened").toBool(); }));
-    QCOMPARE(m_ui->text(QStringLiteral("receiptMoved")), QStringLiteral("2 item(s) moved to Trash"));
+    QCOMPARE(m_ui->text(QStringLiteral("receiptMoved")), QStringLiteral("2 items moved to Trash"));
     QCOMPARE(m_ui->text(QStringLiteral("receiptBytes")), QStringLiteral("2.3 MB"));
     QVERIFY(!m_ui->shows(QStringLiteral("receiptFailed")));
     QVERIFY(!filesystem::exists(m_home->file("Downloads/Old Installer.dmg")));
@@ -315,7 +317,8 @@ void ContentViewTest::batchMoveToTrashShowsTheReceipt()
     // "Open Trash" leaves the sheet open; "Done" closes it.
     QVERIFY(m_ui->click(QStringLiteral("openTrashButton")));
     QVERIFY(!m_launched.isEmpty());
-    QCOMPARE(m_launched.constFirst(), (QStringList{"gio", "open", "trash:///"}));
+    QCOMPARE(m_launched.constLast(),
+             (QStringList{"xdg-open", QStringLiteral("file://") + QFile::decodeName(m_dataHome) + "/Trash/files"}));
     QVERIFY(sheet->property("opened").toBool());
     QVERIFY(m_ui->click(QStringLiteral("receiptDoneButton")));
     QVERIFY(waitUntil([&] { return !sheet->property("visible").toBool(); }));
@@ -351,8 +354,8 @@ void ContentViewTest::putBackFromTheReceipt()
         });
     };
     QVERIFY(openConfirmation());
-    QCOMPARE(confirm->property("title").toString(), QStringLiteral("Put back 2 item(s)?"));
-    QVERIFY2(confirm->property("message").toString().startsWith(QStringLiteral("2 item(s) (2.3 MB) go back")),
+    QCOMPARE(confirm->property("title").toString(), QStringLiteral("Put back 2 items?"));
+    QVERIFY2(confirm->property("message").toString().startsWith(QStringLiteral("2 items (2.3 MB) go back")),
              qPrintable(confirm->property("message").toString()));
     QVERIFY(m_ui->click(confirm->findChild<QQuickItem*>(QStringLiteral("cancelButton"))));
     QVERIFY(waitUntil([&] { return !confirm->property("visible").toBool(); }));
@@ -364,7 +367,7 @@ void ContentViewTest::putBackFromTheReceipt()
         return sheet->property("opened").toBool() &&
                m_ui->text(QStringLiteral("receiptTitle")) == QStringLiteral("Put Back receipt");
     }));
-    QCOMPARE(m_ui->text(QStringLiteral("receiptMoved")), QStringLiteral("2 item(s) put back, 0 stayed in the Trash"));
+    QCOMPARE(m_ui->text(QStringLiteral("receiptMoved")), QStringLiteral("2 items put back, 0 stayed in the Trash"));
     QCOMPARE(m_ui->text(QStringLiteral("receiptBytes")), QStringLiteral("2.3 MB"));
     QVERIFY(!m_ui->shows(QStringLiteral("putBackButton")));
     // In their folders, out of the Trash, and in the lists again.
@@ -593,8 +596,8 @@ void ContentViewTest::statusLineSaysWhatTheDesktopCouldNotDo()
     scanFromTheWelcomeScreen();
     showSection(QStringLiteral("All Files"));
     QVERIFY(waitSorted());
-    m_app->workspace().setLauncher([](const QString&, const QStringList&, std::function<void(bool)> done) {
-        done(false);
+    m_app->workspace().setLauncher([](const QString& program, const QStringList&, Workspace::Finished done) {
+        done(program == QLatin1String("xdg-mime"), "org.example.Files.desktop\n");
     });
     QQuickItem* row = m_ui->row(QStringLiteral("report.pdf"));
     QVERIFY(m_ui->click(WindowDriver::child(row, "openButton")));
@@ -603,6 +606,20 @@ void ContentViewTest::statusLineSaysWhatTheDesktopCouldNotDo()
     QCOMPARE(m_ui->text(QStringLiteral("statusLine")), QStringLiteral("No file manager could show “report.pdf”."));
     m_app->shell().openTrash();
     QCOMPARE(m_ui->text(QStringLiteral("statusLine")), QStringLiteral("No file manager could open the Trash."));
+
+    // Folders open in Lumivane itself: nothing is handed over, and the status says why.
+    QStringList launched;
+    m_app->workspace().setLauncher([&](const QString& program, const QStringList&, Workspace::Finished done) {
+        launched << program;
+        done(true, Workspace::ownDesktopEntry().toUtf8() + '\n');
+    });
+    QVERIFY(m_ui->click(WindowDriver::child(row, "revealButton")));
+    QCOMPARE(m_ui->text(QStringLiteral("statusLine")),
+             QStringLiteral("No file manager is installed to show “report.pdf”."));
+    m_app->shell().openTrash();
+    QCOMPARE(m_ui->text(QStringLiteral("statusLine")),
+             QStringLiteral("No file manager is installed to open the Trash."));
+    QCOMPARE(launched, (QStringList{"xdg-mime", "xdg-mime"}));
 }
 
 void ContentViewTest::settingsWindowTogglesTheOptIn()

@@ -14,6 +14,7 @@
 #include "model/Pruning.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "platform/Translations.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"
 
@@ -41,7 +42,12 @@ class ShellStateTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    // English texts as the programs show them, counted ones included.
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        installTranslations(TextLanguage::English);
+    }
 
     void sidebarTable_data();
     void sidebarTable();
@@ -57,6 +63,9 @@ private Q_SLOTS:
     void largeSelectionIsSummedInTheBackground();
     void listRevealsFiveHundredRowsAtATime();
     void listSortsAgainOnlyWhenItsKeyChanges();
+    void largestFirstShowsTheScansOwnOrder();
+    void anEmptyListShowsTheFilesThatArriveLater_data();
+    void anEmptyListShowsTheFilesThatArriveLater();
     void searchNarrowsAllFilesAndItsCount();
     void searchOfManyFilesCountsWhatItSortsAndFollowsAppends();
     void largeFilesStartAtOneHundredMegabytes();
@@ -244,11 +253,11 @@ void ShellStateTest::receiptTexts_data()
     QTest::addColumn<QString>("failedText");
     QTest::newRow("nothing moved, two stayed") << 0 << qint64(0) << 2 << "exclamationmark.circle"
                                                << "Zero KB"
-                                               << "0 item(s) moved to Trash"
-                                               << "2 item(s) stayed in place because the system did not allow access.";
+                                               << "0 items moved to Trash"
+                                               << "2 items stayed in place because the system did not allow access.";
     QTest::newRow("all moved") << 1234 << qint64(1'500'000'000) << 0 << "checkmark.circle.fill"
                                << "1.5 GB"
-                               << "1234 item(s) moved to Trash" << QString();
+                               << "1234 items moved to Trash" << QString();
 }
 
 void ShellStateTest::receiptTexts()
@@ -355,15 +364,15 @@ void ShellStateTest::selectionBarAndConfirmation()
     QCOMPARE(shell.selectionCountText(), QStringLiteral("1 selected"));
     QCOMPARE(shell.selectionBytesText(), QStringLiteral("2 MB will move to Trash"));
     QCOMPARE(shell.unsafeWarning(), QString());
-    QCOMPARE(shell.batchTitle(), QStringLiteral("Move 1 items to Trash?"));
-    QCOMPARE(shell.batchConfirmText(), QStringLiteral("Move 1 Items to Trash"));
+    QCOMPARE(shell.batchTitle(), QStringLiteral("Move 1 item to Trash?"));
+    QCOMPARE(shell.batchConfirmText(), QStringLiteral("Move 1 Item to Trash"));
     QCOMPARE(shell.batchMessage(), QStringLiteral("Every selected item is marked Safe to Delete. Lumivane will "
                                                   "revalidate them and move them to Trash."));
 
     model.toggleSelection(itemAt(model, home.file("Documents/notes.txt")));
     QCOMPARE(shell.selectionCountText(), QStringLiteral("2 selected"));
     QCOMPARE(shell.selectionBytesText(), QStringLiteral("2 MB will move to Trash"));
-    QCOMPARE(shell.unsafeWarning(), QStringLiteral("1 selected item(s) are not marked Safe to Delete"));
+    QCOMPARE(shell.unsafeWarning(), QStringLiteral("1 selected item is not marked Safe to Delete"));
     QVERIFY(shell.batchMessage().startsWith(QStringLiteral("Some selected items are not marked Safe to Delete.")));
     QCOMPARE(shell.batchTitle(), QStringLiteral("Move 2 items to Trash?"));
 
@@ -400,7 +409,7 @@ void ShellStateTest::largeSelectionIsSummedInTheBackground()
     model.select(items);
     QCOMPARE(shell.selectionCountText(), QStringLiteral("30,000 selected")); // at once
     QVERIFY(waitUntil([&] { return shell.selectionBytesText() == QLatin1String("30 MB will move to Trash"); }));
-    QCOMPARE(shell.unsafeWarning(), QStringLiteral("20,000 selected item(s) are not marked Safe to Delete"));
+    QCOMPARE(shell.unsafeWarning(), QStringLiteral("20,000 selected items are not marked Safe to Delete"));
     QCOMPARE(shell.batchTitle(), QStringLiteral("Move 30,000 items to Trash?"));
 
     // A newer selection wins over sums still running for an older one.
@@ -446,6 +455,33 @@ void ShellStateTest::listRevealsFiveHundredRowsAtATime()
     QCOMPARE(list.rows()->entry(0).bytesValue(), 1.0);
 }
 
+// The scan sorted its files by size, ties in discovery order; the list shows that order as
+// the scan left it, ties included. While a scan appends to the files, the list's snapshot is
+// a list of its own: sharing the model's would make the next append copy it on the main
+// thread.
+void ShellStateTest::largestFirstShowsTheScansOwnOrder()
+{
+    TestHome home;
+    for (int i = 0; i < 12; ++i)
+        writeFile(home.file("Documents/f" + QByteArray::number(i)), 100 * (i % 3));
+    ScanModel model(home.services());
+    QVERIFY(scanAndWait(model, home.path()));
+    SortedFileList list;
+    list.setScanModel(&model);
+    list.componentComplete();
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.sortedItems(), model.files());
+    QVERIFY(list.sortedItems().isSharedWith(model.files()));
+
+    ScanModelTestAccess::scanning(model) = true;
+    Q_EMIT model.scanningChanged();
+    QVERIFY(list.sorting());
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.sortedItems(), model.files());
+    QVERIFY(!list.sortedItems().isSharedWith(model.files()));
+    ScanModelTestAccess::scanning(model) = false;
+}
+
 void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
 {
     TestHome home;
@@ -472,6 +508,43 @@ void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
     QVERIFY(sorted.wait());
     QCOMPARE(list.sortKey(), QStringLiteral("Largest First|false|b.t"));
     QCOMPARE(list.sortedCount(), 1);
+}
+
+// A list shown before any file was found (All Files as a scan starts) lists the files that
+// arrive after it, instead of "No matching files" beside a growing count.
+void ShellStateTest::anEmptyListShowsTheFilesThatArriveLater_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("search");
+    QTest::newRow("all files") << int(SortedFileList::AllFiles) << QString();
+    QTest::newRow("all files, searched") << int(SortedFileList::AllFiles) << QStringLiteral("report");
+    QTest::newRow("a category") << int(SortedFileList::CategoryFiles) << QString();
+}
+
+void ShellStateTest::anEmptyListShowsTheFilesThatArriveLater()
+{
+    QFETCH(int, source);
+    QFETCH(QString, search);
+    TestHome home;
+    ScanModel model(home.services());
+    model.setSearchText(search);
+    SortedFileList list;
+    list.setSource(SortedFileList::Source(source));
+    list.setCategory(QStringLiteral("Documents"));
+    list.setScanModel(&model);
+    list.componentComplete();
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QVERIFY(list.showsEmptyState());
+
+    ScanCollections collections = model.collectionsSnapshot();
+    for (const char* name : {"report-1.pdf", "report-2.pdf", "notes.txt"})
+        collections.files.append(FileItem::make(QByteArray("/h/Documents/") + name, 1000, std::nullopt));
+    model.applyCollections(collections);
+    const int expected = search.isEmpty() ? 3 : 2;
+    QVERIFY(waitUntil([&] { return !list.sorting() && list.sortedCount() == expected; }));
+    QVERIFY(!list.showsEmptyState());
+    QCOMPARE(list.itemCount(), expected);
+    QCOMPARE(list.rows()->rowCount(), expected);
 }
 
 void ShellStateTest::searchNarrowsAllFilesAndItsCount()
