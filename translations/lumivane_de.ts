@@ -1674,10 +1674,6 @@
         <source>Plan, quick wins:</source>
         <translation>Plan, schnelle Erfolge:</translation>
     </message>
-    <message>
-        <source>Frees no space: this file has another name</source>
-        <translation>Gibt keinen Platz frei: Diese Datei hat einen weiteren Namen</translation>
-    </message>
     <message numerus="yes">
         <source>%1 folder(s) could not be read:</source>
         <translation>

@@ -1674,10 +1674,6 @@
         <source>Plan, quick wins:</source>
         <translation>Plan, mejoras rápidas:</translation>
     </message>
-    <message>
-        <source>Frees no space: this file has another name</source>
-        <translation>No libera espacio: este archivo tiene otro nombre</translation>
-    </message>
     <message numerus="yes">
         <source>%1 folder(s) could not be read:</source>
         <translation>

@@ -1674,10 +1674,6 @@
         <source>Plan, quick wins:</source>
         <translation>Plan, gains rapides&#xa0;:</translation>
     </message>
-    <message>
-        <source>Frees no space: this file has another name</source>
-        <translation>Ne libère aucun espace&#xa0;: ce fichier a un autre nom</translation>
-    </message>
     <message numerus="yes">
         <source>%1 folder(s) could not be read:</source>
         <translation>

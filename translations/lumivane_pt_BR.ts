@@ -1674,10 +1674,6 @@
         <source>Plan, quick wins:</source>
         <translation>Plano, ganhos rápidos:</translation>
     </message>
-    <message>
-        <source>Frees no space: this file has another name</source>
-        <translation>Não libera espaço: este arquivo tem outro nome</translation>
-    </message>
     <message numerus="yes">
         <source>%1 folder(s) could not be read:</source>
         <translation>

@@ -137,7 +137,7 @@ void printDuplicateGroups(const ScanModel& model)
                                .arg(i == 0 ? keeper : copy, -width)
                                .arg(cli::displayPath(ordered[i].path()));
             if (i > 0 && freesNoSpace(ordered[i], identities))
-                line += QStringLiteral(" (%1)").arg(ReportText::tr("Frees no space: this file has another name"));
+                line += QStringLiteral(" (%1)").arg(freedNoteText(FreedNote::OtherName).value_or(QString()));
             cli::printLine(line);
         }
     }
