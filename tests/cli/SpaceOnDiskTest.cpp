@@ -202,11 +202,13 @@ private Q_SLOTS:
         // that count holds still.
         CliRun scan;
         qint64 counted = -1;
-        for (int attempt = 0; attempt < 5; ++attempt) {
+        qint64 inTrash = -1;
+        for (int attempt = 0; attempt < 10; ++attempt) {
             freeSpaceOf(mnt);
             counted = spaceOnDiskBelow(user, trash);
+            inTrash = spaceOnDiskBelow(trash);
             scan = cli.run({"scan", user, "--json"});
-            if (spaceOnDiskBelow(user, trash) == counted)
+            if (spaceOnDiskBelow(user, trash) == counted && spaceOnDiskBelow(trash) == inTrash)
                 break;
             QThread::msleep(500);
         }
@@ -214,7 +216,7 @@ private Q_SLOTS:
         const QJsonObject report = QJsonDocument::fromJson(scan.out).object();
         QCOMPARE(report.value("hiddenIncluded").toBool(), true);
         QCOMPARE(report.value("allocatedBytes").toInteger(), counted);
-        QCOMPARE(report.value("trashBytes").toInteger(), spaceOnDiskBelow(trash));
+        QCOMPARE(report.value("trashBytes").toInteger(), inTrash);
         for (const QJsonValue& file : report.value("files").toArray())
             QVERIFY2(!file.toObject().value("path").toString().startsWith(QString::fromUtf8(trash)),
                      "the Trash is never scanned as items");
