@@ -31,7 +31,7 @@ void printFolderReport(const FolderTree& tree, int maxDepth)
     for (const FolderLine& line : largestFolders(tree, maxDepth)) {
         const QByteArray shown = line.depth == 0 ? tree.rootPath() : tree.name(line.folder).toByteArray();
         cli::printLine(QStringLiteral("  %1  %2%3")
-                           .arg(formatByteCount(tree.bytes(line.folder)), 10)
+                           .arg(formatByteCount(tree.allocatedBytes(line.folder)), 10)
                            .arg(QString(line.depth * 2, QLatin1Char(' ')), cli::oneLinePath(shown)));
     }
 }
@@ -42,6 +42,8 @@ void writeFolderReportJson(JsonWriter& json, const FolderTree& tree, int maxDept
     json.beginArray();
     for (const FolderLine& line : largestFolders(tree, maxDepth)) {
         json.beginObject();
+        json.key("allocatedBytes");
+        json.integer(tree.allocatedBytes(line.folder));
         json.key("bytes");
         json.integer(tree.bytes(line.folder));
         json.key("depth");

@@ -1,5 +1,6 @@
 #include "cli/ScanReport.h"
 
+#include "cleanup/FreedSpace.h"
 #include "cli/CliOutput.h"
 #include "cli/FolderReport.h"
 #include "duplicates/DuplicateFinder.h"
@@ -51,6 +52,8 @@ public:
     void write(JsonWriter& json, const FileItem& item)
     {
         json.beginObject();
+        json.key("allocatedBytes");
+        json.integer(item.allocatedBytes());
         json.key("bytes");
         json.integer(item.bytes());
         json.key("cleanupRestriction");
@@ -112,6 +115,27 @@ qint64 sumBytes(const FileList& items)
     return total;
 }
 
+// The space on disk of `items`, each file once however many of its names they hold.
+qint64 spaceOnDiskOf(const FileList& items)
+{
+    QSet<LinkedFile> linkedSeen;
+    qint64 total = 0;
+    for (const FileItem& item : items) {
+        if (const std::optional<LinkedFile> linked = item.linkedFile()) {
+            if (linkedSeen.contains(*linked))
+                continue;
+            linkedSeen.insert(*linked);
+        }
+        total = addBytes(total, item.allocatedBytes());
+    }
+    return total;
+}
+
+qint64 freedByCopies(const FileList& group)
+{
+    return totalFreed(spaceFreedByCopies(keeperOrder(group)));
+}
+
 // The texts of this report, in the context "ScanReport" of the catalogues.
 struct ReportText {
     Q_DECLARE_TR_FUNCTIONS(ScanReport)
@@ -120,7 +144,8 @@ struct ReportText {
 // "12 files, 3 MB"
 QString listSummary(const FileList& items)
 {
-    return QStringLiteral("%1, %2").arg(fileCountText(items.size()), formatByteCount(sumBytes(items)));
+    return QStringLiteral("%1, %2").arg(fileCountText(items.size()), formatByteCount(sumBytes(items))) +
+           ReportText::tr(", %1 on disk").arg(formatByteCount(spaceOnDiskOf(items)));
 }
 
 // The category's name in the reader's language; the JSON report keeps the English one.
@@ -149,10 +174,14 @@ void printDuplicateGroups(const ScanModel& model)
     }
     const VerifiedIdentities& identities = model.duplicateIdentities();
     qint64 reclaimable = 0;
-    for (const FileList& group : groups)
+    qint64 freed = 0;
+    for (const FileList& group : groups) {
         reclaimable = addBytes(reclaimable, reclaimableBytes(group, identities));
+        freed = addBytes(freed, freedByCopies(group));
+    }
     cli::printLine(ReportText::tr("Exact duplicates: %Ln group(s), %1 reclaimable", nullptr, int(groups.size()))
-                       .arg(formatByteCount(reclaimable)));
+                       .arg(formatByteCount(reclaimable)) +
+                   ReportText::tr(" (%1 on disk)").arg(formatByteCount(freed)));
     const QString keeper = ReportText::tr("keeper");
     const QString copy = ReportText::tr("copy");
     const int width = int(std::max(keeper.size(), copy.size()));
@@ -160,14 +189,15 @@ void printDuplicateGroups(const ScanModel& model)
         cli::printLine(QStringLiteral("  ") +
                        ReportText::tr("%1 reclaimable: %Ln files of %2 each", nullptr, int(group.size()))
                            .arg(formatByteCount(reclaimableBytes(group, identities)),
-                                formatByteCount(group.front().bytes())));
+                                formatByteCount(group.front().bytes())) +
+                       ReportText::tr(" (%1 on disk)").arg(formatByteCount(freedByCopies(group))));
         const FileList ordered = keeperOrder(group);
         for (qsizetype i = 0; i < ordered.size(); ++i) {
             QString line = QStringLiteral("    %1 %2")
                                .arg(i == 0 ? keeper : copy, -width)
                                .arg(cli::displayPath(ordered[i].path()));
             if (i > 0 && freesNoSpace(ordered[i], identities))
-                line += QStringLiteral(" (%1)").arg(ReportText::tr("Frees no space: this file has another name"));
+                line += QStringLiteral(" (%1)").arg(freedNoteText(FreedNote::OtherName).value_or(QString()));
             cli::printLine(line);
         }
     }
@@ -189,6 +219,8 @@ void writeDuplicateGroups(JsonWriter& json, const ScanModel& model)
     for (const FileList& group : model.duplicateGroups()) {
         const FileList ordered = keeperOrder(group);
         json.beginObject();
+        json.key("freesBytes");
+        json.integer(freedByCopies(group));
         json.key("freesNoSpace");
         json.beginArray();
         for (const FileItem& member : ordered)
@@ -202,14 +234,11 @@ void writeDuplicateGroups(JsonWriter& json, const ScanModel& model)
     json.endArray();
 }
 
-// The model's folder totals of a finished scan; those of a stopped scan are still being
-// rebuilt in the background, so they are built here from the files it found.
-FolderTreePtr reportedFolders(const ScanModel& model, const ScanRunOutcome& report)
+// The folder totals of the files the scan found, largest first by space on disk.
+FolderTreePtr reportedFolders(const ScanModel& model)
 {
-    if (report.complete && model.folderTree())
-        return model.folderTree();
-    const FolderTreePtr tree =
-        buildFolderTree(paths::standardize(model.scannedURL().value_or(QByteArray())), {model.files()});
+    const FolderTreePtr tree = buildFolderTree(paths::standardize(model.scannedURL().value_or(QByteArray())),
+                                               {model.files()}, {}, FolderMeasure::SpaceOnDisk);
     return tree ? tree : std::make_shared<const FolderTree>();
 }
 
@@ -236,8 +265,12 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
                    {ReportText::tr("Files:"), locale.toString(model.files().size())},
                    {ReportText::tr("Total:"),
                     ReportText::tr("%1 (%2 bytes)", nullptr, pluralCount(model.totalBytes()))
-                        .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes()))}},
+                            .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes())) +
+                        ReportText::tr(", %1 on disk").arg(formatByteCount(spaceOnDiskOf(model.files())))},
+                   {ReportText::tr("Trash:"), ReportText::tr("%1 on disk").arg(formatByteCount(report.trashBytes))}},
                   {}, 12);
+    if (!report.hiddenIncluded)
+        cli::printLine(ReportText::tr("Hidden files and folders were left out."));
     if (!report.complete)
         cli::printLine(ReportText::tr("The scan was stopped; these are the results found so far."));
     printUnreadableFolders(model.unreadableFolders());
@@ -269,7 +302,7 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
     }
     if (report.folderDepth) {
         cli::printLine(QString());
-        printFolderReport(*reportedFolders(model, report), *report.folderDepth);
+        printFolderReport(*reportedFolders(model), *report.folderDepth);
     }
 }
 
@@ -278,6 +311,8 @@ void printScanReportJson(const ScanModel& model, const ScanRunOutcome& report, c
     // Members in the order of their names, as the reports have always had them.
     JsonWriter json = cli::jsonOutput();
     json.beginObject();
+    json.key("allocatedBytes");
+    json.integer(spaceOnDiskOf(model.files()));
     json.key("categories");
     json.beginArray();
     for (const CategoryTotal& category : model.categories()) {
@@ -305,8 +340,10 @@ void printScanReportJson(const ScanModel& model, const ScanRunOutcome& report, c
     writeFiles(json, model);
     json.pathMember("folder", model.scannedURL().value_or(QByteArray()));
     if (report.folderDepth)
-        writeFolderReportJson(json, *reportedFolders(model, report), *report.folderDepth);
+        writeFolderReportJson(json, *reportedFolders(model), *report.folderDepth);
     cli::writeFormatVersion(json);
+    json.key("hiddenIncluded");
+    json.boolean(report.hiddenIncluded);
     writePaths(json, "largestFiles", model.largestFiles());
     writePaths(json, "oldFiles", model.oldFiles());
     writePaths(json, "planLargeFiles", model.planLargeFiles());
@@ -318,6 +355,8 @@ void printScanReportJson(const ScanModel& model, const ScanRunOutcome& report, c
     writePaths(json, "safeFiles", model.safeFiles());
     json.key("totalBytes");
     json.integer(model.totalBytes());
+    json.key("trashBytes");
+    json.integer(report.trashBytes);
     json.pathsMember("unreadableFolderPaths", model.unreadableFolders().paths);
     json.key("unreadableFolders");
     json.integer(model.unreadableFolders().count);

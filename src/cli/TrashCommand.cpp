@@ -5,6 +5,7 @@
 
 #include "cleanup/CleanupRunner.h"
 #include "cleanup/FileRevalidation.h"
+#include "cleanup/FreedSpace.h"
 #include "cleanup/ImpactReport.h"
 #include "model/ByteCountFormat.h"
 #include "platform/FileSystem.h"
@@ -53,9 +54,10 @@ std::optional<TrashOptions> trashOptions(const CliArguments& arguments)
 }
 
 // The item as a scan would have recorded it; folders are measured by what they hold on disk,
-// as the kernel finds them. An item the checks refuse is never measured ("/" would be a walk
-// of the whole computer).
-FileItem itemFor(const QByteArray& path, const HomePaths& home)
+// as the kernel finds them. `onDisk` receives the files the move would take, measured for
+// what they free. An item the checks refuse is never measured ("/" would be a walk of the
+// whole computer).
+FileItem itemFor(const QByteArray& path, const HomePaths& home, QList<FileOnDisk>& onDisk)
 {
     const FileItem unmeasured = FileItem::make(path, 0, std::nullopt);
     const Revalidation checked = revalidate(unmeasured, home);
@@ -64,8 +66,30 @@ FileItem itemFor(const QByteArray& path, const HomePaths& home)
     const std::optional<filesystem::ObjectFacts> facts = filesystem::objectFacts(checked.path);
     if (!facts)
         return unmeasured;
+    onDisk = filesOnDisk(checked.path);
     const qint64 bytes = facts->isFolder ? allocatedSize(checked.path) : facts->bytes;
     return FileItem::make(path, bytes, facts->modifiedMs);
+}
+
+// What each item frees once the Trash is emptied, the items that moved taken together (one
+// that stayed frees nothing, and keeps the names it holds).
+QList<qint64> freedByMoved(const QList<QList<FileOnDisk>>& onDisk, const QList<bool>& moved)
+{
+    QList<FileOnDisk> files;
+    for (qsizetype i = 0; i < onDisk.size(); ++i) {
+        if (moved[i])
+            files.append(onDisk[i]);
+    }
+    const QList<FreedSpace> freed = spaceFreedBy(files);
+    QList<qint64> perItem(onDisk.size(), 0);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < onDisk.size(); ++i) {
+        if (!moved[i])
+            continue;
+        for (qsizetype f = 0; f < onDisk[i].size(); ++f)
+            perItem[i] += freed[next++].bytes;
+    }
+    return perItem;
 }
 
 // The same rules as a move from the window: the path as given must not be restricted, and
@@ -73,16 +97,22 @@ FileItem itemFor(const QByteArray& path, const HomePaths& home)
 CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
 {
     return [home, trash = HomeTrash::of(*home)](const FileItem& item) -> Revalidation {
+        // The revalidation first: an item in a Trash, whose folders are hidden, is told so.
+        Revalidation checked = revalidate(item, *home, trash);
+        if (checked.failure)
+            return checked;
         if (std::optional<QString> restriction = cleanupRestriction(item, *home))
             return {{}, restriction};
-        return revalidate(item, *home, trash);
+        return checked;
     };
 }
 
 // One item of the JSON report: its path, what became of it and, once moved, where it went in
-// the Trash (the trash folder, its name in files/, and the info file that restores it). A dry
-// run moves nothing: `moved` is false and `wouldMove` tells what the real run would do.
-void writeItem(JsonWriter& json, const QByteArray& path, const FileItem& item, const ItemOutcome& outcome, bool dryRun)
+// the Trash (the trash folder, its name in files/, and the info file that restores it), and the
+// space that emptying the Trash would free. A dry run moves nothing: `moved` is false and
+// `wouldMove` tells what the real run would do. Members in the order of their names.
+void writeItem(JsonWriter& json, const QByteArray& path, const FileItem& item, const ItemOutcome& outcome, bool dryRun,
+               qint64 freesBytes)
 {
     json.beginObject();
     json.key("bytes");
@@ -91,8 +121,11 @@ void writeItem(JsonWriter& json, const QByteArray& path, const FileItem& item, c
     if (trashed) {
         json.key("deletionDate");
         json.text(QString::fromLatin1(trashed->deletionDate));
-        json.pathMember("infoFile", paths::append(trashed->trashFolder, "info/" + trashed->trashedName + ".trashinfo"));
     }
+    json.key("freesBytes");
+    json.number(double(freesBytes));
+    if (trashed)
+        json.pathMember("infoFile", paths::append(trashed->trashFolder, "info/" + trashed->trashedName + ".trashinfo"));
     json.key("moved");
     json.boolean(outcome.moved() && !dryRun);
     if (trashed)
@@ -122,8 +155,10 @@ int runTrashCommand(const CliArguments& arguments)
     const PlatformServices services = PlatformServices::forCurrentUser();
     const std::shared_ptr<const HomePaths> home = HomePaths::from(services.home);
     FileList items;
-    for (const QByteArray& path : options->paths)
-        items.append(itemFor(path, *home));
+    QList<QList<FileOnDisk>> onDisk(options->paths.size());
+    for (qsizetype i = 0; i < options->paths.size(); ++i)
+        items.append(itemFor(options->paths[i], *home, onDisk[i]));
+    QList<bool> movedItems(items.size(), false);
     std::optional<CheckOnlyTrash> checkOnly;
     if (options->dryRun && services.trash)
         checkOnly.emplace(*services.trash);
@@ -131,21 +166,15 @@ int runTrashCommand(const CliArguments& arguments)
     const QString movedText = options->dryRun ? QCoreApplication::translate("TrashCommand", "Would move to Trash: %1")
                                               : QCoreApplication::translate("TrashCommand", "Moved to Trash: %1");
     const QString leftText = QCoreApplication::translate("TrashCommand", "Left in place: %1 — %2");
-    // The JSON report is written as the items move: its members in the order of their names.
-    JsonWriter json = cli::jsonOutput();
-    if (options->json) {
-        json.beginObject();
-        json.key("dryRun");
-        json.boolean(options->dryRun);
-        cli::writeFormatVersion(json);
-        json.key("items");
-        json.beginArray();
-    }
+    // What became of each item; the report is written once every item has moved, since the
+    // space each one frees depends on the others (names of one file).
+    QList<ItemOutcome> outcomes(items.size());
     const CleanupResult result =
         runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
             const QByteArray& path = options->paths[index];
+            movedItems[index] = outcome.moved();
             if (options->json)
-                writeItem(json, path, items[index], outcome, options->dryRun);
+                outcomes[index] = outcome;
             else if (outcome.moved())
                 cli::printLine(movedText.arg(cli::oneLinePath(path)));
             else
@@ -156,9 +185,24 @@ int runTrashCommand(const CliArguments& arguments)
     const int moved = result.movedCount;
     const int left = result.failedCount;
     const qint64 movedBytes = result.movedBytes;
+    const QList<qint64> freed = freedByMoved(onDisk, movedItems);
+    qint64 freesBytes = 0;
+    for (qint64 bytes : freed)
+        freesBytes += bytes;
     if (options->json) {
         if (!options->dryRun)
             reportCleanupIfShared(result, services);
+        JsonWriter json = cli::jsonOutput();
+        json.beginObject();
+        json.key("dryRun");
+        json.boolean(options->dryRun);
+        cli::writeFormatVersion(json);
+        json.key("freesBytes");
+        json.number(double(freesBytes));
+        json.key("items");
+        json.beginArray();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            writeItem(json, options->paths[i], items[i], outcomes[i], options->dryRun, freed[i]);
         json.endArray();
         json.key("leftInPlaceCount");
         json.integer(left);
@@ -181,12 +225,16 @@ int runTrashCommand(const CliArguments& arguments)
                            "TrashCommand", "Dry run: %Ln item(s) (%1) would move to Trash, %2 would be left in place.",
                            nullptr, moved)
                            .arg(formatByteCount(movedBytes), groupedNumber(left)));
+        cli::printLine(QCoreApplication::translate("TrashCommand", "Emptying the Trash would then free %1 on disk.")
+                           .arg(formatByteCount(freesBytes)));
         return left == 0 ? kExitOk : kExitPartly;
     }
     reportCleanupIfShared(result, services);
     cli::printLine(QCoreApplication::translate("TrashCommand", "Moved %Ln item(s) (%1) to Trash, %2 left in place.",
                                                nullptr, moved)
                        .arg(formatByteCount(movedBytes), groupedNumber(left)));
+    cli::printLine(QCoreApplication::translate("TrashCommand", "Emptying the Trash frees %1 on disk.")
+                       .arg(formatByteCount(freesBytes)));
     return left == 0 ? kExitOk : kExitPartly;
 }
 
