@@ -1,8 +1,9 @@
 #pragma once
 
 #include "cleanup/CleanupReceipt.h"
+#include "developer/DeveloperCleanupTarget.h"
 #include "model/FileItem.h"
-#include "model/Revalidation.h"
+#include "model/ItemRules.h"
 #include "platform/Trash.h"
 
 #include <QByteArray>
@@ -10,36 +11,80 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <stop_token>
+
+// What one item of a cleanup must pass right before it goes.
+enum class ItemCheck : quint8 {
+    ScannedFile,     // revalidation (links resolved, never a protected place, may delete)
+    ScannedFolder,   // the same, of a folder of the results that moves whole
+    GivenPath,       // the restriction of the path as given, then revalidation (the command line)
+    DeveloperFolder, // the developer folder rules, on the folder as measured
+    TrashEntry,      // Put Back: the Trash's own checks that the entry is still what was moved
+                     // there and that its place is free
+};
+
+// One item of a cleanup: what it is and what it must pass. `file` names what moves and the bytes
+// the scan or the measuring recorded for it (never re-read); for a Trash entry, where it goes
+// back and the bytes its receipt counted.
+struct CleanupItem {
+    ItemCheck check = ItemCheck::ScannedFile;
+    FileItem file;
+    std::shared_ptr<const DeveloperCleanupTarget> developerFolder; // DeveloperFolder only
+    std::shared_ptr<const ReceiptItem> entry;                      // TrashEntry only
+
+    static CleanupItem scannedFile(const FileItem& item) { return {ItemCheck::ScannedFile, item, {}, {}}; }
+    static CleanupItem scannedFolder(const QByteArray& path, qint64 bytes);
+    static CleanupItem givenPath(const FileItem& item) { return {ItemCheck::GivenPath, item, {}, {}}; }
+    static CleanupItem developer(const DeveloperCleanupTarget& target);
+    static CleanupItem trashEntry(const ReceiptItem& entry);
+};
+
+// A cleanup as a value: the items in the order they are handled, and the home their rules
+// judge by. Either every item moves to the Trash, or (Put Back) every item goes back from it.
+struct Cleanup {
+    enum class Direction : quint8 { ToTrash, BackFromTrash };
+
+    Direction direction = Direction::ToTrash;
+    QList<CleanupItem> items;
+    std::shared_ptr<const HomePaths> home;
+
+    static Cleanup ofFiles(const FileList& files, ItemCheck check, std::shared_ptr<const HomePaths> home);
+    static Cleanup ofDeveloperFolders(const QList<DeveloperCleanupTarget>& targets,
+                                      std::shared_ptr<const HomePaths> home);
+    static Cleanup putBack(const QList<ReceiptItem>& entries);
+};
 
 // What became of one item.
 struct ItemOutcome {
     enum class Kind {
-        Moved,
+        Moved,        // in the Trash, or (Put Back) back in its place
         Refused,      // the checks before the move kept it in place; `reason` is theirs
-        TrashRefused, // the Trash could not take it; `reason` is the Trash's
+        TrashRefused, // the Trash could not take it, or give it back; `reason` is the Trash's
     };
     Kind kind = Kind::Refused;
     QString reason;                                    // empty when moved
-    std::optional<TrashedItem> trashed = std::nullopt; // where it went; absent in a dry run
+    std::optional<TrashedItem> trashed = std::nullopt; // where it went; absent in a dry run and a put back
 
     bool moved() const { return kind == Kind::Moved; }
 };
 
 // What a cleanup came to: each handled item's outcome, in the order given, and the sums of
-// the receipt. Items after a stop are not handled: they have no outcome.
+// its receipt. A cleanup's items after a stop are not handled and have no outcome; a put
+// back's stay in the Trash and count as stayed.
 struct CleanupResult {
+    Cleanup::Direction direction = Cleanup::Direction::ToTrash;
     QList<ItemOutcome> outcomes;
-    int movedCount = 0;
-    qint64 movedBytes = 0; // saturating sum of the moved items' bytes
-    int failedCount = 0;
-    QList<ReceiptItem> inTrash; // the moved items, where they went and their bytes
+    int movedCount = 0;    // moved to the Trash, or put back
+    qint64 movedBytes = 0; // saturating sum of those items' recorded bytes
+    int failedCount = 0;   // left in place, or stayed in the Trash
+    // What "Put Back" would take out of the Trash now: every item a cleanup moved, where it
+    // went; or the items a put back left there, each with why it stayed.
+    QList<ReceiptItem> inTrash;
+    QList<ReceiptItem> putBack; // a put back's items that went back
 
     CleanupReceipt receipt(const QDateTime& completedAt) const;
 };
-
-// The checks an item passes right before it moves: the path that moves, or why it stays.
-using CleanupCheck = std::function<Revalidation(const FileItem& item)>;
 
 // Told after each step of progress with the items handled so far and the total; returns
 // false when nobody is listening any more, which ends the run.
@@ -52,14 +97,13 @@ using CleanupItemDone = std::function<void(qsizetype index, const ItemOutcome& o
 // 50 reports up to 1,249 items, then one report per 25 items. Pure.
 int cleanupProgressInterval(int total);
 
-// The one cleanup runner, for files and folders alike (an item's `bytes` are what the scan or
-// the measuring recorded, never re-read): for each item, the check, then the move of the path the check
-// judged through `trash` (a CheckOnlyTrash makes it a dry run). Items are handled one
-// after another, in order; `stop` is tested before each item, so a started move always
-// ends. Blocks: call it from a background task or a command-line tool.
-CleanupResult runCleanup(const FileList& items, const CleanupCheck& check, TrashService* trash,
-                         const CleanupProgress& progress = {}, std::stop_token stop = {},
-                         const CleanupItemDone& itemDone = {});
+// The one cleanup runner, for files, folders, developer folders and Put Back alike: for each
+// item, its check, then its move through `trash` (a CheckOnlyTrash makes it a dry run): the
+// path the check judged into the Trash, or the entry back to its place. Items are handled one
+// after another, in order; `stop` is tested before each item, so a started move always ends.
+// Blocks: call it from a background task or a command-line tool.
+CleanupResult runCleanup(const Cleanup& cleanup, TrashService* trash, const CleanupProgress& progress = {},
+                         std::stop_token stop = {}, const CleanupItemDone& itemDone = {});
 
 // "Could not move NAME to Trash: REASON" for an item the Trash refused; the checks' own
 // reason for an item they kept. What the window and the command line show for one file.

@@ -2,6 +2,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
 
+#include "cleanup/CleanupRule.h"
 #include "cleanup/CleanupRunner.h"
 #include "cleanup/FileRevalidation.h"
 #include "cleanup/ImpactReport.h"
@@ -68,17 +69,6 @@ FileItem itemFor(const QByteArray& path, const HomePaths& home)
     return FileItem::make(path, bytes, facts->modifiedMs);
 }
 
-// The same rules as a move from the window: the path as given must not be restricted, and
-// the revalidation (links resolved, may delete) must pass right before the move.
-CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
-{
-    return [home, trash = HomeTrash::of(*home)](const FileItem& item) -> Revalidation {
-        if (std::optional<QString> restriction = cleanupRestriction(item, *home))
-            return {{}, restriction};
-        return revalidate(item, *home, trash);
-    };
-}
-
 // One item of the JSON report: its path, what became of it and, once moved, where it went in
 // the Trash (the trash folder, its name in files/, and the info file that restores it).
 QJsonObject itemJson(const QByteArray& path, const FileItem& item, const ItemOutcome& outcome)
@@ -117,20 +107,27 @@ int runTrashCommand(const CliArguments& arguments)
     if (options->dryRun && services.trash)
         checkOnly.emplace(*services.trash);
     TrashService* trash = checkOnly ? &*checkOnly : services.trash.get();
+    // Nothing else runs in this process, so the rule refuses only a cleanup of nothing.
+    if (const std::optional<CleanupRefusal> refused = cleanupRefusal({}, CleanupKind::Files, items.size())) {
+        cli::printError(QStringLiteral("lumivane-cli: ") + refused->text);
+        return kExitUsage;
+    }
+    // The same rules as a move from the window: the path as given must not be restricted, and
+    // the revalidation (links resolved, may delete) must pass right before the move.
+    const Cleanup cleanup = Cleanup::ofFiles(items, ItemCheck::GivenPath, home);
     const QString movedText =
         options->dryRun ? QStringLiteral("Would move to Trash: ") : QStringLiteral("Moved to Trash: ");
     QJsonArray reported;
-    const CleanupResult result =
-        runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
-            const QByteArray& path = options->paths[index];
-            if (options->json)
-                reported.append(itemJson(path, items[index], outcome));
-            else if (outcome.moved())
-                cli::printLine(movedText + cli::oneLinePath(path));
-            else
-                cli::printLine(QStringLiteral("Left in place: ") + cli::oneLinePath(path) + QStringLiteral(" — ") +
-                               leftInPlaceText(outcome, items[index].path()));
-        });
+    const CleanupResult result = runCleanup(cleanup, trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
+        const QByteArray& path = options->paths[index];
+        if (options->json)
+            reported.append(itemJson(path, items[index], outcome));
+        else if (outcome.moved())
+            cli::printLine(movedText + cli::oneLinePath(path));
+        else
+            cli::printLine(QStringLiteral("Left in place: ") + cli::oneLinePath(path) + QStringLiteral(" — ") +
+                           leftInPlaceText(outcome, items[index].path()));
+    });
     const int moved = result.movedCount;
     const int left = result.failedCount;
     const qint64 movedBytes = result.movedBytes;

@@ -20,9 +20,9 @@ struct RunnerFixture {
         writeFile(home.file(relative), size);
         return FileItem::make(home.file(relative), size, std::nullopt);
     }
-    CleanupCheck revalidation() const
+    Cleanup scannedFiles(const FileList& files) const
     {
-        return [home = homePaths](const FileItem& item) { return revalidate(item, *home); };
+        return Cleanup::ofFiles(files, ItemCheck::ScannedFile, homePaths);
     }
 };
 
@@ -40,7 +40,7 @@ private Q_SLOTS:
         const FileItem gone = FileItem::make(fx.home.file("Documents/gone.txt"), 7, std::nullopt);
         const FileItem b = fx.file("Documents/b.txt", 200);
         QList<qsizetype> told;
-        const CleanupResult result = runCleanup({kept, a, gone, b}, fx.revalidation(), &fx.trash, {}, {},
+        const CleanupResult result = runCleanup(fx.scannedFiles({kept, a, gone, b}), &fx.trash, {}, {},
                                                 [&](qsizetype index, const ItemOutcome&) { told.append(index); });
 
         QCOMPARE(told, QList<qsizetype>({0, 1, 2, 3}));
@@ -73,7 +73,7 @@ private Q_SLOTS:
         const FileItem a = fx.file("Documents/a.txt", 100);
         const FileItem gone = FileItem::make(fx.home.file("Documents/gone.txt"), 7, std::nullopt);
         CheckOnlyTrash checkOnly(fx.trash);
-        const CleanupResult result = runCleanup({a, gone}, fx.revalidation(), &checkOnly);
+        const CleanupResult result = runCleanup(fx.scannedFiles({a, gone}), &checkOnly);
         QCOMPARE(result.movedCount, 1);
         QCOMPARE(result.outcomes[1].kind, ItemOutcome::Kind::TrashRefused);
         QVERIFY(existsNoFollow(a.path()));
@@ -84,7 +84,7 @@ private Q_SLOTS:
     {
         RunnerFixture fx;
         const FileItem a = fx.file("Documents/a.txt", 100);
-        const CleanupResult result = runCleanup({a}, fx.revalidation(), nullptr);
+        const CleanupResult result = runCleanup(fx.scannedFiles({a}), nullptr);
         QCOMPARE(result.outcomes[0].kind, ItemOutcome::Kind::TrashRefused);
         QVERIFY(existsNoFollow(a.path()));
     }
@@ -109,13 +109,15 @@ private Q_SLOTS:
         FileList list;
         for (int i = 0; i < items; ++i)
             list.append(FileItem::make("/nowhere/f" + QByteArray::number(i), 1, std::nullopt));
-        const CleanupCheck refuseAll = [](const FileItem&) { return Revalidation{{}, QStringLiteral("no")}; };
+        // No Trash: every item stays, and each is still a step.
         QList<int> seen;
-        const CleanupResult result = runCleanup(list, refuseAll, nullptr, [&](int done, int total) {
-            [&] { QCOMPARE(total, items); }();
-            seen.append(done);
-            return stopAfterStep == 0 || int(seen.size()) < stopAfterStep;
-        });
+        const CleanupResult result =
+            runCleanup(Cleanup::ofFiles(list, ItemCheck::ScannedFile, HomePaths::from("/home/none")), nullptr,
+                       [&](int done, int total) {
+                           [&] { QCOMPARE(total, items); }();
+                           seen.append(done);
+                           return stopAfterStep == 0 || int(seen.size()) < stopAfterStep;
+                       });
         QCOMPARE(int(result.outcomes.size()), handled);
         if (!steps.isEmpty())
             QCOMPARE(seen, steps);
@@ -149,14 +151,14 @@ private Q_SLOTS:
         FileList list;
         for (int i = 0; i < 4; ++i)
             list.append(FileItem::make("/nowhere/f" + QByteArray::number(i), 1, std::nullopt));
-        int checked = 0;
-        const CleanupCheck check = [&](const FileItem&) {
-            if (++checked == 2)
-                stop.request_stop();
-            return Revalidation{{}, QStringLiteral("no")};
-        };
-        const CleanupResult result = runCleanup(list, check, nullptr, {}, stop.get_token());
-        QCOMPARE(checked, 2);
+        int handled = 0;
+        const CleanupResult result =
+            runCleanup(Cleanup::ofFiles(list, ItemCheck::ScannedFile, HomePaths::from("/home/none")), nullptr, {},
+                       stop.get_token(), [&](qsizetype, const ItemOutcome&) {
+                           if (++handled == 2)
+                               stop.request_stop();
+                       });
+        QCOMPARE(handled, 2);
         QCOMPARE(result.outcomes.size(), 2);
         QCOMPARE(result.failedCount, 2);
     }

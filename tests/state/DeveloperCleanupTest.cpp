@@ -242,7 +242,7 @@ private Q_SLOTS:
         const DeveloperCleanupTarget web = fx.target("web/node_modules");
         const qint64 totalBefore = model.totalBytes();
         // Verified duplicate groups may name moved files: they are discarded.
-        ScanModelTestAccess::duplicateGroups(model) = {model.files()};
+        ScanModelTestAccess::setDuplicateGroups(model, {model.files()});
         Recorder recorder(model);
 
         model.trashDeveloperTarget(web);
@@ -392,7 +392,7 @@ private Q_SLOTS:
         ScanModel& model = fx.model();
         const DeveloperCleanupTarget web = fx.target("web/node_modules");
         const FileList filesBefore = model.files();
-        ScanModelTestAccess::duplicateGroups(model) = {model.files()};
+        ScanModelTestAccess::setDuplicateGroups(model, {model.files()});
 
         std::optional<ImmutableFolder> immutable;
         if (situation == QStringLiteral("immutable")) {

@@ -53,9 +53,7 @@ public:
     void fakeDuplicateResults()
     {
         ScanModel& m = model();
-        ScanModelTestAccess::duplicateGroups(m) = {m.files()};
-        ScanModelTestAccess::duplicateCopyIDs(m) = {m.files().front().id()};
-        ScanModelTestAccess::duplicatesAnalyzed(m) = true;
+        ScanModelTestAccess::setDuplicateGroups(m, {m.files()});
     }
 
 protected:
@@ -306,9 +304,9 @@ void ScanModelTrashTest::movesWaitForOtherWork()
     if (running == "cleanup")
         ScanModelTestAccess::beginCleanup(model, 3, QStringLiteral("Busy…"));
     else if (running == "scan")
-        ScanModelTestAccess::scanning(model) = true;
+        ScanModelTestAccess::setScanning(model, true);
     else
-        ScanModelTestAccess::duplicateScanning(model) = true;
+        ScanModelTestAccess::setDuplicateScanning(model, true);
     const QString statusBefore = model.status();
     StatusRecorder recorder(model);
 

@@ -554,7 +554,7 @@ void ContentViewTest::progressRowAndStop()
     QVERIFY(!m_ui->shows(QStringLiteral("progressRow")));
 
     // A scan: a spinner, the running count and "Stop", which stops it.
-    ScanModelTestAccess::scanning(scan) = true;
+    ScanModelTestAccess::setScanning(scan, true);
     Q_EMIT scan.scanningChanged();
     QVERIFY(m_ui->shows(QStringLiteral("progressSpinner")));
     QCOMPARE(m_ui->text(QStringLiteral("progressText")), QStringLiteral("5 files found"));

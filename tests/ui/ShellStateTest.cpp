@@ -310,11 +310,11 @@ void ShellStateTest::progressRowFollowsTheWork()
     QVERIFY(!shell.showsProgress());
 
     // Duplicate verification alone.
-    ScanModelTestAccess::duplicateScanning(model) = true;
+    ScanModelTestAccess::setDuplicateScanning(model, true);
     QCOMPARE(shell.showsProgress(), true);
     QCOMPARE(shell.progressText(), QStringLiteral("Verifying duplicates"));
     QCOMPARE(shell.progressDeterminate(), false);
-    ScanModelTestAccess::duplicateScanning(model) = false;
+    ScanModelTestAccess::setDuplicateScanning(model, false);
 
     // Developer measuring alone shows no row.
     model.analyzeDeveloperStorage();
@@ -369,11 +369,11 @@ void ShellStateTest::selectionBarAndConfirmation()
 
     // "Clean This Up" waits for scans and cleanups; "Clear" only for cleanups.
     QVERIFY(shell.canCleanUp() && shell.canClearSelection());
-    ScanModelTestAccess::scanning(model) = true;
+    ScanModelTestAccess::setScanning(model, true);
     Q_EMIT model.scanningChanged();
     QVERIFY(!shell.canCleanUp());
     QVERIFY(shell.canClearSelection());
-    ScanModelTestAccess::scanning(model) = false;
+    ScanModelTestAccess::setScanning(model, false);
     ScanModelTestAccess::beginCleanup(model, 2, QStringLiteral("Moving…"));
     QVERIFY(!shell.canCleanUp());
     QVERIFY(!shell.canClearSelection());
@@ -461,7 +461,8 @@ void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
     QSignalSpy sorted(&list, &SortedFileList::sorted);
 
     // A change of the items alone: the count follows, the snapshot stays.
-    model.applyCollections(pruning(model.collectionsSnapshot(), {model.files().first().id()}, {}));
+    ScanModelTestAccess::applyCollections(model,
+                                          pruning(model.collectionsSnapshot(), {model.files().first().id()}, {}));
     QCOMPARE(list.itemCount(), 1);
     QCOMPARE(list.sortedCount(), 2);
     QVERIFY(!list.sorting());
@@ -520,7 +521,7 @@ void ShellStateTest::searchOfManyFilesCountsWhatItSortsAndFollowsAppends()
     const auto append = [&](const FileList& more) {
         ScanCollections collections = model.collectionsSnapshot();
         collections.files.append(more);
-        model.applyCollections(collections);
+        ScanModelTestAccess::applyCollections(model, collections);
     };
     append(files(0, 30000));
     SortedFileList list;
