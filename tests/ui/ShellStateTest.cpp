@@ -54,6 +54,8 @@ private Q_SLOTS:
     void settingPersistsAsABoolean();
     void progressRowFollowsTheWork();
     void selectionBarAndConfirmation();
+    void cleanUpWaitsForWhatRuns_data();
+    void cleanUpWaitsForWhatRuns();
     void largeSelectionIsSummedInTheBackground();
     void listRevealsFiveHundredRowsAtATime();
     void listSortsAgainOnlyWhenItsKeyChanges();
@@ -381,6 +383,48 @@ void ShellStateTest::selectionBarAndConfirmation()
 
     shell.clearSelection();
     QVERIFY(!shell.showsSelectionBar());
+}
+
+void ShellStateTest::cleanUpWaitsForWhatRuns_data()
+{
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("reason"); // empty: "Clean This Up" is enabled
+    QTest::newRow("nothing") << QString() << QString();
+    QTest::newRow("scan") << "scan"
+                          << "Wait until the scan has finished.";
+    QTest::newRow("duplicate verification") << "verification"
+                                            << "Wait until duplicate verification has finished.";
+    QTest::newRow("cleanup") << "cleanup"
+                             << "Wait until the running cleanup has finished.";
+}
+
+// The selection bar's "Clean This Up" is enabled exactly when the selection may move, and says
+// why not; its binding hears of every change.
+void ShellStateTest::cleanUpWaitsForWhatRuns()
+{
+    QFETCH(QString, running);
+    QFETCH(QString, reason);
+    TestHome home;
+    writeFile(home.file("Documents/a.txt"), 500);
+    ScanModel model(home.services());
+    ShellState shell(&model, nullptr);
+    QVERIFY(scanAndWait(model, home.path()));
+    model.select(model.files());
+    QVERIFY(shell.canCleanUp());
+    QSignalSpy changed(&shell, &ShellState::selectionChanged);
+
+    if (running == QStringLiteral("scan"))
+        ScanModelTestAccess::setScanning(model, true);
+    else if (running == QStringLiteral("verification"))
+        ScanModelTestAccess::setDuplicateScanning(model, true);
+    else if (running == QStringLiteral("cleanup"))
+        ScanModelTestAccess::beginCleanup(model, 1, QStringLiteral("Moving…"));
+
+    QCOMPARE(shell.canCleanUp(), reason.isEmpty());
+    QCOMPARE(shell.cleanUpRefusal(), reason);
+    QCOMPARE(shell.rowActionsEnabled(), reason.isEmpty());
+    if (!reason.isEmpty())
+        QVERIFY(!changed.isEmpty());
 }
 
 void ShellStateTest::largeSelectionIsSummedInTheBackground()
