@@ -2,6 +2,8 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
 
+#include "cleanup/CleanupRule.h"
+#include "cleanup/CleanupRunner.h"
 #include "model/ByteCountFormat.h"
 #include "platform/Paths.h"
 #include "platform/PlatformServices.h"
@@ -38,6 +40,21 @@ std::optional<RestoreOptions> restoreOptions(const CliArguments& arguments)
     return options;
 }
 
+// The newest entry of each path that the Trash holds; older ones stay for a later restore.
+// `entryPaths` gets the index of each entry's path.
+QList<ReceiptItem> newestEntries(const QByteArrayList& paths, const TrashService& trash, QList<qsizetype>& entryPaths)
+{
+    QList<ReceiptItem> entries;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QList<TrashedItem> found = trash.trashedAt(paths[i]);
+        if (found.isEmpty())
+            continue;
+        entries.append({found.front(), found.front().size});
+        entryPaths.append(i);
+    }
+    return entries;
+}
+
 int runRestoreCommand(const CliArguments& arguments)
 {
     const std::optional<RestoreOptions> options = restoreOptions(arguments);
@@ -48,38 +65,45 @@ int runRestoreCommand(const CliArguments& arguments)
         cli::printError(QStringLiteral("lumivane-cli: there is no Trash to restore from"));
         return kExitUsage;
     }
+    QList<qsizetype> entryPaths;
+    const QList<ReceiptItem> entries = newestEntries(options->paths, *services.trash, entryPaths);
+    // Nothing else runs in this process, so the rule refuses only a put back of nothing.
+    const bool nothingFound = cleanupRefusal({}, CleanupKind::PutBack, entries.size()).has_value();
     const QString backText = options->dryRun ? QStringLiteral("Would put back: ") : QStringLiteral("Put back: ");
-    TrashService& trash = *services.trash;
-    int back = 0;
-    int stayed = 0;
-    int notFound = 0;
-    for (const QByteArray& path : options->paths) {
-        // The newest entry that names the path; older ones stay for a later restore.
-        const QList<TrashedItem> entries = trash.trashedAt(path);
-        if (entries.isEmpty()) {
-            ++notFound;
-            cli::printLine(QStringLiteral("Not in the Trash: ") + cli::oneLinePath(path));
-            continue;
-        }
-        const PutBackOutcome outcome =
-            options->dryRun ? trash.checkPutBack(entries.front()) : trash.putBack(entries.front());
-        if (outcome.putBack) {
-            ++back;
-            cli::printLine(backText + cli::oneLinePath(path));
-        } else {
-            ++stayed;
-            cli::printLine(QStringLiteral("Stayed in the Trash: ") + cli::oneLinePath(path) + QStringLiteral(" — ") +
-                           outcome.reason);
-        }
+    // Each path's line, in the order the paths were given: a path not found is told when the
+    // put back reaches the paths after it.
+    qsizetype told = 0;
+    const auto tellNotFoundBefore = [&](qsizetype pathIndex) {
+        for (; told < pathIndex; ++told)
+            cli::printLine(QStringLiteral("Not in the Trash: ") + cli::oneLinePath(options->paths[told]));
+    };
+    std::optional<CheckOnlyTrash> checkOnly;
+    if (options->dryRun)
+        checkOnly.emplace(*services.trash);
+    TrashService* trash = checkOnly ? &*checkOnly : services.trash.get();
+    CleanupResult result;
+    if (!nothingFound) {
+        result = runCleanup(Cleanup::putBack(entries), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
+            const qsizetype pathIndex = entryPaths[index];
+            tellNotFoundBefore(pathIndex);
+            const QString path = cli::oneLinePath(options->paths[pathIndex]);
+            if (outcome.moved())
+                cli::printLine(backText + path);
+            else
+                cli::printLine(QStringLiteral("Stayed in the Trash: ") + path + QStringLiteral(" — ") + outcome.reason);
+            told = pathIndex + 1;
+        });
     }
+    tellNotFoundBefore(options->paths.size());
+    const qsizetype notFound = options->paths.size() - entries.size();
     QString summary = options->dryRun
                           ? QStringLiteral("Dry run: %1 item(s) would be put back, %2 would stay in the Trash")
                           : QStringLiteral("%1 item(s) put back, %2 stayed in the Trash");
-    summary = summary.arg(groupedNumber(back), groupedNumber(stayed));
+    summary = summary.arg(groupedNumber(result.movedCount), groupedNumber(result.failedCount));
     if (notFound > 0)
         summary += QStringLiteral(", %1 not found in the Trash").arg(groupedNumber(notFound));
     cli::printLine(summary + QLatin1Char('.'));
-    return stayed == 0 && notFound == 0 ? kExitOk : kExitPartly;
+    return result.failedCount == 0 && notFound == 0 ? kExitOk : kExitPartly;
 }
 
 const bool registered = registerCliCommand(
