@@ -1,18 +1,47 @@
 #pragma once
 
-#include "cleanup/CleanupReceipt.h"
 #include "developer/DeveloperCleanupTarget.h"
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
 #include "platform/Trash.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
+#include <QMetaType>
 #include <QString>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
 #include <stop_token>
+
+// One item that is in the Trash because of a cleanup: where it went, the bytes the receipt
+// counted for it and, on the receipt of a put back that left it there, why it stayed.
+struct ReceiptItem {
+    TrashedItem trashed;
+    qint64 bytes = 0;
+    QString stayedReason = {};
+    friend bool operator==(const ReceiptItem&, const ReceiptItem&) = default;
+};
+
+// What one finished cleanup moved and what it left in place; or, for a put back, what went
+// back (`movedCount`, `movedBytes`) and what stayed in the Trash (`failedCount`). Kept in
+// memory only, like the receipt itself.
+struct CleanupReceipt {
+    enum class Kind { Cleanup, PutBack };
+
+    QUuid id;
+    int movedCount = 0;
+    qint64 movedBytes = 0; // as recorded by the scan or the measuring, not re-read
+    int failedCount = 0;
+    QDateTime completedAt;
+    // What "Put Back" would take out of the Trash: every item a cleanup moved, or the items a
+    // put back left there.
+    QList<ReceiptItem> inTrash = {};
+    Kind kind = Kind::Cleanup;
+    friend bool operator==(const CleanupReceipt&, const CleanupReceipt&) = default;
+};
 
 // What one item of a cleanup must pass right before it goes.
 enum class ItemCheck : quint8 {
@@ -108,3 +137,5 @@ CleanupResult runCleanup(const Cleanup& cleanup, TrashService* trash, const Clea
 // "Could not move NAME to Trash: REASON" for an item the Trash refused; the checks' own
 // reason for an item they kept. What the window and the command line show for one file.
 QString leftInPlaceText(const ItemOutcome& outcome, const QByteArray& path);
+
+Q_DECLARE_METATYPE(CleanupReceipt)

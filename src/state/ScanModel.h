@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cleanup/CleanupReceipt.h"
 #include "cleanup/CleanupRule.h"
+#include "cleanup/CleanupRunner.h"
 #include "developer/DeveloperCleanupTarget.h"
 #include "model/FileItem.h"
 #include "model/ItemRules.h"

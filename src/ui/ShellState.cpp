@@ -326,7 +326,7 @@ void ShellState::clearSelection()
 
 void ShellState::trashSelected()
 {
-    m_scan->trashSelected();
+    m_scan->cleanups().trashSelected();
 }
 
 void ShellState::dismissError()
@@ -336,7 +336,7 @@ void ShellState::dismissError()
 
 void ShellState::putBack()
 {
-    m_scan->putBack();
+    m_scan->cleanups().putBack();
 }
 
 void ShellState::dismissReceipt()
@@ -386,7 +386,7 @@ bool ShellState::requestTrash(const FileEntry& entry)
 void ShellState::trash(const FileEntry& entry)
 {
     if (entry.isValid())
-        m_scan->trash(entry.item());
+        m_scan->cleanups().trash(entry.item());
 }
 
 void ShellState::open(const FileEntry& entry)
