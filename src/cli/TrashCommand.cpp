@@ -2,7 +2,6 @@
 #include "cli/CliCommand.h"
 #include "cli/CliOutput.h"
 
-#include "cleanup/CleanupRule.h"
 #include "cleanup/CleanupRunner.h"
 #include "cleanup/FileRevalidation.h"
 #include "cleanup/ImpactReport.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cleanup/CleanupRule.h"
 #include "cleanup/CleanupRunner.h"
 #include "cleanup/Selection.h"
 #include "platform/BackgroundTask.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cleanup/CleanupRule.h"
 #include "cleanup/CleanupRunner.h"
 #include "developer/DeveloperCleanupTarget.h"
 #include "model/FileItem.h"

@@ -1,4 +1,4 @@
-#include "cleanup/CleanupRule.h"
+#include "cleanup/CleanupRunner.h"
 
 #include <QTest>
 
