@@ -8,6 +8,8 @@
 #include "platform/PlatformServices.h"
 #include "platform/Trash.h"
 
+#include <QHash>
+
 namespace {
 
 struct RestoreOptions {
@@ -39,16 +41,20 @@ std::optional<RestoreOptions> restoreOptions(const CliArguments& arguments)
     return options;
 }
 
-// The newest entry of each path that the Trash holds; older ones stay for a later restore.
-// `entryPaths` gets the index of each entry's path.
+// For each path, its newest entry in the Trash that this command has not taken yet (a path
+// named again takes its next entry; older ones stay for a later restore). Every Trash is read
+// once for all the paths. `entryPaths` gets the index of each entry's path.
 QList<ReceiptItem> newestEntries(const QByteArrayList& paths, const TrashService& trash, QList<qsizetype>& entryPaths)
 {
+    const QList<QList<TrashedItem>> entriesOf = trash.trashedAt(paths);
+    QHash<QByteArray, qsizetype> taken;
     QList<ReceiptItem> entries;
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        const QList<TrashedItem> found = trash.trashedAt(paths[i]);
-        if (found.isEmpty())
+        const QList<TrashedItem> found = entriesOf.value(i);
+        const qsizetype next = taken[paths[i]]++;
+        if (next >= found.size())
             continue;
-        entries.append({found.front(), found.front().size});
+        entries.append({found[next], found[next].size});
         entryPaths.append(i);
     }
     return entries;

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/Processors.h"
 #include "platform/RemoteMounts.h"
 
 #include <algorithm>
@@ -262,12 +263,12 @@ struct ListingSpace {
     ListedChunk chunk;
 };
 
-// The walk runs on two threads: folders are listed (getdents64 and one fstatat per file,
-// where the time goes) by the calling thread and a helper, each taking the first folder in
-// tree order that nobody has taken, while the calling thread hands the results to the sink
-// strictly in tree order, a listing buffer at a time, as soon as they are listed. Listing a
-// folder's entries before entering any subfolder keeps that order independent of which
-// thread listed what.
+// The walk runs on several threads: folders are listed (getdents64 and one fstatat per
+// file, where the time goes) by the calling thread and its helpers, each taking the first
+// folder in tree order that nobody has taken, while the calling thread hands the results to
+// the sink strictly in tree order, a listing buffer at a time, as soon as they are listed.
+// Listing a folder's entries before entering any subfolder keeps that order independent of
+// which thread listed what.
 class Walker {
 public:
     Walker(const WalkOptions& options, std::stop_token stop, WalkSink& sink)
@@ -291,14 +292,17 @@ public:
         rootTask.rootDescriptor = fd;
         m_pending.append(&rootTask);
         m_unclaimed = 1;
-        std::jthread helper([this, nice = currentNiceness()] { helpListing(nice); });
+        std::vector<std::jthread> helpers;
+        const int helperCount = listingThreadCount(m_options.listingThreads) - 1;
+        for (int i = 0; i < helperCount; ++i)
+            helpers.emplace_back([this, nice = currentNiceness()] { helpListing(nice); });
         const bool completed = handOn(rootTask);
         {
-            std::lock_guard lock(m_mutex);
+            const auto lock = lockBriefly();
             m_finished = true;
-            m_changed.notify_all();
+            m_workFound.notify_all();
         }
-        helper.join();
+        helpers.clear(); // joins
         freeChildren(rootTask);
         stats.stopped = !completed || m_sawStop.load();
         return stats;
@@ -489,25 +493,61 @@ private:
     {
         list(task, space, [this, &task](const ListedChunk& chunk) {
             QueuedChunk* queued = QueuedChunk::copyOf(chunk);
-            std::lock_guard lock(m_mutex);
+            const auto lock = lockBriefly();
             task.queue(queued);
-            m_changed.notify_all();
+            wakeHander();
             return true;
         });
-        std::lock_guard lock(m_mutex);
+        const auto lock = lockBriefly();
         markListed(task);
     }
 
     // Under the mutex: the task's subfolders take its place among the pending folders.
     void markListed(FolderTask& task)
     {
+        qsizetype found = 0;
         for (FolderTask* child = task.firstChild; child; child = child->nextSibling) {
             m_pending.insertBefore(&task, child);
-            ++m_unclaimed;
+            ++found;
         }
+        m_unclaimed += found;
         m_pending.erase(&task);
         task.state = FolderTask::State::Listed;
-        m_changed.notify_all();
+        wakeHander();
+        // One helper per new folder, so that a folder of one subfolder wakes no crowd.
+        for (qsizetype i = 0; i < found && i < m_idleHelpers; ++i)
+            m_workFound.notify_one();
+    }
+
+    // Under the mutex: the calling thread waits only for its own folder's progress.
+    void wakeHander()
+    {
+        m_progressMade.fetch_add(1, std::memory_order_release);
+        if (m_handerWaits)
+            m_progress.notify_one();
+    }
+
+    // The walk's lock is held for a few instructions at a time; a thread that finds it taken
+    // waits on the processor before it asks the kernel to put it to sleep, since being put to
+    // sleep and woken costs far more than the wait (most of the walk's CPU at eight threads
+    // went to futex wake-ups without this).
+    std::unique_lock<std::mutex> lockBriefly()
+    {
+        for (int i = 0; i < kSpinsForTheLock; ++i) {
+            if (m_mutex.try_lock())
+                return std::unique_lock(m_mutex, std::adopt_lock);
+            cpuRelax();
+        }
+        return std::unique_lock(m_mutex);
+    }
+
+    static void cpuRelax()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#else
+        std::this_thread::yield();
+#endif
     }
 
     // Under the mutex: the first pending folder in tree order that nobody lists yet.
@@ -530,8 +570,10 @@ private:
         for (;;) {
             FolderTask* task = nullptr;
             {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return m_finished || m_unclaimed > 0; });
+                auto lock = lockBriefly();
+                ++m_idleHelpers;
+                m_workFound.wait(lock, [this] { return m_finished || m_unclaimed > 0; });
+                --m_idleHelpers;
                 if (m_finished)
                     return;
                 task = claimFirst();
@@ -559,22 +601,38 @@ private:
     // the sink heard of the folder.
     bool handOnFiles(FolderTask& task, WalkFolder& folder, bool& handedOn)
     {
+        bool spun = false;
         for (;;) {
             std::unique_ptr<QueuedChunk, void (*)(QueuedChunk*)> chunk(nullptr, &QueuedChunk::free);
             FolderTask* claimed = nullptr;
             {
-                std::unique_lock lock(m_mutex);
+                auto lock = lockBriefly();
                 if (task.firstChunk) {
                     chunk.reset(task.takeQueued());
                 } else if (task.state == FolderTask::State::Listed) {
                     return true;
                 } else if (m_unclaimed > 0) {
                     claimed = claimFirst(); // `task` itself when nobody has taken it
+                } else if (!spun) {
+                    // A helper lists this folder now, mostly for a few microseconds: waiting
+                    // on the processor is cheaper than being put to sleep and woken.
+                    const quint64 seen = m_progressMade.load(std::memory_order_relaxed);
+                    lock.unlock();
+                    spun = true;
+                    for (int i = 0; i < kSpinsBeforeSleeping; ++i) {
+                        if (m_progressMade.load(std::memory_order_acquire) != seen)
+                            break;
+                        cpuRelax();
+                    }
+                    continue;
                 } else {
-                    m_changed.wait(lock, [&] {
+                    m_handerWaits = true;
+                    m_progress.wait(lock, [&] {
                         return task.firstChunk || task.state == FolderTask::State::Listed || m_unclaimed > 0;
                     });
+                    m_handerWaits = false;
                 }
+                spun = false;
             }
             if (chunk) {
                 handedOn = true;
@@ -588,7 +646,7 @@ private:
                     completed = handOnChunk(listed, folder);
                     return completed;
                 });
-                std::lock_guard lock(m_mutex);
+                const auto lock = lockBriefly();
                 markListed(task);
                 if (!completed)
                     return false;
@@ -669,13 +727,26 @@ private:
     std::atomic<bool> m_noSameMountOpen{false}; // the kernel refused a same-mount open
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_progress;  // the calling thread's folder was listed further
+    std::condition_variable m_workFound; // a folder waits to be listed, or the walk ended
     PendingFolders m_pending;
     qsizetype m_unclaimed = 0;
+    qsizetype m_idleHelpers = 0;
+    bool m_handerWaits = false;
+    std::atomic<quint64> m_progressMade{0};           // counts wakeHander() calls
+    static constexpr int kSpinsBeforeSleeping = 2000; // about 20-80 microseconds
+    static constexpr int kSpinsForTheLock = 200;
     bool m_finished = false;
 };
 
 } // namespace
+
+int listingThreadCount(int requested)
+{
+    if (requested > 0)
+        return requested;
+    return std::clamp(usableProcessorCount(), 1, kMaxListingThreads);
+}
 
 WalkOptions WalkOptions::forScan(QByteArrayView root)
 {

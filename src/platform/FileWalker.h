@@ -9,7 +9,7 @@
 // A depth-first walk of a folder tree that reads metadata only and never follows symbolic
 // links. A folder's files are met in directory order, then each of its subfolders in turn,
 // in directory order; "discovery order" is the order of the sink calls. Folders are listed
-// on two threads, but the sink hears of them in that order alone.
+// on several threads, but the sink hears of them in that order alone.
 
 struct WalkOptions {
     bool skipHidden = true;  // names starting with "." are neither items nor entered
@@ -17,12 +17,22 @@ struct WalkOptions {
     // Network and user-space file systems mounted below the root are not entered; the root
     // itself is walked whatever it is on.
     bool localStorageOnly = false;
+    // Threads that list folders, the calling one included; 0 means one per processor the
+    // process may run on, up to the count where more stopped helping (kMaxListingThreads).
+    int listingThreads = 0;
 
     // A scan's walk of `root` (standardized): hidden names and bundles skipped, and local
     // storage only when the root is "/" (a whole-computer scan). A folder the user chose on a
     // network mount is walked as chosen.
     static WalkOptions forScan(QByteArrayView root);
 };
+
+// Beyond this many listing threads a walk of a warm tree got no faster (the figures stand
+// in bench/README.md): the threads then queue on the kernel's locks of the folders they list.
+inline constexpr int kMaxListingThreads = 8;
+
+// The listing threads a walk asked for `requested` threads runs on (see listingThreads).
+int listingThreadCount(int requested);
 
 struct FileMeta {
     qint64 size = 0;       // logical size in bytes

@@ -4,6 +4,7 @@
 #include "platform/FileCalls.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "platform/TrashFolderChecks.h"
 #include "platform/TrashInfoFile.h"
 
 #include <QCoreApplication>
@@ -79,9 +80,9 @@ std::optional<struct stat> wouldCreate(const QByteArray& path)
 }
 
 // Creates `path` (mode 0700) unless it exists, and returns what it is. The result must be a
-// folder; with `strict`, also a real one (not a symbolic link) owned by the current user,
-// as the Trash specification demands of per-mount trash folders. With `dryRun` nothing is
-// created: the answer is what a created folder would be. Sets errno when absent.
+// folder; with `strict`, also one that passes the checks of a per-mount trash folder
+// (trashfolders::isOwnTrashFolder). With `dryRun` nothing is created: the answer is what a
+// created folder would be. Sets errno when absent.
 std::optional<struct stat> ensureFolder(const QByteArray& path, bool strict, bool dryRun)
 {
     std::optional<struct stat> st = strict ? lstatOf(path) : statOf(path);
@@ -98,10 +99,8 @@ std::optional<struct stat> ensureFolder(const QByteArray& path, bool strict, boo
         errno = ENOTDIR;
         return std::nullopt;
     }
-    if (strict && st->st_uid != ::geteuid()) {
-        errno = EPERM;
+    if (strict && !trashfolders::isOwnTrashFolder(*st))
         return std::nullopt;
-    }
     return st;
 }
 
@@ -354,7 +353,7 @@ std::optional<TrashRoot> sharedMountTrash(const QByteArray& topdir, const QByteA
 {
     const QByteArray shared = paths::append(topdir, ".Trash");
     const std::optional<struct stat> st = lstatOf(shared);
-    if (!st || !S_ISDIR(st->st_mode) || !(st->st_mode & S_ISVTX))
+    if (!st || !trashfolders::isSharedTrashFolder(*st))
         return std::nullopt;
     const QByteArray root = shared + '/' + uid;
     if (!ensureFolder(root, true, dryRun))

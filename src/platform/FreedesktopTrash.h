@@ -25,12 +25,17 @@
 // A folder that holds a mount point is never moved (emptying the Trash would delete the
 // other file system's files).
 //
-// Putting back goes the other way through descriptors too: the entry in files/ is checked
-// against the identity recorded when it arrived, the original folder is opened one component
-// at a time without following links (missing folders are created, mode 0700), and the entry
-// is renamed into it without replacing anything; only after that rename succeeded is the info
-// file removed. An interruption between the two leaves an info file without its item, which
-// restoring tools skip; the item itself is never in two places and never lost.
+// Putting back goes the other way through descriptors too: the trash folder is opened with the
+// checks the move makes of it (a per-mount one must be a real folder of the user's that no one
+// else may write, in a real sticky .Trash for the shared form, and only the user's own entries
+// count there), the entry in files/ is checked against the identity recorded when it arrived,
+// its info file is read again and must still name the place it goes back to (a relative Path=
+// only in a per-mount trash, and never one that climbs above its top folder), the original
+// folder is opened one component at a time without following links (missing folders are
+// created, mode 0700), and the entry is renamed into it without replacing anything; only after
+// that rename succeeded is the info file that was read removed. An interruption between the
+// two leaves an info file without its item, which restoring tools skip; the item itself is
+// never in two places and never lost.
 //
 // Stateless apart from the data-home folder and the test seams; safe to call from any thread
 // once the seams are set.
@@ -45,7 +50,7 @@ public:
     QByteArray homeTrashFiles() const override;
     PutBackOutcome putBack(const TrashedItem& item) override;
     PutBackOutcome checkPutBack(const TrashedItem& item) override;
-    QList<TrashedItem> trashedAt(const QByteArray& path) const override;
+    QList<QList<TrashedItem>> trashedAt(const QByteArrayList& originals) const override;
 
     // The home trash ("<dataHome>/Trash").
     QByteArray homeTrash() const;

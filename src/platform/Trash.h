@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -51,16 +52,21 @@ public:
     virtual QByteArray homeTrashFiles() const { return {}; }
 
     // Puts `item` back at its original path when it is still in its Trash as it was moved
-    // there and that path is free; never overwrites, never copies.
+    // there, its info file still names that path, and that path is free; never overwrites,
+    // never copies.
     virtual PutBackOutcome putBack(const TrashedItem& item) { return checkPutBack(item); }
     // Every check of putBack(`item`); moves and creates nothing.
     virtual PutBackOutcome checkPutBack(const TrashedItem&)
     {
         return {false, QCoreApplication::translate("Trash", "Items cannot be put back from this Trash.")};
     }
-    // The entries of the Trashes that may hold `path` (the home trash and that of the path's
-    // file system) whose info file names it, newest first.
-    virtual QList<TrashedItem> trashedAt(const QByteArray&) const { return {}; }
+    // For each of `originals`, in order: the entries of the Trashes that may hold it (the home
+    // trash and that of its file system) whose info file names it, newest first. Each Trash is
+    // read once, however many of the paths it may hold.
+    virtual QList<QList<TrashedItem>> trashedAt(const QByteArrayList& originals) const
+    {
+        return QList<QList<TrashedItem>>(originals.size());
+    }
 };
 
 // A Trash that checks each move and makes none: a dry run takes the path of a real cleanup.
@@ -72,7 +78,10 @@ public:
     QByteArray homeTrashFiles() const override { return m_trash.homeTrashFiles(); }
     PutBackOutcome putBack(const TrashedItem& item) override { return m_trash.checkPutBack(item); }
     PutBackOutcome checkPutBack(const TrashedItem& item) override { return m_trash.checkPutBack(item); }
-    QList<TrashedItem> trashedAt(const QByteArray& path) const override { return m_trash.trashedAt(path); }
+    QList<QList<TrashedItem>> trashedAt(const QByteArrayList& originals) const override
+    {
+        return m_trash.trashedAt(originals);
+    }
 
 private:
     TrashService& m_trash;

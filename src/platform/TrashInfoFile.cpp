@@ -1,5 +1,7 @@
 #include "platform/TrashInfoFile.h"
 
+#include "platform/Paths.h"
+
 #include <QByteArrayList>
 
 std::optional<TrashInfoFields> parseTrashInfo(QByteArrayView text)
@@ -26,4 +28,17 @@ std::optional<TrashInfoFields> parseTrashInfo(QByteArrayView text)
     if (pathLines != 1 || fields.path.isEmpty() || fields.path.contains('\0'))
         return std::nullopt;
     return fields;
+}
+
+std::optional<QByteArray> originalPathIn(QByteArrayView path, QByteArrayView topdir)
+{
+    if (path.startsWith('/'))
+        return paths::standardize(path);
+    if (topdir.isEmpty())
+        return std::nullopt;
+    // A relative path standardized on its own keeps the steps that climb above its start.
+    const QByteArray relative = paths::standardize(path);
+    if (relative == "." || relative == ".." || relative.startsWith("../"))
+        return std::nullopt;
+    return paths::append(topdir, relative);
 }

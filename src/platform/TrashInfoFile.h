@@ -18,3 +18,10 @@ struct TrashInfoFields {
 // Reads the text of a .trashinfo file: the "[Trash Info]" group first, exactly one non-empty
 // Path= in it; other keys and later groups are ignored. Absent when malformed. Pure.
 std::optional<TrashInfoFields> parseTrashInfo(QByteArrayView text);
+
+// The absolute place that the Path= value `path` (as parsed) names in a trash whose relative
+// paths start from `topdir`, standardized. An absolute path is taken as it is. A relative one
+// only in a per-mount trash (`topdir` not empty: the home trash holds absolute paths only),
+// and only when it stays below `topdir`: "a/../b" does, while "../x", "a/../../x" and "."
+// do not and are refused, as the Trash specification has it. Absent when refused. Pure.
+std::optional<QByteArray> originalPathIn(QByteArrayView path, QByteArrayView topdir);

@@ -7,7 +7,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -75,11 +79,15 @@ private Q_SLOTS:
         CliRun run = fx.run({"restore", "--dry-run", file});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(!existsNoFollow(fx.home().file("Documents")));
-        run = fx.run({"restore", file});
-        QVERIFY2(run.exitCode == 0, run.out + run.err);
+        // Named twice, the path takes its newest entry, then the older one, which would land on
+        // the newer and stays.
+        run = fx.run({"restore", file, file});
+        QCOMPARE(run.exitCode, 1);
         QCOMPARE(readRaw(file), QByteArray(20, 'b'));
-        QCOMPARE(run.out, "Put back: " + fx.home().file("Documents/two\\nlines.txt") +
-                              "\n1 item(s) put back, 0 stayed in the Trash.\n");
+        const QByteArray shown = fx.home().file("Documents/two\\nlines.txt");
+        QVERIFY2(run.out.startsWith("Put back: " + shown + "\nStayed in the Trash: " + shown + " — Something else"),
+                 run.out.constData());
+        QVERIFY(run.out.endsWith("\n1 item(s) put back, 1 stayed in the Trash.\n"));
         // The older one would land on the newer: it stays, and what is there is untouched.
         run = fx.run({"restore", file, fx.home().file("never-trashed.txt")});
         QCOMPARE(run.exitCode, 1);
@@ -108,6 +116,53 @@ private Q_SLOTS:
         QCOMPARE(readRaw(file).size(), 33);
         bool installed = false;
         QVERIFY(!trashList(fx.dataHome(), &installed).contains(file));
+    }
+
+    // Another account on a shared sticky disk makes a .Trash-UID of ours first, with a newer
+    // entry naming our file: restore takes our own entry from the shared .Trash, and never
+    // the stranger's.
+    void anotherUsersTrashOnASharedDiskIsNotRead()
+    {
+        RestoreFixture fx;
+        const QByteArray disk = fx.home().root() + "/shared disk";
+        TmpfsMount mount(disk); // mode 1777, as /tmp
+        if (!mount.mounted())
+            QSKIP("mounting a tmpfs and running as another user need root");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("setpriv (util-linux) is not installed");
+        makeFolder(disk + "/.Trash");
+        QVERIFY(::chmod((disk + "/.Trash").constData(), 01777) == 0);
+        const QByteArray file = disk + "/reports/report.txt";
+        writeFile(file, 12, std::nullopt, 'v');
+        QCOMPARE(fx.run({"trash", file}).exitCode, 0);
+        const QByteArray ownTrash = disk + "/.Trash/" + QByteArray::number(::geteuid());
+        QVERIFY(existsNoFollow(ownTrash + "/files/report.txt"));
+
+        const QByteArray strangers = disk + "/.Trash-" + QByteArray::number(::geteuid());
+        QProcess attacker;
+        attacker.setWorkingDirectory(QFile::decodeName(disk));
+        attacker.start(setpriv, {QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4242"),
+                                 QStringLiteral("--clear-groups"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                 QStringLiteral("umask 0; T=.Trash-%1; mkdir -p $T/files $T/info && "
+                                                "printf planted > $T/files/report.txt && printf '[Trash Info]\\n"
+                                                "Path=reports/report.txt\\nDeletionDate=2099-01-01T00:00:00\\n' "
+                                                "> $T/info/report.txt.trashinfo")
+                                     .arg(::geteuid())});
+        QVERIFY(attacker.waitForFinished(10000));
+        QCOMPARE(attacker.exitCode(), 0);
+        struct stat planted;
+        QVERIFY(::lstat((strangers + "/files/report.txt").constData(), &planted) == 0);
+        QCOMPARE(planted.st_uid, uid_t(4242));
+
+        const CliRun run = fx.run({"restore", file});
+        QVERIFY2(run.exitCode == 0, run.out + run.err);
+        QCOMPARE(readRaw(file), QByteArray(12, 'v'));
+        struct stat back;
+        QVERIFY(::lstat(file.constData(), &back) == 0);
+        QCOMPARE(back.st_uid, ::geteuid());
+        QCOMPARE(readRaw(strangers + "/files/report.txt"), QByteArray("planted"));
+        QVERIFY(existsNoFollow(strangers + "/info/report.txt.trashinfo"));
     }
 
     void badArgumentsExitWithTwo_data()

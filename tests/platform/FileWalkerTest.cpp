@@ -1,4 +1,5 @@
 #include "platform/FileWalker.h"
+#include "platform/Processors.h"
 #include "scan/AllocatedSize.h"
 #include "scan/BatchingSink.h"
 
@@ -10,8 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,17 +159,29 @@ class FileWalkerTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // However many threads list, the sink hears one order: 1 lists alone, 2 and 5 race,
+    // 16 has more threads than the tree has folders at a time.
+    void sinkHearsFoldersInTreeOrderEveryTime_data()
+    {
+        QTest::addColumn<int>("threads");
+        for (const int threads : {1, 2, 5, 16})
+            QTest::addRow("%d threads", threads) << threads;
+    }
+
     void sinkHearsFoldersInTreeOrderEveryTime()
     {
+        QFETCH(int, threads);
         QTemporaryDir dir;
         const QByteArray root = makeTree(dir);
         QByteArrayList expected;
         expectedOrder(root, expected);
         QVERIFY(expected.size() > 300);
         const int descriptorsBefore = openDescriptors();
+        WalkOptions options;
+        options.listingThreads = threads;
         for (int run = 0; run < 20; ++run) {
             RecordingSink sink;
-            const WalkStats stats = walkTree(root, WalkOptions{}, {}, sink);
+            const WalkStats stats = walkTree(root, options, {}, sink);
             QVERIFY(stats.rootOpened);
             QVERIFY(!stats.stopped);
             QCOMPARE(sink.faults(), QByteArrayList{});
@@ -176,15 +191,20 @@ private Q_SLOTS:
     }
 
     // A stop ends the walk at once; every folder entered is left, nothing leaks.
+    void stopEndsTheWalkAndLeavesEveryFolder_data() { sinkHearsFoldersInTreeOrderEveryTime_data(); }
+
     void stopEndsTheWalkAndLeavesEveryFolder()
     {
+        QFETCH(int, threads);
         QTemporaryDir dir;
         const QByteArray root = makeTree(dir);
         const int descriptorsBefore = openDescriptors();
+        WalkOptions options;
+        options.listingThreads = threads;
         for (const qint64 stopAfter : {1, 40, 200}) {
             RecordingSink sink;
             sink.stopAfter = stopAfter;
-            const WalkStats stats = walkTree(root, WalkOptions{}, sink.stop.get_token(), sink);
+            const WalkStats stats = walkTree(root, options, sink.stop.get_token(), sink);
             QVERIFY(stats.stopped);
             QCOMPARE(sink.files, stopAfter);
             QCOMPARE(sink.faults(), QByteArrayList{});
@@ -286,6 +306,22 @@ private Q_SLOTS:
         QCOMPARE(stopping.files, 5);
         QCOMPARE(stopping.faults(), QByteArrayList{});
         QCOMPARE(openDescriptors(), descriptorsBefore);
+    }
+
+    // The default follows the processors the process may run on, within the cap.
+    void listingThreadsFollowTheUsableProcessors()
+    {
+        QCOMPARE(listingThreadCount(3), 3);
+        QCOMPARE(listingThreadCount(0), std::clamp(usableProcessorCount(), 1, kMaxListingThreads));
+        cpu_set_t saved;
+        QVERIFY(::sched_getaffinity(0, sizeof saved, &saved) == 0);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(::sched_getcpu(), &one);
+        QVERIFY(::sched_setaffinity(0, sizeof one, &one) == 0);
+        const int whenPinned = usableProcessorCount();
+        QVERIFY(::sched_setaffinity(0, sizeof saved, &saved) == 0);
+        QCOMPARE(whenPinned, 1);
     }
 
     void aRootThatCannotBeOpened()

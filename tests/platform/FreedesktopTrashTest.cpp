@@ -527,6 +527,7 @@ void FreedesktopTrashTest::checkMovesNothing_data()
     QTest::newRow("home trash not created yet") << QByteArray("home") << true;
     QTest::newRow("mount without a trash yet") << QByteArray("mount") << true;
     QTest::newRow("mount whose .Trash-uid is a link") << QByteArray("mount, trash is a link") << false;
+    QTest::newRow("mount whose .Trash-uid others may write") << QByteArray("mount, trash is writable") << false;
     QTest::newRow("missing item") << QByteArray("missing") << false;
 }
 
@@ -546,6 +547,9 @@ void FreedesktopTrashTest::checkMovesNothing()
         if (situation.endsWith("link")) {
             makeFolder(mountPoint + "/elsewhere");
             QVERIFY(::symlink("elsewhere", (mountPoint + "/.Trash-" + uid).constData()) == 0);
+        } else if (situation.endsWith("writable")) {
+            makeFolder(mountPoint + "/.Trash-" + uid);
+            QVERIFY(::chmod((mountPoint + "/.Trash-" + uid).constData(), 0777) == 0);
         }
     }
     if (situation != "missing")

@@ -121,6 +121,44 @@ private Q_SLOTS:
         QVERIFY(fx.trashListShows({}));
     }
 
+    // Another tool put the item back, it was moved to Music/ and trashed again under the same
+    // name: the receipt's entry is gone, and the one there now belongs to Music/.
+    void leavesAnEntryThatNowNamesAnotherPlace()
+    {
+        PutBackHome fx;
+        const QByteArray letter = fx.file("Documents/letter.txt");
+        const QByteArray moved = fx.file("Music/letter.txt");
+        writeFile(letter, 3000, std::nullopt, 'l');
+        makeFolder(fx.file("Music"));
+        QVERIFY(fx.scanHome());
+        QVERIFY(fx.cleanUp({"letter.txt"}));
+        const TrashedItem remembered = fx.model().cleanupReceipt()->inTrash.value(0).trashed;
+        const QByteArray inTrash = fx.trashFiles() + "/letter.txt";
+        const QByteArray infoFile = fx.info() + "/letter.txt.trashinfo";
+        QCOMPARE(remembered.trashedName, QByteArray("letter.txt"));
+
+        QVERIFY(::rename(inTrash.constData(), letter.constData()) == 0); // restored by hand
+        QVERIFY(::unlink(infoFile.constData()) == 0);
+        QVERIFY(::rename(letter.constData(), moved.constData()) == 0);
+        const TrashOutcome again = fx.trash().moveToTrash(moved);
+        QVERIFY2(again.moved, qPrintable(again.error));
+        QCOMPARE(again.trashed->trashedName, remembered.trashedName);
+        QCOMPARE(again.trashed->inode, remembered.inode); // the same item, now from elsewhere
+        const QByteArray infoNow = readRaw(infoFile);
+
+        fx.model().setShowingCleanupReceipt(false);
+        QVERIFY(fx.putBack());
+        const CleanupReceipt receipt = *fx.model().cleanupReceipt();
+        QCOMPARE(receipt.movedCount, 0);
+        QCOMPARE(receipt.failedCount, 1);
+        const QString reason = receipt.inTrash.value(0).stayedReason;
+        QVERIFY2(reason.contains(QFile::decodeName(moved)), qPrintable(reason));
+        QVERIFY(!existsNoFollow(letter));
+        QCOMPARE(readRaw(inTrash), QByteArray(3000, 'l'));
+        QCOMPARE(readRaw(infoFile), infoNow);
+        QVERIFY(fx.trashListShows({moved}));
+    }
+
     void closingTheWindowHalfWayLosesNothing()
     {
         PutBackHome fx;
