@@ -27,7 +27,9 @@ Revalidation checked(const CleanupItem& item, const HomePaths& home, const HomeT
         if (std::optional<QString> restriction = cleanupRestriction(item.file, home))
             return {{}, restriction};
         return revalidate(item.file, home, homeTrash);
-    case ItemCheck::DeveloperFolder: return revalidateDeveloperFolder(*item.developerFolder, home.home);
+    // The home itself, whose standardized form is empty for "/".
+    case ItemCheck::DeveloperFolder:
+        return revalidateDeveloperFolder(*item.developerFolder, home.home.isEmpty() ? QByteArray("/") : home.home);
     case ItemCheck::TrashEntry: break;
     }
     return {item.file.path(), std::nullopt};
