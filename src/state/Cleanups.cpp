@@ -43,6 +43,28 @@ QByteArray below(const QByteArray& folder)
     return folder == "/" ? folder : folder + '/';
 }
 
+// The results with what a put back returned below the scanned folder `root`, measured anew.
+// Any thread.
+ScanCollections withPutBackItems(const ScanCollections& results, const CleanupResult& putBack, const QByteArray& root,
+                                 const RuleContext& context, std::stop_token stop)
+{
+    QByteArrayList returned;
+    for (const ReceiptItem& item : putBack.putBack)
+        returned.append(item.trashed.originalPath);
+    return withAddedItems(results, filesOfReturnedItems(returned, root, context.home, stop), context);
+}
+
+// The ids of the developer folders that moved.
+QSet<QByteArray> movedDeveloperFolders(const Cleanup& cleanup, const CleanupResult& result)
+{
+    QSet<QByteArray> moved;
+    for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
+        if (result.outcomes[i].moved() && cleanup.items[i].developerFolder)
+            moved.insert(cleanup.items[i].developerFolder->id());
+    }
+    return moved;
+}
+
 } // namespace
 
 CleanupRemoval removalOf(const Cleanup& cleanup, const CleanupResult& result)
@@ -198,52 +220,47 @@ void Cleanups::run(Cleanup cleanup, Origin origin)
     // A single item shows no steps: completed stays 0 of 1.
     const bool steps = origin == Origin::Selection || origin == Origin::DeveloperFolders || origin == Origin::PutBack;
     const bool putsBack = cleanup.direction == Cleanup::Direction::BackFromTrash;
-    m_task = startBackgroundTask(TaskPriority::Utility, [this, inbox = m_context.inbox, services = m_context.services,
-                                                         snapshot = m_context.results.collections(),
-                                                         root = m_session.scannedURL(),
-                                                         context = m_context.ruleContext(),
-                                                         cleanup = std::move(cleanup), origin, steps,
-                                                         putsBack](std::stop_token stop) {
-        bool listening = true;
-        CleanupProgress progress;
-        if (steps) {
-            progress = [&](int handled, int total) {
-                // The next item waits until the window shows this one.
-                listening = inbox->postAndWait([this, origin, handled, total] {
-                    Publisher::Change change(m_context.publisher);
-                    m_completed.set(change, handled);
-                    m_context.messages.setStatus(change, progressText(origin, handled, total));
-                });
-                return listening;
-            };
-        }
-        const CleanupResult result = runCleanup(cleanup, services.trash.get(), progress, stop);
-        if (!listening)
-            return; // the model is gone: nobody is left to report to
-        if (!putsBack)
-            reportCleanupIfShared(result, services);
-        const CleanupRemoval removal = removalOf(cleanup, result);
-        std::optional<ScanCollections> changed;
-        const bool refresh = putsBack ? root && result.movedCount > 0 : steps || result.movedCount > 0;
-        if (refresh) {
-            if (steps)
-                inbox->post([this] {
-                    Publisher::Change change(m_context.publisher);
-                    m_context.messages.setStatus(change, text(kRefreshing));
-                });
-            if (putsBack) {
-                QByteArrayList returned;
-                for (const ReceiptItem& item : result.putBack)
-                    returned.append(item.trashed.originalPath);
-                changed = withAddedItems(snapshot, filesOfReturnedItems(returned, *root, context.home, stop), context);
-            } else {
-                changed = pruning(snapshot, removal.ids, removal.pathPrefixes);
-            }
-        }
-        inbox->post([this, cleanup, origin, result, removal, changed = std::move(changed)] {
-            finish(cleanup, origin, result, removal, changed);
-        });
-    });
+    m_task =
+        startBackgroundTask(TaskPriority::Utility,
+                            [this, inbox = m_context.inbox, services = m_context.services,
+                             snapshot = m_context.results.collections(), root = m_session.scannedURL(),
+                             context = m_context.ruleContext(), cleanup = std::move(cleanup), origin, steps,
+                             putsBack](std::stop_token stop) {
+                                bool listening = true;
+                                CleanupProgress progress;
+                                if (steps) {
+                                    progress = [&](int handled, int total) {
+                                        // The next item waits until the window shows this one.
+                                        listening = inbox->postAndWait([this, origin, handled, total] {
+                                            Publisher::Change change(m_context.publisher);
+                                            m_completed.set(change, handled);
+                                            m_context.messages.setStatus(change, progressText(origin, handled, total));
+                                        });
+                                        return listening;
+                                    };
+                                }
+                                const CleanupResult result = runCleanup(cleanup, services.trash.get(), progress, stop);
+                                if (!listening)
+                                    return; // the model is gone: nobody is left to report to
+                                if (!putsBack)
+                                    reportCleanupIfShared(result, services);
+                                const CleanupRemoval removal = removalOf(cleanup, result);
+                                std::optional<ScanCollections> changed;
+                                // A batch refreshes the results whatever moved; a single item and a put back only when
+                                // something moved (a put back into the scanned folder).
+                                if (putsBack ? root && result.movedCount > 0 : steps || result.movedCount > 0) {
+                                    if (steps)
+                                        inbox->post([this] {
+                                            Publisher::Change change(m_context.publisher);
+                                            m_context.messages.setStatus(change, text(kRefreshing));
+                                        });
+                                    changed = putsBack ? withPutBackItems(snapshot, result, *root, context, stop)
+                                                       : pruning(snapshot, removal.ids, removal.pathPrefixes);
+                                }
+                                inbox->post([this, cleanup, origin, result, removal, changed = std::move(changed)] {
+                                    finish(cleanup, origin, result, removal, changed);
+                                });
+                            });
 }
 
 void Cleanups::finish(const Cleanup& cleanup, Origin origin, const CleanupResult& result, const CleanupRemoval& removal,
@@ -258,19 +275,7 @@ void Cleanups::finish(const Cleanup& cleanup, Origin origin, const CleanupResult
     }
     const bool single = origin == Origin::Row || origin == Origin::Folder || origin == Origin::DeveloperFolder;
     if (single && result.movedCount == 0) {
-        const ItemOutcome outcome = result.outcomes.isEmpty() ? ItemOutcome{} : result.outcomes.front();
-        const CleanupItem& item = cleanup.items.front();
-        if (origin == Origin::DeveloperFolder) {
-            m_context.messages.setError(change,
-                                        QCoreApplication::translate("ScanModel", "Could not move %1 to Trash: %2")
-                                            .arg(item.developerFolder->title, outcome.reason));
-            m_context.messages.setStatus(change, QCoreApplication::translate("ScanModel",
-                                                                             "Developer folder was left in place."));
-            return;
-        }
-        m_context.messages.setError(change, result.outcomes.isEmpty() ? text(kItemNotRemoved)
-                                                                      : leftInPlaceText(outcome, item.file.path()));
-        m_context.messages.setStatus(change, text(kItemNotRemoved));
+        tellLeftInPlace(change, cleanup.items.front(), result);
         return;
     }
     if (results)
@@ -279,39 +284,49 @@ void Cleanups::finish(const Cleanup& cleanup, Origin origin, const CleanupResult
     // A batch of files discards the verified groups whatever moved: the person verifies again.
     if (result.movedCount > 0 || origin == Origin::Selection)
         m_duplicates.discard(change);
-    if (origin == Origin::DeveloperFolder || origin == Origin::DeveloperFolders) {
-        QSet<QByteArray> moved;
-        for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
-            if (result.outcomes[i].moved())
-                moved.insert(cleanup.items[i].developerFolder->id());
-        }
-        m_developer.forget(change, moved);
-    }
+    if (origin == Origin::DeveloperFolder || origin == Origin::DeveloperFolders)
+        m_developer.forget(change, movedDeveloperFolders(cleanup, result));
     showReceipt(change, result);
-    QString status;
+    m_context.messages.setStatus(change, finishedText(cleanup, origin, result));
+}
+
+void Cleanups::tellLeftInPlace(Publisher::Change& change, const CleanupItem& item, const CleanupResult& result)
+{
+    const ItemOutcome outcome = result.outcomes.isEmpty() ? ItemOutcome{} : result.outcomes.front();
+    if (item.developerFolder) {
+        m_context.messages.setError(change, QCoreApplication::translate("ScanModel", "Could not move %1 to Trash: %2")
+                                                .arg(item.developerFolder->title, outcome.reason));
+        m_context.messages.setStatus(change,
+                                     QCoreApplication::translate("ScanModel", "Developer folder was left in place."));
+        return;
+    }
+    m_context.messages.setError(change, result.outcomes.isEmpty() ? text(kItemNotRemoved)
+                                                                  : leftInPlaceText(outcome, item.file.path()));
+    m_context.messages.setStatus(change, text(kItemNotRemoved));
+}
+
+QString Cleanups::finishedText(const Cleanup& cleanup, Origin origin, const CleanupResult& result)
+{
     switch (origin) {
     case Origin::Row:
-    case Origin::Folder: status = text(kMovedOne); break;
+    case Origin::Folder: return text(kMovedOne);
     // Items of a batch that stayed are counted; their reasons are not shown.
-    case Origin::Selection: status = batchFinishedText(result.failedCount); break;
+    case Origin::Selection: return batchFinishedText(result.failedCount);
     case Origin::DeveloperFolder:
-        status =
-            QCoreApplication::translate("ScanModel",
-                                        "Moved %1 to Trash. Reopen the developer tool when you want it regenerated.")
-                .arg(cleanup.items.front().developerFolder->title);
-        break;
+        return QCoreApplication::translate("ScanModel",
+                                           "Moved %1 to Trash. Reopen the developer tool when you want it regenerated.")
+            .arg(cleanup.items.front().developerFolder->title);
     case Origin::DeveloperFolders:
-        status = result.failedCount > 0
-                     ? QCoreApplication::translate("ScanModel",
-                                                   "Cleanup finished. %n folder(s) stayed in place; close the owning "
-                                                   "developer tools and try again.",
-                                                   nullptr, result.failedCount)
-                     : QCoreApplication::translate("ScanModel",
-                                                   "Cleanup complete. Developer folders are recoverable from Trash.");
-        break;
+        if (result.failedCount > 0)
+            return QCoreApplication::translate("ScanModel",
+                                               "Cleanup finished. %n folder(s) stayed in place; close the owning "
+                                               "developer tools and try again.",
+                                               nullptr, result.failedCount);
+        return QCoreApplication::translate("ScanModel",
+                                           "Cleanup complete. Developer folders are recoverable from Trash.");
     case Origin::PutBack: break;
     }
-    m_context.messages.setStatus(change, status);
+    return {};
 }
 
 QString Cleanups::progressText(Origin origin, int handled, int total)

@@ -101,6 +101,10 @@ private:
     void finishPutBack(Publisher::Change& change, const CleanupResult& result,
                        const std::optional<ScanCollections>& results);
     void showReceipt(Publisher::Change& change, const CleanupResult& result);
+    // A single item that stayed: the alert says why.
+    void tellLeftInPlace(Publisher::Change& change, const CleanupItem& item, const CleanupResult& result);
+    // The status at the end of a cleanup that moved something (a batch: whatever moved).
+    static QString finishedText(const Cleanup& cleanup, Origin origin, const CleanupResult& result);
     // The status of each progress step of a batch.
     static QString progressText(Origin origin, int handled, int total);
     // Says why a cleanup that was asked for cannot start; an activity in its way says nothing.
