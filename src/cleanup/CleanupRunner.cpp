@@ -32,7 +32,7 @@ Revalidation checked(const CleanupItem& item, const HomePaths& home, const HomeT
         return revalidateDeveloperFolder(*item.developerFolder, home.home.isEmpty() ? QByteArray("/") : home.home);
     case ItemCheck::TrashEntry: break;
     }
-    return {item.file.path(), std::nullopt};
+    return {{}, std::nullopt};
 }
 
 ItemOutcome moveOne(const CleanupItem& item, const HomePaths& home, const HomeTrash& homeTrash, TrashService* trash)
@@ -70,11 +70,11 @@ void count(CleanupResult& result, const CleanupItem& item, const ItemOutcome& ou
     const bool putsBack = result.direction == Cleanup::Direction::BackFromTrash;
     if (outcome.moved()) {
         ++result.movedCount;
-        result.movedBytes = addBytes(result.movedBytes, item.file.bytes());
+        result.movedBytes = addBytes(result.movedBytes, item.bytes());
         if (putsBack)
             result.putBack.append(withReason(*item.entry, {}));
         else if (outcome.trashed)
-            result.inTrash.append({*outcome.trashed, item.file.bytes()});
+            result.inTrash.append({*outcome.trashed, item.bytes()});
     } else {
         ++result.failedCount;
         if (putsBack)
@@ -155,18 +155,21 @@ CleanupItem CleanupItem::scannedFolder(const QByteArray& path, qint64 bytes)
 
 CleanupItem CleanupItem::developer(const DeveloperCleanupTarget& target)
 {
-    return {ItemCheck::DeveloperFolder,
-            FileItem::make(target.path, target.bytes, std::nullopt),
-            std::make_shared<const DeveloperCleanupTarget>(target),
-            {}};
+    return {ItemCheck::DeveloperFolder, {}, std::make_shared<const DeveloperCleanupTarget>(target), {}};
 }
 
 CleanupItem CleanupItem::trashEntry(const ReceiptItem& entry)
 {
-    return {ItemCheck::TrashEntry,
-            FileItem::make(entry.trashed.originalPath, entry.bytes, std::nullopt),
-            {},
-            std::make_shared<const ReceiptItem>(entry)};
+    return {ItemCheck::TrashEntry, {}, {}, std::make_shared<const ReceiptItem>(entry)};
+}
+
+qint64 CleanupItem::bytes() const
+{
+    if (developerFolder)
+        return developerFolder->bytes;
+    if (entry)
+        return entry->bytes;
+    return file.bytes();
 }
 
 Cleanup Cleanup::ofFiles(const FileList& files, ItemCheck check, std::shared_ptr<const HomePaths> home)

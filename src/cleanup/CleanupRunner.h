@@ -90,14 +90,17 @@ enum class ItemCheck : quint8 {
                      // there and that its place is free
 };
 
-// One item of a cleanup: what it is and what it must pass. `file` names what moves and the bytes
-// the scan or the measuring recorded for it (never re-read); for a Trash entry, where it goes
-// back and the bytes its receipt counted.
+// One item of a cleanup: what it is and what it must pass. A file or folder of the results, or
+// a path as given, is `file`; a developer folder is the folder as measured; a Put Back entry
+// is where the item lies in the Trash and where it goes back.
 struct CleanupItem {
     ItemCheck check = ItemCheck::ScannedFile;
-    FileItem file;
+    FileItem file;                                                 // every check but the two below
     std::shared_ptr<const DeveloperCleanupTarget> developerFolder; // DeveloperFolder only
     std::shared_ptr<const ReceiptItem> entry;                      // TrashEntry only
+
+    // What the scan, the measuring or the receipt recorded for the item; never re-read.
+    qint64 bytes() const;
 
     static CleanupItem scannedFile(const FileItem& item) { return {ItemCheck::ScannedFile, item, {}, {}}; }
     static CleanupItem scannedFolder(const QByteArray& path, qint64 bytes);
