@@ -14,5 +14,7 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 echo "Below the window, under AddressSanitizer and UndefinedBehaviorSanitizer:" >&2
 (cd "$sanitize_dir" && ctest --output-on-failure -j "$(nproc)" "$@")
-echo "The window and the installed tree:" >&2
+echo "The window, the installed tree and the Debian package:" >&2
+# The package's test (label "package") is a whole Release build of its own, judged by lintian;
+# it runs beside the others.
 (cd "$build_dir" && ctest --output-on-failure -j "$(nproc)" "$@")

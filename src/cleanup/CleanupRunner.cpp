@@ -18,10 +18,15 @@ QString noTrashText()
 }
 
 // The checks of `item` right before it moves: the path that moves, or why it stays.
-Revalidation checked(const CleanupItem& item, const HomePaths& home, const HomeTrash& homeTrash)
+Revalidation checked(const CleanupItem& item, const Cleanup& cleanup, const HomePaths& home, const HomeTrash& homeTrash)
 {
     switch (item.check) {
-    case ItemCheck::ScannedFile:
+    case ItemCheck::ScannedFile: {
+        Revalidation file = revalidate(item.file, home, homeTrash);
+        if (!file.failure)
+            file.failure = keeperFailure(item.file, cleanup.keepers);
+        return file;
+    }
     case ItemCheck::ScannedFolder: return revalidate(item.file, home, homeTrash);
     case ItemCheck::GivenPath:
         if (std::optional<QString> restriction = cleanupRestriction(item.file, home))
@@ -35,16 +40,17 @@ Revalidation checked(const CleanupItem& item, const HomePaths& home, const HomeT
     return {{}, std::nullopt};
 }
 
-ItemOutcome moveOne(const CleanupItem& item, const HomePaths& home, const HomeTrash& homeTrash, TrashService* trash)
+ItemOutcome moveOne(const CleanupItem& item, const Cleanup& cleanup, const HomePaths& home, const HomeTrash& homeTrash,
+                    TrashService* trash)
 {
-    const Revalidation check = checked(item, home, homeTrash);
+    const Revalidation check = checked(item, cleanup, home, homeTrash);
     if (check.failure)
         return {ItemOutcome::Kind::Refused, *check.failure};
     if (!trash)
         return {ItemOutcome::Kind::TrashRefused, noTrashText()};
     const TrashOutcome outcome = trash->moveToTrash(check.path);
     if (!outcome.moved)
-        return {ItemOutcome::Kind::TrashRefused, outcome.error};
+        return {ItemOutcome::Kind::TrashRefused, outcome.error, outcome.trashed};
     return {ItemOutcome::Kind::Moved, {}, outcome.trashed};
 }
 
@@ -79,6 +85,8 @@ void count(CleanupResult& result, const CleanupItem& item, const ItemOutcome& ou
         ++result.failedCount;
         if (putsBack)
             result.inTrash.append(withReason(*item.entry, outcome.reason));
+        else if (outcome.trashed)
+            result.inTrashInstead.append({*outcome.trashed, 0, outcome.reason});
     }
     result.outcomes.append(outcome);
 }
@@ -202,6 +210,7 @@ CleanupReceipt CleanupResult::receipt(const QDateTime& completedAt) const
     CleanupReceipt receipt{QUuid::createUuid(), movedCount, movedBytes, failedCount, completedAt, inTrash};
     if (direction == Cleanup::Direction::BackFromTrash)
         receipt.kind = CleanupReceipt::Kind::PutBack;
+    receipt.inTrashInstead = inTrashInstead;
     return receipt;
 }
 
@@ -230,7 +239,7 @@ CleanupResult runCleanup(const Cleanup& cleanup, TrashService* trash, const Clea
     int handled = 0;
     while (handled < total && !stop.stop_requested()) {
         const CleanupItem& item = cleanup.items[handled];
-        const ItemOutcome outcome = putsBack ? putBackOne(item, trash) : moveOne(item, home, homeTrash, trash);
+        const ItemOutcome outcome = putsBack ? putBackOne(item, trash) : moveOne(item, cleanup, home, homeTrash, trash);
         count(result, item, outcome);
         if (itemDone)
             itemDone(handled, outcome);

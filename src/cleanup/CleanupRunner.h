@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cleanup/KeeperCheck.h"
 #include "developer/DeveloperCleanupTarget.h"
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
@@ -41,6 +42,9 @@ struct CleanupReceipt {
     // put back left there.
     QList<ReceiptItem> inTrash = {};
     Kind kind = Kind::Cleanup;
+    // Items that took the place of a checked one between its check and its move, went to the
+    // Trash instead and could not be moved back: where each is, and why (`stayedReason`).
+    QList<ReceiptItem> inTrashInstead = {};
     friend bool operator==(const CleanupReceipt&, const CleanupReceipt&) = default;
 };
 
@@ -82,7 +86,8 @@ std::optional<CleanupRefusal> cleanupRefusal(const CleanupActivity& now, Cleanup
 
 // What one item of a cleanup must pass right before it goes.
 enum class ItemCheck : quint8 {
-    ScannedFile,     // revalidation (links resolved, never a protected place, may delete)
+    ScannedFile,     // revalidation (links resolved, never a protected place, may delete); for a
+                     // verified duplicate copy also that its keeper is still as verified
     ScannedFolder,   // the same, of a folder of the results that moves whole
     GivenPath,       // the restriction of the path as given, then revalidation (the command line)
     DeveloperFolder, // the developer folder rules, on the folder as measured
@@ -117,6 +122,8 @@ struct Cleanup {
     Direction direction = Direction::ToTrash;
     QList<CleanupItem> items;
     std::shared_ptr<const HomePaths> home;
+    // The keeper of each verified duplicate copy among the scanned files, by the copy's id.
+    VerifiedKeepers keepers = {};
 
     static Cleanup ofFiles(const FileList& files, ItemCheck check, std::shared_ptr<const HomePaths> home);
     static Cleanup ofDeveloperFolders(const QList<DeveloperCleanupTarget>& targets,
@@ -132,8 +139,11 @@ struct ItemOutcome {
         TrashRefused, // the Trash could not take it, or give it back; `reason` is the Trash's
     };
     Kind kind = Kind::Refused;
-    QString reason;                                    // empty when moved
-    std::optional<TrashedItem> trashed = std::nullopt; // where it went; absent in a dry run and a put back
+    QString reason; // empty when moved
+    // Where it went; absent in a dry run and a put back. For an item the Trash refused, where
+    // another item that took its place went instead when it could not be moved back
+    // (TrashOutcome::trashed).
+    std::optional<TrashedItem> trashed = std::nullopt;
 
     bool moved() const { return kind == Kind::Moved; }
 };
@@ -150,7 +160,8 @@ struct CleanupResult {
     // What "Put Back" would take out of the Trash now: every item a cleanup moved, where it
     // went; or the items a put back left there, each with why it stayed.
     QList<ReceiptItem> inTrash;
-    QList<ReceiptItem> putBack; // a put back's items that went back
+    QList<ReceiptItem> putBack;        // a put back's items that went back
+    QList<ReceiptItem> inTrashInstead; // what went to the Trash in a refused item's place
 
     CleanupReceipt receipt(const QDateTime& completedAt) const;
 };

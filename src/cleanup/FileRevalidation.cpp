@@ -1,12 +1,10 @@
 #include "cleanup/FileRevalidation.h"
 
 #include "platform/FileSystem.h"
-#include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
 
 namespace {
 
@@ -19,56 +17,10 @@ constexpr const char* kMayNotDelete =
 
 constexpr const char* kDotName =
     QT_TRANSLATE_NOOP("Revalidation", "Name the item itself: a path that ends in \".\" or \"..\" is never moved.");
-constexpr const char* kTopLevel =
-    QT_TRANSLATE_NOOP("Revalidation",
-                      "A top-level folder of the computer. Lumivane moves what it holds, never the folder itself.");
-constexpr const char* kHomeFolder =
-    QT_TRANSLATE_NOOP("Revalidation", "Your home folder is never moved whole. Choose the items inside it instead.");
-constexpr const char* kMountPoint =
-    QT_TRANSLATE_NOOP("Revalidation",
-                      "Another file system is mounted here. Lumivane moves what it holds, never the mount itself.");
-constexpr const char* kInTrash =
-    QT_TRANSLATE_NOOP("Revalidation", "Already in a Trash. Restore it or empty the Trash instead.");
 
 QString translated(const char* reason)
 {
     return QCoreApplication::translate("Revalidation", reason);
-}
-
-bool allDigits(QByteArrayView text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Inside the home trash, or inside any $topdir/.Trash/$uid or $topdir/.Trash-$uid: moving it
-// again would orphan the .trashinfo that restores it.
-bool insideATrash(const QByteArray& resolvedPath, const HomeTrash& homeTrash)
-{
-    if (paths::isInside(resolvedPath, homeTrash.path) || paths::isInside(resolvedPath, homeTrash.resolved))
-        return true;
-    const QByteArrayList parts = paths::components(resolvedPath);
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (parts[i].startsWith(".Trash-") && allDigits(QByteArrayView(parts[i]).sliced(7)))
-            return true;
-        if (parts[i] == ".Trash" && i + 1 < parts.size() && allDigits(parts[i + 1]))
-            return true;
-    }
-    return false;
-}
-
-// Where the item lies, whatever its rules: places never moved whole.
-std::optional<QString> placeFailure(const QByteArray& resolvedPath, const HomePaths& home, const HomeTrash& trash)
-{
-    if (paths::parent(resolvedPath) == "/")
-        return translated(kTopLevel);
-    if ((!home.home.isEmpty() && resolvedPath == home.home) ||
-        (!home.resolvedHome.isEmpty() && resolvedPath == home.resolvedHome))
-        return translated(kHomeFolder);
-    if (insideATrash(resolvedPath, trash))
-        return translated(kInTrash);
-    if (filesystem::isMountPoint(resolvedPath))
-        return translated(kMountPoint);
-    return std::nullopt;
 }
 
 // The rules judge a file by its folder. A folder moved whole is judged by itself too, and
@@ -100,14 +52,6 @@ std::optional<QString> restrictionFailure(const QByteArray& resolved, const File
 
 } // namespace
 
-HomeTrash HomeTrash::of(const HomePaths& home)
-{
-    HomeTrash trash;
-    trash.path = paths::append(FreedesktopTrash::dataHomeFor(home.home), "Trash");
-    trash.resolved = paths::resolveSymlinks(trash.path);
-    return trash;
-}
-
 Revalidation revalidate(const FileItem& item, const HomePaths& home)
 {
     return revalidate(item, home, HomeTrash::of(home));
@@ -118,7 +62,13 @@ Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeT
     const QByteArray path = item.path();
     const std::optional<QByteArray> resolved = paths::resolvedItem(path);
     if (!resolved)
-        return {{}, translated(paths::lastComponent(path).isEmpty() ? kTopLevel : kDotName)};
+        return {{}, paths::lastComponent(path).isEmpty() ? topLevelFolderText() : translated(kDotName)};
+    // An item that is gone (moved from its row already, or deleted meanwhile) is no matter of
+    // place or permission: the move itself reports that it does not exist.
+    const bool gone = filesystem::isGone(*resolved);
+    // A place never moved whole is named as such before any rule of what it holds.
+    if (std::optional<QString> place = gone ? std::nullopt : placeFailure(*resolved, home, trash))
+        return {*resolved, place};
     // What moves is the object itself; where a link at the end leads is judged too. Its
     // folders hold no link any more, so only a link at the end leads elsewhere.
     QByteArrayList judgedPaths{*resolved};
@@ -130,13 +80,14 @@ Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeT
         if (std::optional<QString> restriction = restrictionFailure(judged, item, home))
             return {*resolved, restriction};
     }
-    if (std::optional<QString> place = placeFailure(*resolved, home, trash))
-        return {*resolved, place};
-    // An item that is gone (moved from its row already, or deleted meanwhile) is no matter of
-    // permission: the move itself reports that it no longer exists.
-    if (!filesystem::mayDelete(*resolved) && !filesystem::isGone(*resolved))
-        return {*resolved, translated(kMayNotDelete)};
-    return {*resolved, std::nullopt};
+    if (gone)
+        return {*resolved, std::nullopt};
+    switch (const filesystem::DeleteRefusal refusal = filesystem::deleteRefusal(*resolved)) {
+    case filesystem::DeleteRefusal::None:
+    case filesystem::DeleteRefusal::Missing: // gone meanwhile: the move says so
+        return {*resolved, std::nullopt};
+    default: return {*resolved, deleteRefusalText(refusal).value_or(translated(kMayNotDelete))};
+    }
 }
 
 std::optional<QString> revalidationFailure(const FileItem& item, const HomePaths& home)

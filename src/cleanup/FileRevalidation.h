@@ -2,26 +2,22 @@
 
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
+#include "model/PlaceRules.h"
 #include "model/Revalidation.h"
 
 #include <QString>
 
 #include <optional>
 
-// The rules applied to `item` as the kernel finds it: the restriction rule on the resolved
-// path and on where a link at its end leads (a link into ~/Library is refused although the
-// stored path lies elsewhere); never "/", its direct children, the home folder itself, a
-// mount point or anything inside a Trash; then whether the current user may delete it.
+// The rules applied to `item` as the kernel finds it: first the places never moved whole
+// ("/", its direct children, the home folder itself, a mount point, anything inside a Trash),
+// each named as such; then the restriction rule on the resolved path and on where a link at
+// its end leads (a link into ~/Library is refused although the stored path lies elsewhere);
+// then whether the current user may delete it, with the cause where it is not whose the item
+// is (a read-only file system, a folder that may not be searched, a path too long). An item
+// that does not exist passes everything but the restriction rule: the move says it is gone.
 // Any thread.
 Revalidation revalidate(const FileItem& item, const HomePaths& home);
-
-// The home's Trash folder as the environment names it, and with its links resolved: what
-// revalidate() asks of the machine beyond the item itself. A batch of moves looks it up once.
-struct HomeTrash {
-    QByteArray path;
-    QByteArray resolved;
-    static HomeTrash of(const HomePaths& home);
-};
 
 // revalidate() with the home Trash looked up before. Any thread.
 Revalidation revalidate(const FileItem& item, const HomePaths& home, const HomeTrash& trash);

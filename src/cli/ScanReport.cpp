@@ -14,6 +14,8 @@
 
 namespace {
 
+const QString kFreesNoSpace = QStringLiteral("Frees no space: this file has another name");
+
 QByteArrayList pathsOf(const FileList& items)
 {
     QByteArrayList out;
@@ -65,20 +67,26 @@ void printDuplicateGroups(const ScanModel& model)
         cli::printLine(QStringLiteral("Exact duplicates: the verification was stopped."));
         return;
     }
+    const VerifiedIdentities& identities = model.duplicateIdentities();
     qint64 reclaimable = 0;
     for (const FileList& group : groups)
-        reclaimable = addBytes(reclaimable, reclaimableBytes(group));
+        reclaimable = addBytes(reclaimable, reclaimableBytes(group, identities));
     cli::printLine(QStringLiteral("Exact duplicates: %1 groups, %2 reclaimable")
                        .arg(QLocale().toString(groups.size()), formatByteCount(reclaimable)));
     for (const FileList& group : groups) {
         cli::printLine(QStringLiteral("  %1 reclaimable: %2 files of %3 each")
-                           .arg(formatByteCount(reclaimableBytes(group)), QLocale().toString(group.size()),
+                           .arg(formatByteCount(reclaimableBytes(group, identities)), QLocale().toString(group.size()),
                                 formatByteCount(group.front().bytes())));
         const FileList ordered = keeperOrder(group);
-        for (qsizetype i = 0; i < ordered.size(); ++i)
-            cli::printLine(QStringLiteral("    %1 %2")
-                               .arg(i == 0 ? QStringLiteral("keeper") : QStringLiteral("copy  "),
-                                    cli::displayPath(ordered[i].path())));
+        for (qsizetype i = 0; i < ordered.size(); ++i) {
+            const QString path = cli::displayPath(ordered[i].path());
+            if (i == 0)
+                cli::printLine(QStringLiteral("    keeper ") + path);
+            else if (freesNoSpace(ordered[i], identities))
+                cli::printLine(QStringLiteral("    copy   %1 (%2)").arg(path, kFreesNoSpace));
+            else
+                cli::printLine(QStringLiteral("    copy   ") + path);
+        }
     }
 }
 
@@ -95,8 +103,13 @@ QJsonArray duplicateGroupsJson(const ScanModel& model)
 {
     QJsonArray groups;
     for (const FileList& group : model.duplicateGroups()) {
-        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group)}};
-        cli::putPaths(object, QStringLiteral("members"), pathsOf(keeperOrder(group)));
+        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group, model.duplicateIdentities())}};
+        const FileList ordered = keeperOrder(group);
+        cli::putPaths(object, QStringLiteral("members"), pathsOf(ordered));
+        QJsonArray freesNothing;
+        for (const FileItem& member : ordered)
+            freesNothing.append(freesNoSpace(member, model.duplicateIdentities()) && member != ordered.front());
+        object.insert(QStringLiteral("freesNoSpace"), freesNothing);
         groups.append(object);
     }
     return groups;
@@ -113,6 +126,20 @@ FolderTreePtr reportedFolders(const ScanModel& model, const ScanRunOutcome& repo
     return tree ? tree : std::make_shared<const FolderTree>();
 }
 
+// "3 folders could not be read:" and their paths, those beyond the kept ones counted.
+void printUnreadableFolders(const UnreadableFolders& unreadable)
+{
+    if (unreadable.count == 0)
+        return;
+    cli::printLine(unreadable.count == 1
+                       ? QStringLiteral("1 folder could not be read:")
+                       : QStringLiteral("%1 folders could not be read:").arg(QLocale().toString(unreadable.count)));
+    for (const QByteArray& path : unreadable.paths)
+        cli::printLine(QStringLiteral("  ") + cli::oneLinePath(path));
+    if (const qint64 more = unreadable.count - unreadable.paths.size(); more > 0)
+        cli::printLine(QStringLiteral("  \u2026 and %1 more").arg(QLocale().toString(more)));
+}
+
 } // namespace
 
 void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
@@ -124,6 +151,7 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
                        .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes())));
     if (!report.complete)
         cli::printLine(QStringLiteral("The scan was stopped; these are the results found so far."));
+    printUnreadableFolders(model.unreadableFolders());
     cli::printLine(QString());
     cli::printLine(QStringLiteral("Categories:"));
     for (const CategoryTotal& category : model.categories())
@@ -162,6 +190,8 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
     root.insert(QStringLiteral("fileCount"), model.files().size());
     root.insert(QStringLiteral("totalBytes"), model.totalBytes());
     root.insert(QStringLiteral("complete"), report.complete);
+    root.insert(QStringLiteral("unreadableFolders"), model.unreadableFolders().count);
+    cli::putPaths(root, QStringLiteral("unreadableFolderPaths"), model.unreadableFolders().paths);
     QJsonArray categories;
     for (const CategoryTotal& category : model.categories())
         categories.append(QJsonObject{{QStringLiteral("name"), category.name},

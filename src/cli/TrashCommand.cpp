@@ -69,12 +69,15 @@ FileItem itemFor(const QByteArray& path, const HomePaths& home)
 }
 
 // One item of the JSON report: its path, what became of it and, once moved, where it went in
-// the Trash (the trash folder, its name in files/, and the info file that restores it).
-QJsonObject itemJson(const QByteArray& path, const FileItem& item, const ItemOutcome& outcome)
+// the Trash (the trash folder, its name in files/, and the info file that restores it). A dry
+// run moves nothing: `moved` is false and `wouldMove` tells what the real run would do.
+QJsonObject itemJson(const QByteArray& path, const FileItem& item, const ItemOutcome& outcome, bool dryRun)
 {
     QJsonObject out;
     cli::putPath(out, QStringLiteral("path"), path);
-    out.insert(QStringLiteral("moved"), outcome.moved());
+    out.insert(QStringLiteral("moved"), outcome.moved() && !dryRun);
+    if (dryRun)
+        out.insert(QStringLiteral("wouldMove"), outcome.moved());
     out.insert(QStringLiteral("bytes"), double(item.bytes()));
     if (!outcome.moved())
         out.insert(QStringLiteral("reason"), leftInPlaceText(outcome, item.path()));
@@ -120,7 +123,7 @@ int runTrashCommand(const CliArguments& arguments)
     const CleanupResult result = runCleanup(cleanup, trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
         const QByteArray& path = options->paths[index];
         if (options->json)
-            reported.append(itemJson(path, items[index], outcome));
+            reported.append(itemJson(path, items[index], outcome, options->dryRun));
         else if (outcome.moved())
             cli::printLine(movedText + cli::oneLinePath(path));
         else
@@ -134,10 +137,14 @@ int runTrashCommand(const CliArguments& arguments)
         if (!options->dryRun)
             reportCleanupIfShared(result, services);
         QJsonObject report{{QStringLiteral("dryRun"), options->dryRun},
-                           {QStringLiteral("movedCount"), moved},
-                           {QStringLiteral("movedBytes"), double(movedBytes)},
+                           {QStringLiteral("movedCount"), options->dryRun ? 0 : moved},
+                           {QStringLiteral("movedBytes"), options->dryRun ? 0.0 : double(movedBytes)},
                            {QStringLiteral("leftInPlaceCount"), left},
                            {QStringLiteral("items"), reported}};
+        if (options->dryRun) {
+            report.insert(QStringLiteral("wouldMoveCount"), moved);
+            report.insert(QStringLiteral("wouldMoveBytes"), double(movedBytes));
+        }
         cli::printJson(report);
         return left == 0 ? kExitOk : kExitPartly;
     }

@@ -2,8 +2,10 @@
 
 #include "model/ByteSum.h"
 #include "model/ItemRules.h"
+#include "model/PlaceRules.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 #include "scan/AllocatedSize.h"
 
 #include <QCoreApplication>
@@ -203,9 +205,12 @@ QList<DeveloperCleanupTarget> largestNodeModules(const NodeModulesTotals& totals
     return targets;
 }
 
-// The folder is no link, and where the kernel finds it is no more restricted than where its
-// own path says it is (the Library's DerivedData is in the Library either way).
-bool leadsNowhereProtected(const QByteArray& path, const QByteArray& home)
+// The folder is no link, and where the kernel finds it is a place no rule protects, or the
+// place its own path names: a fixed folder is that folder of the home itself (by the home's
+// name or its resolved one), never another application-data folder that a link leads to; a
+// node_modules folder is no more restricted than its own path says (the Library's is in the
+// Library either way).
+bool leadsNowhereProtected(const QByteArray& path, const QByteArray& home, bool fixed)
 {
     if (filesystem::isSymbolicLink(path))
         return false;
@@ -214,7 +219,13 @@ bool leadsNowhereProtected(const QByteArray& path, const QByteArray& home)
         return false;
     const std::shared_ptr<const HomePaths> homePaths = HomePaths::from(home);
     const Restriction there = folderFacts(paths::parent(*resolved), *homePaths).restriction;
-    return there == Restriction::None || there == folderFacts(paths::parent(path), *homePaths).restriction;
+    if (there == Restriction::None)
+        return true;
+    if (!fixed)
+        return there == folderFacts(paths::parent(path), *homePaths).restriction;
+    const QByteArray below = path.sliced(homePaths->home.size());
+    return *resolved == homePaths->home + below ||
+           (!homePaths->resolvedHome.isEmpty() && *resolved == homePaths->resolvedHome + below);
 }
 
 QByteArray standardizedHome(const QByteArray& home)
@@ -250,12 +261,12 @@ bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArr
 {
     const QByteArray homePath = standardizedHome(home);
     const QByteArray path = target.id();
-    const bool named =
+    const bool fixed =
         std::any_of(std::begin(kFixedLocations), std::end(kFixedLocations),
-                    [&](const FixedLocation& location) { return path == homePath + '/' + location.relativePath; }) ||
-        (target.kind == DeveloperCleanupKind::NodeModules && path.startsWith(homePath + '/') &&
-         paths::lastComponent(target.path) == kNodeModules);
-    return named && leadsNowhereProtected(path, home);
+                    [&](const FixedLocation& location) { return path == homePath + '/' + location.relativePath; });
+    const bool named = fixed || (target.kind == DeveloperCleanupKind::NodeModules && path.startsWith(homePath + '/') &&
+                                 paths::lastComponent(target.path) == kNodeModules);
+    return named && leadsNowhereProtected(path, home, fixed);
 }
 
 Revalidation revalidateDeveloperFolder(const DeveloperCleanupTarget& target, const QByteArray& home)
@@ -271,9 +282,15 @@ Revalidation revalidateDeveloperFolder(const DeveloperCleanupTarget& target, con
         return {{}, translated(kSafetyFailedReason)};
     if (!filesystem::exists(*resolved))
         return {*resolved, translated(kNoLongerExistsReason)};
-    if (!filesystem::mayDelete(*resolved))
-        return {*resolved, translated(kNotDeletableReason)};
-    return {*resolved, std::nullopt};
+    // The places no file is moved from hold for developer folders too, on the resolved path.
+    const std::shared_ptr<const HomePaths> homePaths = HomePaths::from(home);
+    if (std::optional<QString> place = placeFailure(*resolved, *homePaths, HomeTrash::of(*homePaths)))
+        return {*resolved, place};
+    switch (const filesystem::DeleteRefusal refusal = filesystem::deleteRefusal(*resolved)) {
+    case filesystem::DeleteRefusal::None: return {*resolved, std::nullopt};
+    case filesystem::DeleteRefusal::Missing: return {*resolved, translated(kNoLongerExistsReason)};
+    default: return {*resolved, deleteRefusalText(refusal).value_or(translated(kNotDeletableReason))};
+    }
 }
 
 QList<DeveloperCleanupTarget> withoutTargets(const QList<DeveloperCleanupTarget>& targets, const QSet<QByteArray>& ids)

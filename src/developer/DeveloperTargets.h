@@ -32,13 +32,17 @@ QList<DeveloperCleanupTarget> findDeveloperTargets(const FileList& files, const 
 // or the target is of kind `nodeModules`, lies below the home folder and its last component
 // is exactly "node_modules". Anything below a fixed folder is refused. A symbolic link never
 // carries it elsewhere: the folder itself is no link, and its path as the kernel resolves it
-// falls under no restriction that its own path does not (~/g/node_modules with
-// ~/g -> /usr/lib/node_modules/npm is a system location). Reads links only; any thread.
+// falls under no restriction, or is that fixed folder itself, or (for node_modules) falls
+// under no restriction that its own path does not (~/g/node_modules with
+// ~/g -> /usr/lib/node_modules/npm is a system location; ~/.cache/pip with ~/.cache ->
+// ~/.config/app is application data). Reads links only; any thread.
 bool allowedDeveloperTarget(const DeveloperCleanupTarget& target, const QByteArray& home);
 
 // The checks a developer folder passes right before it moves: the safety rule above, its
-// path as the kernel resolves it, that it still exists and that the user may delete it.
-// Any thread.
+// path as the kernel resolves it, that it still exists, the places never moved whole that
+// files are checked for (inside a Trash, a mount point, the home, a top-level folder) on
+// that resolved path, and that the user may delete it. The path it gives is the one the
+// Trash moves, through the folder it opens without following links. Any thread.
 Revalidation revalidateDeveloperFolder(const DeveloperCleanupTarget& target, const QByteArray& home);
 
 // The targets whose id is not in `ids`, in their order. Pure.

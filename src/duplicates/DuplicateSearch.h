@@ -17,10 +17,9 @@
 // Every rule of findDuplicates() holds over the whole life of the search: only candidates
 // that share their size with another are read, each file in order and each byte hashed at
 // most once, and a file whose first chunk (or tail) matches no other is not read further
-// unless a file added later matches it. Files are read on two threads, one on each core; where
-// the processor hashes several files at once, a thread holds up to sixteen files and hashes a
-// chunk of each together. A file read before must still be the same, unchanged file when
-// reading goes on, or it is left out as unreadable.
+// unless a file added later matches it. Files are read on two threads, one on each core. A
+// file read before must still be the same, unchanged file when reading goes on, or it is left
+// out as unreadable; once read, it must still be so when the groups are formed.
 //
 // Threading: add() and finish() are called from one thread; finish() blocks until the
 // groups are known or `stop` is requested. Destroying the search stops any reading and
@@ -41,6 +40,10 @@ public:
     // stopped; call once.
     QList<FileList> finish(const FileList& items, std::stop_token stop = {},
                            const DuplicateProgressCallback& progress = {});
+
+    // Each member of the groups finish() returned, with its file as verified. Meaningful once
+    // finish() has returned groups.
+    VerifiedIdentities verifiedIdentities() const;
 
     // Bytes read so far. Any thread.
     qint64 bytesRead() const;

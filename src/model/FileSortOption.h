@@ -17,5 +17,6 @@ QStringList allFileSortLabels();                                              //
 QString sortOptionTitle(FileSortOption option);
 QStringList allFileSortTitles();
 
-// A new list of the same items in the chosen order; stable, pure, any thread.
+// The items in the chosen order, by the order's own function (FileOrder.h): stable, and a
+// list already in that order comes back as it is. Pure; any thread.
 FileList apply(FileSortOption option, const FileList& items);

@@ -1,9 +1,8 @@
 #include "model/ResultLists.h"
 
 #include "model/ByteSum.h"
+#include "model/FileOrder.h"
 #include "model/FolderTree.h"
-#include "model/OrderKey.h"
-#include "model/StableOrder.h"
 
 #include <QSet>
 #include <QUuid>
@@ -44,68 +43,7 @@ void addToBatchLists(const FileItem& item, const RuleContext& context, BatchList
 
 FileList mergeLargest(const FileList& current, const FileList& batch)
 {
-    // Keys of both lists instead of one list of both: no item is copied that is not kept.
-    const qsizetype total = current.size() + batch.size();
-    const qsizetype keep = std::min(kLargestFilesCap, total);
-    const auto at = [&](qsizetype i) -> const FileItem& {
-        return i < current.size() ? current[i] : batch[i - current.size()];
-    };
-    // A stable partial sort: among equal sizes the earlier entry stays first.
-    std::vector<std::pair<qint64, qsizetype>> keys;
-    keys.reserve(size_t(total));
-    for (qsizetype i = 0; i < total; ++i)
-        keys.emplace_back(-at(i).bytes(), i);
-    std::partial_sort(keys.begin(), keys.begin() + keep, keys.end());
-    FileList out;
-    out.reserve(keep);
-    for (qsizetype i = 0; i < keep; ++i)
-        out.append(at(keys[size_t(i)].second));
-    return out;
-}
-
-namespace {
-// `items` by size, largest first, equal sizes in the list's order; `room` holds one key an
-// item.
-FileList sortedBySize(const FileList& items, std::span<quint64> room)
-{
-    for (qsizetype i = 0; i < items.size(); ++i)
-        room[size_t(i)] = descending(items[i].bytes());
-    stableOrder(room);
-    return FileItem::permuted(items, room);
-}
-
-// Old files, oldest first; equal dates in the order of the size-sorted list (larger first,
-// then discovery order). `old` is in discovery order; `room` holds three keys an item. Two
-// stable orders: by size, then that order by date.
-FileList sortedByAge(const FileList& old, qint64 nowMs, std::span<quint64> room)
-{
-    const size_t n = size_t(old.size());
-    const std::span<quint64> bySize = room.first(n);
-    const std::span<quint64> dates = room.subspan(n, n);
-    const std::span<quint64> order = room.subspan(2 * n, n);
-    for (size_t i = 0; i < n; ++i) {
-        bySize[i] = descending(old[qsizetype(i)].bytes());
-        dates[i] = ascending(referenceDateMs(old[qsizetype(i)], nowMs));
-    }
-    stableOrder(bySize);
-    for (size_t i = 0; i < n; ++i)
-        order[i] = dates[bySize[i]];
-    stableOrder(order);
-    for (quint64& position : order)
-        position = bySize[position];
-    return FileItem::permuted(old, order);
-}
-
-std::unique_ptr<quint64[]> roomFor(size_t keys)
-{
-    return std::make_unique_for_overwrite<quint64[]>(keys);
-}
-} // namespace
-
-FileList sortedBySizeDescending(const FileList& items)
-{
-    const size_t n = size_t(items.size());
-    return sortedBySize(items, {roomFor(n).get(), n});
+    return largestOfBoth(current, batch, kLargestFilesCap);
 }
 
 std::optional<OrganizedResults> organizeResults(const DiscoveredLists& discovered, const RuleContext& context,
@@ -115,19 +53,21 @@ std::optional<OrganizedResults> organizeResults(const DiscoveredLists& discovere
     // picked, in discovery order, so sorting it alone gives the order of filtering the
     // sorted files, without judging every file again.
     // One room for the keys of every list, as each fresh page costs a fault.
+    constexpr size_t kOld = kOldestThenLargestKeysPerItem;
     const size_t keys = size_t(std::max({discovered.files.size(), discovered.safeFiles.size(),
-                                         discovered.quickWins.size(), 3 * discovered.oldFiles.size()}));
-    const std::unique_ptr<quint64[]> room = roomFor(keys);
+                                         discovered.quickWins.size(), qsizetype(kOld) * discovered.oldFiles.size()}));
+    const std::unique_ptr<quint64[]> room = std::make_unique_for_overwrite<quint64[]>(keys);
     const auto roomOf = [&](const FileList& items, size_t perItem) {
         return std::span<quint64>(room.get(), size_t(items.size()) * perItem);
     };
     OrganizedResults results;
-    results.files = sortedBySize(discovered.files, roomOf(discovered.files, 1));
+    results.files = largestFirst(discovered.files, roomOf(discovered.files, 1));
     if (stop.stop_requested())
         return std::nullopt;
-    results.safeFiles = sortedBySize(discovered.safeFiles, roomOf(discovered.safeFiles, 1));
-    results.quickWins = sortedBySize(discovered.quickWins, roomOf(discovered.quickWins, 1));
-    results.oldFiles = sortedByAge(discovered.oldFiles, context.cutoffs.nowMs, roomOf(discovered.oldFiles, 3));
+    results.safeFiles = largestFirst(discovered.safeFiles, roomOf(discovered.safeFiles, 1));
+    results.quickWins = largestFirst(discovered.quickWins, roomOf(discovered.quickWins, 1));
+    // Old files in discovery order: larger first among equal dates, as in the sorted files.
+    results.oldFiles = oldestThenLargest(discovered.oldFiles, context.cutoffs.nowMs, roomOf(discovered.oldFiles, kOld));
     if (stop.stop_requested())
         return std::nullopt;
     results.largestFiles = results.files.first(std::min(kLargestFilesCap, results.files.size()));
@@ -149,17 +89,6 @@ FileList distinctItems(std::initializer_list<const FileList*> lists)
     return out;
 }
 
-namespace {
-// `existing` (in that order already) followed by `added`, stable-sorted by `key` ascending.
-template <typename Key>
-FileList mergedBy(const FileList& existing, const FileList& added, Key key)
-{
-    FileList out = existing + added;
-    std::stable_sort(out.begin(), out.end(), [&](const FileItem& a, const FileItem& b) { return key(a) < key(b); });
-    return out;
-}
-} // namespace
-
 ScanCollections withAddedItems(const ScanCollections& results, const FileList& added, const RuleContext& context)
 {
     BatchLists lists;
@@ -169,13 +98,13 @@ ScanCollections withAddedItems(const ScanCollections& results, const FileList& a
         out.totalBytes = addBytes(out.totalBytes, item.bytes());
         out.categoryBytes[item.category()] = addBytes(out.categoryBytes.value(item.category(), 0), item.bytes());
     }
-    const auto bySize = [](const FileItem& item) { return -item.bytes(); };
-    const auto byDate = [now = context.cutoffs.nowMs](const FileItem& item) { return referenceDateMs(item, now); };
-    out.files = mergedBy(results.files, added, bySize);
+    // Each list in the order of the organizing, the files already there before the added
+    // ones that the order finds equal.
+    out.files = largestFirst(results.files + added);
     out.largestFiles = mergeLargest(results.largestFiles, added);
-    out.safeFiles = mergedBy(results.safeFiles, lists.safe, bySize);
-    out.quickWins = mergedBy(results.quickWins, lists.quick, bySize);
-    out.oldFiles = mergedBy(results.oldFiles, lists.old, byDate);
+    out.safeFiles = largestFirst(results.safeFiles + lists.safe);
+    out.quickWins = largestFirst(results.quickWins + lists.quick);
+    out.oldFiles = oldestThenLargest(results.oldFiles + lists.old, context.cutoffs.nowMs);
     out.planLargeFiles.append(lists.planLarge);
     out.planOldFiles.append(lists.planOld);
     out.planQuickWins.append(lists.planQuick);

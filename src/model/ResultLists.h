@@ -27,11 +27,11 @@ bool isQuickWin(const FileItem& item, const ScanCutoffs& cutoffs);
 // The per-item list rules, in discovery order.
 void addToBatchLists(const FileItem& item, const RuleContext& context, BatchLists& lists);
 
-// The current largest files followed by a batch, stable-sorted by size, first 100 kept.
+// The first 100 of the current largest files followed by a batch, largest first.
 FileList mergeLargest(const FileList& current, const FileList& batch);
 
-// The organizing step of a finished walk: the files sorted by size (largest first, ties
-// in discovery order) and the final safe, old, quick and largest lists.
+// The organizing step of a finished walk: the files largest first (ties in discovery order)
+// and the final safe, old (oldestThenLargest), quick and largest lists.
 struct OrganizedResults {
     FileList files;
     FileList largestFiles;
@@ -53,15 +53,11 @@ struct DiscoveredLists {
 std::optional<OrganizedResults> organizeResults(const DiscoveredLists& discovered, const RuleContext& context,
                                                 std::stop_token stop);
 
-// Stable sort by size, largest first.
-FileList sortedBySizeDescending(const FileList& items);
-
 // The items of the lists, each once (by id), in the order first met.
 FileList distinctItems(std::initializer_list<const FileList*> lists);
 
-// The results with `added` files in them, placed as a scan would have placed them: `files`,
-// the safe and quick lists by size (largest first; among equal sizes the files already there
-// first), the old files by their reference date, the largest files merged, the plan lists
-// extended in the order given, the totals grown and the folder totals built again. Pure;
-// any thread.
+// The results with `added` files in them, placed as a scan that found them last would have
+// placed them: every list in the organizing's order (FileOrder.h), the files already there
+// before the added ones that the order finds equal; the plan lists extended in the order
+// given, the totals grown and the folder totals built again. Pure; any thread.
 ScanCollections withAddedItems(const ScanCollections& results, const FileList& added, const RuleContext& context);

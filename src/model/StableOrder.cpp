@@ -10,14 +10,14 @@
 #include <vector>
 
 namespace {
-constexpr int kDigitBits = 8;
-constexpr size_t kBuckets = size_t(1) << kDigitBits;
+constexpr int kKeyDigitBits = 8;
+constexpr size_t kKeyBuckets = size_t(1) << kKeyDigitBits;
 // Ranges this short are finished by insertion: fewer moves than another pass of buckets.
 constexpr size_t kInsertionRange = 32;
 
 size_t digitOf(quint64 key, int shift)
 {
-    return size_t(key >> shift) & (kBuckets - 1);
+    return size_t(key >> shift) & (kKeyBuckets - 1);
 }
 
 void insertionSort(quint64* keys, size_t n)
@@ -39,27 +39,27 @@ void sortFromDigit(quint64* keys, size_t n, int shift)
         insertionSort(keys, n);
         return;
     }
-    std::array<size_t, kBuckets> counts{};
+    std::array<size_t, kKeyBuckets> counts{};
     for (size_t i = 0; i < n; ++i)
         ++counts[digitOf(keys[i], shift)];
     // A digit every key shares moves nothing; keys are unique, so a lower digit differs.
     while (counts[digitOf(keys[0], shift)] == n) {
-        shift -= kDigitBits;
+        shift -= kKeyDigitBits;
         counts.fill(0);
         for (size_t i = 0; i < n; ++i)
             ++counts[digitOf(keys[i], shift)];
     }
-    std::array<size_t, kBuckets> next;
-    std::array<size_t, kBuckets> end;
+    std::array<size_t, kKeyBuckets> next;
+    std::array<size_t, kKeyBuckets> end;
     size_t start = 0;
-    for (size_t b = 0; b < kBuckets; ++b) {
+    for (size_t b = 0; b < kKeyBuckets; ++b) {
         next[b] = start;
         start += counts[b];
         end[b] = start;
     }
     // Each key is carried straight to the next free slot of its bucket, and the key found
     // there onwards, until a key of this slot's bucket comes back.
-    for (size_t b = 0; b < kBuckets; ++b) {
+    for (size_t b = 0; b < kKeyBuckets; ++b) {
         while (next[b] < end[b]) {
             quint64 key = keys[next[b]];
             for (size_t d = digitOf(key, shift); d != b; d = digitOf(key, shift))
@@ -69,9 +69,9 @@ void sortFromDigit(quint64* keys, size_t n, int shift)
     }
     if (shift == 0)
         return;
-    for (size_t b = 0, first = 0; b < kBuckets; first += counts[b], ++b) {
+    for (size_t b = 0, first = 0; b < kKeyBuckets; first += counts[b], ++b) {
         if (counts[b] > 1)
-            sortFromDigit(keys + first, counts[b], shift - kDigitBits);
+            sortFromDigit(keys + first, counts[b], shift - kKeyDigitBits);
     }
 }
 
@@ -106,8 +106,8 @@ void stableOrder(std::span<quint64> values)
     }
     for (size_t i = 0; i < n; ++i)
         values[i] = ((values[i] - low) << positionBits) | quint64(i);
-    const int topDigit = (valueBits + positionBits - 1) / kDigitBits;
-    sortFromDigit(values.data(), n, topDigit * kDigitBits);
+    const int topDigit = (valueBits + positionBits - 1) / kKeyDigitBits;
+    sortFromDigit(values.data(), n, topDigit * kKeyDigitBits);
     const quint64 positionMask = (quint64(1) << positionBits) - 1;
     for (quint64& key : values)
         key &= positionMask;

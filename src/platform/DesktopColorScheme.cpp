@@ -34,6 +34,10 @@ void DesktopColorScheme::start()
 {
     if (!m_bus.isConnected())
         return;
+    // QtDBus finds the slot's parameter types by name, and on Qt 6.4 a type is known by name
+    // only once something has registered it: without this the subscription fails, silently,
+    // in a process where nothing else used a QDBusVariant yet (the window, not its tests).
+    qRegisterMetaType<QDBusVariant>();
     m_bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     read(QStringLiteral("ReadOne"));

@@ -78,35 +78,62 @@ QByteArray unescapeMountField(QByteArrayView field)
 }
 } // namespace
 
-bool mayDelete(QByteArrayView path)
+namespace {
+
+// The refusal an errno of a lookup on the way to an object stands for.
+DeleteRefusal lookupRefusal(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return DeleteRefusal::Missing;
+    case EACCES: return DeleteRefusal::FolderNotSearchable;
+    case ENAMETOOLONG: return DeleteRefusal::PathTooLong;
+    default: return DeleteRefusal::Other;
+    }
+}
+
+} // namespace
+
+DeleteRefusal deleteRefusal(QByteArrayView path)
 {
     const QByteArray p = paths::standardize(path);
     if (p.isEmpty() || p == "/")
-        return false;
+        return DeleteRefusal::Other;
+    if (p.size() >= PATH_MAX)
+        return DeleteRefusal::PathTooLong;
     const QByteArray folder = paths::parent(p);
     const int folderFd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
-        return false;
-    const bool may = mayDeleteAt(folderFd, paths::lastComponent(p).toByteArray().constData());
+        return lookupRefusal(errno);
+    const DeleteRefusal refusal = deleteRefusalAt(folderFd, paths::lastComponent(p).toByteArray().constData());
     ::close(folderFd);
-    return may;
+    return refusal;
 }
 
-bool mayDeleteAt(int folderFd, const char* name)
+DeleteRefusal deleteRefusalAt(int folderFd, const char* name)
 {
     const std::optional<struct statx> item = objectStatx(folderFd, name);
     if (!item)
-        return false;
+        return lookupRefusal(errno);
     const std::optional<struct statx> dir = objectStatx(folderFd, "");
     if (!dir || !S_ISDIR(dir->stx_mode))
-        return false;
+        return DeleteRefusal::Other;
     // access() with the effective ids also refuses read-only mounts and immutable folders.
-    if (::faccessat(folderFd, ".", W_OK | X_OK, AT_EACCESS) != 0)
-        return false;
+    if (::faccessat(folderFd, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        if (errno == EROFS)
+            return DeleteRefusal::ReadOnlyFileSystem;
+        if (errno == EPERM)
+            return DeleteRefusal::Immutable;
+        if (::faccessat(folderFd, ".", X_OK, AT_EACCESS) != 0)
+            return DeleteRefusal::FolderNotSearchable;
+        return DeleteRefusal::FolderNotWritable;
+    }
     const uid_t uid = ::geteuid();
     if ((dir->stx_mode & S_ISVTX) && uid != 0 && item->stx_uid != uid && dir->stx_uid != uid)
-        return false;
-    return !isImmutableOrAppendOnly(folderFd, name, *item) && !isImmutableOrAppendOnly(folderFd, "", *dir);
+        return DeleteRefusal::StickyFolder;
+    if (isImmutableOrAppendOnly(folderFd, name, *item) || isImmutableOrAppendOnly(folderFd, "", *dir))
+        return DeleteRefusal::Immutable;
+    return DeleteRefusal::None;
 }
 
 bool isReadableFolder(QByteArrayView path)
@@ -223,12 +250,12 @@ MountTable parseMountTable(QByteArrayView text)
     return table;
 }
 
-MountTable mountTable()
+std::optional<MountTable> readMountTable()
 {
     // /proc files report no size: read until the end.
     const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return {};
+        return std::nullopt;
     QByteArray text;
     char buffer[65536];
     ssize_t n;
@@ -236,8 +263,17 @@ MountTable mountTable()
         if (n > 0)
             text.append(buffer, n);
     }
+    const bool complete = n == 0;
     ::close(fd);
-    return parseMountTable(text);
+    MountTable table = parseMountTable(text);
+    if (!complete || table.isEmpty())
+        return std::nullopt;
+    return table;
+}
+
+MountTable mountTable()
+{
+    return readMountTable().value_or(MountTable());
 }
 
 QByteArray mountPointOf(QByteArrayView resolvedPath, const MountTable& table)

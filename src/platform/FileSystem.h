@@ -14,14 +14,35 @@ namespace filesystem {
 // True when anything exists at `path`, symbolic links followed.
 bool exists(QByteArrayView path);
 
-// True when the current user may delete the object at `path` (the link itself for a
-// symbolic link): it exists, its folder is writable and searchable on a writable mount,
-// the sticky-bit rule of that folder allows it, and it is not immutable or append-only.
-bool mayDelete(QByteArrayView path);
+// Why the current user may not delete an object, for a reason that names the cause.
+enum class DeleteRefusal {
+    None,                // they may
+    Missing,             // nothing is there
+    ReadOnlyFileSystem,  // it is on a read-only mount
+    FolderNotSearchable, // a folder on its path (its own folder included) may not be searched
+    PathTooLong,         // a name over NAME_MAX or a path over PATH_MAX bytes
+    FolderNotWritable,   // its folder may not be changed by this user
+    StickyFolder,        // its folder lets only owners remove entries, and it is not theirs
+    Immutable,           // it or its folder is immutable or append-only
+    Other,               // "/", or a question the system did not answer
+};
+
+// Whether the current user may delete the object at `path` (the link itself for a symbolic
+// link): it exists, its folder is writable and searchable on a writable mount, the
+// sticky-bit rule of that folder allows it, and it is not immutable or append-only.
+DeleteRefusal deleteRefusal(QByteArrayView path);
+inline bool mayDelete(QByteArrayView path)
+{
+    return deleteRefusal(path) == DeleteRefusal::None;
+}
 
 // The same question for the entry `name` of the folder open as `folderFd` (O_PATH is enough):
 // asked of that folder itself, so a path that changes meanwhile cannot redirect it.
-bool mayDeleteAt(int folderFd, const char* name);
+DeleteRefusal deleteRefusalAt(int folderFd, const char* name);
+inline bool mayDeleteAt(int folderFd, const char* name)
+{
+    return deleteRefusalAt(folderFd, name) == DeleteRefusal::None;
+}
 
 // True when `path` is a folder whose entries can be listed.
 bool isReadableFolder(QByteArrayView path);
@@ -64,7 +85,10 @@ using MountTable = QList<Mount>;
 
 // The mount table in `text` (the format of /proc/self/mountinfo), in its order.
 MountTable parseMountTable(QByteArrayView text);
-// This process's mount table; empty when it cannot be read.
+// This process's mount table; absent when it cannot be read (no /proc in a sandbox or a
+// chroot) or holds no mount, which a real table never does.
+std::optional<MountTable> readMountTable();
+// The same, empty when it cannot be read: for questions where no answer is a safe one.
 MountTable mountTable();
 
 // The mount point that holds `resolvedPath` (absolute, no symbolic links): the longest mount

@@ -31,6 +31,8 @@ constexpr qsizetype kMaxTrashName = NAME_MAX - kTrashInfoSuffix.size();
 constexpr qsizetype kMaxKeptExtension = 16;
 constexpr int kNumberedAttempts = 100;
 constexpr int kRandomAttempts = 100;
+// Temporary info files end so: Trash tools read only names that end in ".trashinfo".
+constexpr const char* kTemporaryInfoSuffix = ".tmp";
 
 // The texts of this file, in the user's language.
 struct TrashText {
@@ -142,10 +144,10 @@ QByteArray realFolder(const QByteArray& folder)
 // point in the mount table. A file system inside a mount that has no line of its own (a
 // btrfs subvolume) belongs to that mount: its Trash is where restoring tools look. Only with
 // no readable table, the highest ancestor still on the same device.
-QByteArray topFolderOf(const QByteArray& folder, dev_t device, const filesystem::MountTable& table)
+QByteArray topFolderOf(const QByteArray& folder, dev_t device, const std::optional<filesystem::MountTable>& table)
 {
-    if (!table.isEmpty())
-        return filesystem::mountPointOf(folder, table);
+    if (table)
+        return filesystem::mountPointOf(folder, *table);
     const std::optional<struct stat> start = statOf(folder);
     if (!start || start->st_dev != device)
         return {};
@@ -233,15 +235,78 @@ enum class Result { Moved, Failed, TryNext };
 struct Attempt {
     Result result;
     QString reason;
-    std::optional<TrashedItem> trashed = std::nullopt; // where a moved item went
+    // Where a moved item went; for one that stayed, where what took its place is in the Trash.
+    std::optional<TrashedItem> trashed = std::nullopt;
 };
+
+// An info file's content under a temporary name in info/, written before any .trashinfo name
+// points at it; removed again unless it was renamed to its final name.
+class TemporaryInfo {
+public:
+    explicit TemporaryInfo(int infoFd) : m_infoFd(infoFd) {}
+    ~TemporaryInfo() { remove(); }
+    TemporaryInfo(const TemporaryInfo&) = delete;
+    TemporaryInfo& operator=(const TemporaryInfo&) = delete;
+
+    bool named() const { return !m_name.isEmpty(); }
+    const char* name() const { return m_name.constData(); }
+
+    // Writes `contents` under a new temporary name; false with errno set when it cannot.
+    bool write(const QByteArray& contents)
+    {
+        for (int attempt = 0; attempt < kRandomAttempts; ++attempt) {
+            const QByteArray name =
+                ".lumivane-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + kTemporaryInfoSuffix;
+            const int fd =
+                ::openat(m_infoFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+            if (fd < 0)
+                return false;
+            m_name = name;
+            const bool written = writeAll(fd, contents);
+            const int writeError = errno;
+            if (::close(fd) != 0 || !written) {
+                const int error = written ? errno : writeError;
+                remove();
+                errno = error;
+                return false;
+            }
+            return true;
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    // The temporary name became the info file's own.
+    void renamed() { m_name.clear(); }
+
+    void remove()
+    {
+        if (named())
+            ::unlinkat(m_infoFd, m_name.constData(), 0);
+        m_name.clear();
+    }
+
+private:
+    int m_infoFd;
+    QByteArray m_name;
+};
+
+bool sameIdentity(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
+}
+
+using MoveStep = FreedesktopTrash::MoveStep;
+using MoveStepHook = std::function<void(MoveStep, const QByteArray&)>;
 
 // One item, held by its folder's descriptor: every check and the rename go through it.
 class TrashMove {
 public:
-    TrashMove(QByteArray item, int folderFd, const struct stat& st, bool dryRun)
+    TrashMove(QByteArray item, int folderFd, const struct stat& st, bool dryRun, const MoveStepHook& step)
         : m_item(std::move(item)), m_name(paths::lastComponent(m_item).toByteArray()), m_folderFd(folderFd), m_stat(st),
-          m_dryRun(dryRun)
+          m_dryRun(dryRun), m_step(step)
     {
     }
 
@@ -256,9 +321,10 @@ public:
             return {Result::TryNext, systemErrorText(EXDEV)};
         if (S_ISDIR(m_stat.st_mode) && paths::isInside(realFolder(trash.root), m_item))
             return {Result::Failed, TrashText::tr("The Trash cannot be moved into itself.")};
-        if (!filesystem::mayDeleteAt(m_folderFd, m_name.constData()))
-            return {Result::Failed,
-                    TrashText::tr("The system does not allow this item to be removed from its folder.")};
+        if (const filesystem::DeleteRefusal refusal = filesystem::deleteRefusalAt(m_folderFd, m_name.constData());
+            refusal != filesystem::DeleteRefusal::None)
+            return {Result::Failed, deleteRefusalText(refusal).value_or(TrashText::tr(
+                                        "The system does not allow this item to be removed from its folder."))};
         if (m_dryRun)
             return {Result::Moved, {}};
 
@@ -274,54 +340,88 @@ public:
         const QByteArray pathField = trash.topdir.isEmpty() ? m_item : relativeTo(trash.topdir);
         const QByteArray date = deletionDate();
         const QByteArray contents = trashInfo(pathField, date);
+        TemporaryInfo temporary(infoFd.get());
         for (int attempt = 1; attempt <= kNumberedAttempts + kRandomAttempts; ++attempt) {
             const quint32 number = attempt <= kNumberedAttempts
                                        ? quint32(attempt)
                                        : kNumberedAttempts + 1 + QRandomGenerator::global()->bounded(1u << 30);
             const QByteArray trashedName = trashName(m_name, number);
             const QByteArray infoName = trashedName + kTrashInfoSuffix.toByteArray();
-            const int fd = ::openat(infoFd.get(), infoName.constData(),
-                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-            if (fd < 0) {
-                if (errno == EEXIST)
-                    continue;
-                return {
-                    Result::Failed,
-                    TrashText::tr("The Trash information file could not be created: %1").arg(systemErrorText(errno))};
-            }
-            const bool written = writeAll(fd, contents);
-            const int writeError = errno;
-            if (::close(fd) != 0 || !written) {
-                ::unlinkat(infoFd.get(), infoName.constData(), 0);
-                return {Result::Failed, TrashText::tr("The Trash information file could not be written: %1")
-                                            .arg(systemErrorText(written ? errno : writeError))};
+            if (!temporary.named()) {
+                if (!temporary.write(contents))
+                    return {Result::Failed, TrashText::tr("The Trash information file could not be written: %1")
+                                                .arg(systemErrorText(errno))};
+                step(MoveStep::InfoWritten);
             }
             struct stat existing;
-            if (::fstatat(filesFd.get(), trashedName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
-                ::unlinkat(infoFd.get(), infoName.constData(), 0); // a leftover item without its info file
+            if (::fstatat(filesFd.get(), trashedName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
+                continue; // a leftover item without its info file
+            // The info file's name appears with its whole content, and never over another's.
+            const int named = renameNoReplace(infoFd.get(), temporary.name(), infoFd.get(), infoName.constData());
+            if (named == EEXIST)
                 continue;
-            }
+            if (named != 0)
+                return {
+                    Result::Failed,
+                    TrashText::tr("The Trash information file could not be created: %1").arg(systemErrorText(named))};
+            temporary.renamed();
+            step(MoveStep::BeforeRename);
             const int error = renameNoReplace(m_folderFd, m_name.constData(), filesFd.get(), trashedName.constData());
-            if (error == 0)
-                return {Result::Moved, {}, arrived(trash.root, filesFd.get(), trashedName, date)};
+            if (error == 0) {
+                step(MoveStep::Renamed);
+                return arrived(trash.root, filesFd.get(), infoFd.get(), trashedName, date);
+            }
             ::unlinkat(infoFd.get(), infoName.constData(), 0);
             if (error == EEXIST)
                 continue;
             if (error == EXDEV)
                 return {Result::TryNext, systemErrorText(error)};
+            if (error == ENOTSUP)
+                return {Result::Failed,
+                        TrashText::tr("Its file system offers no way to move it that could not replace an item "
+                                      "of the same name in the Trash; it was left in place.")};
             return {Result::Failed, systemErrorText(error)};
         }
         return {Result::Failed, TrashText::tr("The Trash already holds too many items with this name.")};
     }
 
 private:
-    // What the item is now that it is in the trash: a rename keeps its identity, but a folder
-    // moved to another parent may change its own times.
-    TrashedItem arrived(const QByteArray& root, int filesFd, const QByteArray& trashedName,
-                        const QByteArray& date) const
+    void step(MoveStep at) const
     {
-        struct stat st = m_stat;
-        ::fstatat(filesFd, trashedName.constData(), &st, AT_SYMLINK_NOFOLLOW);
+        if (m_step)
+            m_step(at, m_item);
+    }
+
+    // What arrived in files/ must be what was checked: an item exchanged for another between
+    // the check and the rename goes back to its name, and the move is reported as not made.
+    Attempt arrived(const QByteArray& root, int filesFd, int infoFd, const QByteArray& trashedName,
+                    const QByteArray& date) const
+    {
+        struct stat st;
+        const bool found = ::fstatat(filesFd, trashedName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (found && sameIdentity(st, m_stat))
+            return {Result::Moved, {}, record(root, trashedName, st, date)};
+        const QByteArray infoName = trashedName + kTrashInfoSuffix.toByteArray();
+        const int back = renameNoReplace(filesFd, trashedName.constData(), m_folderFd, m_name.constData());
+        if (back == 0) {
+            ::unlinkat(infoFd, infoName.constData(), 0);
+            return {Result::Failed, TrashText::tr("Another item took its place after it was checked; that item "
+                                                  "went back to its name, and nothing was moved.")};
+        }
+        // Its info file stays: it restores what is in the Trash now to where it came from.
+        const QString place = QFile::decodeName(paths::append(root, "files/" + trashedName));
+        return {Result::Failed,
+                TrashText::tr("Another item took its place after it was checked and went to the Trash instead; it "
+                              "could not be moved back (%1) and is in the Trash as %2.")
+                    .arg(systemErrorText(back), place),
+                found ? std::optional(record(root, trashedName, st, date)) : std::nullopt};
+    }
+
+    // Where the item went and what it is there: a rename keeps its identity, but a folder
+    // moved to another parent may change its own times.
+    TrashedItem record(const QByteArray& root, const QByteArray& trashedName, const struct stat& st,
+                       const QByteArray& date) const
+    {
         TrashedItem item;
         item.trashFolder = root;
         item.trashedName = trashedName;
@@ -346,6 +446,7 @@ private:
     int m_folderFd;
     struct stat m_stat;
     bool m_dryRun;
+    const MoveStepHook& m_step;
 };
 
 // $topdir/.Trash/$uid when $topdir/.Trash is a real folder with the sticky bit.
@@ -425,6 +526,10 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
             return failed(TrashText::tr("A folder on its path is a symbolic link or changed since it was checked."));
         if (errno == ENOENT)
             return failed(TrashText::tr("The item does not exist."));
+        if (errno == EACCES)
+            return failed(*deleteRefusalText(filesystem::DeleteRefusal::FolderNotSearchable));
+        if (errno == ENAMETOOLONG)
+            return failed(*deleteRefusalText(filesystem::DeleteRefusal::PathTooLong));
         return failed(systemErrorText(errno));
     }
     struct stat st;
@@ -436,29 +541,33 @@ TrashOutcome FreedesktopTrash::move(const QByteArray& path, bool dryRun)
 
     // Read only when a question needs it: a file bound for the home trash needs none, and the
     // kernel builds the whole table anew for every read.
-    std::optional<filesystem::MountTable> readTable;
-    const auto table = [&]() -> const filesystem::MountTable& {
+    std::optional<std::optional<filesystem::MountTable>> readTable;
+    const auto table = [&]() -> const std::optional<filesystem::MountTable>& {
         if (!readTable)
-            readTable = m_mountTable ? m_mountTable() : filesystem::mountTable();
+            readTable = currentMountTable();
         return *readTable;
     };
     if (S_ISDIR(st.st_mode)) {
-        // Emptying the Trash would delete the other file system's files with the folder.
-        const QByteArrayList mounts = filesystem::mountPointsBelow(item, table());
-        if (!mounts.isEmpty() || filesystem::mountPointOf(item, table()) == item)
+        // Emptying the Trash would delete the other file system's files with the folder; with
+        // no table to ask, no folder can be shown to hold none.
+        if (!table())
+            return failed(TrashText::tr("The list of mounted file systems cannot be read, so it cannot be confirmed "
+                                        "that no other file system is mounted inside this folder."));
+        const QByteArrayList mounts = filesystem::mountPointsBelow(item, *table());
+        if (!mounts.isEmpty() || filesystem::mountPointOf(item, *table()) == item)
             return failed(TrashText::tr("It holds a mount point of another file system (%1); moving it would take that "
                                         "file system's files along.")
                               .arg(QFile::decodeName(mounts.isEmpty() ? item : mounts.front())));
     }
 
-    TrashMove move(item, folder.get(), st, dryRun);
+    TrashMove move(item, folder.get(), st, dryRun, m_moveStep);
     QString lastReason;
     const auto attempt = [&](const TrashRoot& root) -> std::optional<TrashOutcome> {
         const Attempt a = move.into(root);
         if (a.result == Result::Moved)
             return TrashOutcome{true, {}, a.trashed};
         if (a.result == Result::Failed)
-            return failed(a.reason);
+            return TrashOutcome{false, a.reason, a.trashed};
         lastReason = a.reason;
         return std::nullopt;
     };

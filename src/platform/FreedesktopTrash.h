@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 
 // The freedesktop.org Trash specification (version 1.0), on raw byte paths.
 //
@@ -17,13 +18,23 @@
 // item stays where it was. Items are never copied between file systems: with no usable trash
 // on the item's own file system the move fails.
 //
+// The info file's content is complete before its name appears: it is written under a
+// temporary name in info/ (".lumivane-….tmp", which no Trash tool reads) and gets its
+// `.trashinfo` name by a rename that fails on a taken name (linkat() where the file system
+// has no atomic no-replace rename). An interruption therefore
+// leaves at worst that temporary file, or a complete info file whose item is still at its
+// place; never an empty or partial info file, and never an item lost.
+//
 // The path given is the one the caller checked, and it must name the item as the kernel
 // resolves it: no symbolic link in its folders (the item itself may be a link; the link is
 // moved). Its folder is opened without following any link, the item is checked and renamed
 // through that descriptor, and Path= names that same folder: a folder swapped for a link
 // after the caller's checks makes the move fail instead of reaching the link's target.
 // A folder that holds a mount point is never moved (emptying the Trash would delete the
-// other file system's files).
+// other file system's files), and without a readable mount table no folder is moved at all.
+// After the rename, what arrived in files/ must be what was checked (device, inode, type): an
+// item exchanged for another in between is renamed back to its name and reported; when it
+// cannot go back, the outcome says so and where it is in the Trash.
 //
 // Putting back goes the other way through descriptors too: the trash folder is opened with the
 // checks the move makes of it (a per-mount one must be a real folder of the user's that no one
@@ -58,21 +69,37 @@ public:
     // $XDG_DATA_HOME when it is set to an absolute path, else `home`/.local/share.
     static QByteArray dataHomeFor(const QByteArray& home);
 
+    // The steps of a move after the item was checked, for tests that act or stop between them.
+    enum class MoveStep {
+        InfoWritten,  // the info file's content is complete under a temporary name in info/
+        BeforeRename, // the info file has its `.trashinfo` name; next the item is renamed into files/
+        Renamed,      // the item's name is in files/; what arrived is not compared yet
+    };
+
     // Test seams. `hook` runs in each move after the caller's checks and before the item's
-    // folder is opened (a test swaps a folder for a link there). `source` replaces the
-    // system's mount table.
+    // folder is opened (a test swaps a folder for a link there); the step hook runs at each
+    // step above. `source` replaces the system's mount table (absent: it cannot be read).
     void setBeforeMoveHook(std::function<void(const QByteArray& item)> hook) { m_beforeMove = std::move(hook); }
-    void setMountTableSource(std::function<filesystem::MountTable()> source) { m_mountTable = std::move(source); }
+    void setMoveStepHook(std::function<void(MoveStep step, const QByteArray& item)> hook)
+    {
+        m_moveStep = std::move(hook);
+    }
+    void setMountTableSource(std::function<std::optional<filesystem::MountTable>()> source)
+    {
+        m_mountTable = std::move(source);
+    }
     // Runs in each put back after every check and right before the rename out of the Trash.
     void setBeforePutBackHook(std::function<void(const TrashedItem& item)> hook) { m_beforePutBack = std::move(hook); }
 
 private:
     TrashOutcome move(const QByteArray& path, bool dryRun);
     PutBackOutcome restore(const TrashedItem& item, bool dryRun);
-    filesystem::MountTable currentMountTable() const;
+    // The mount table, or absent when it cannot be read.
+    std::optional<filesystem::MountTable> currentMountTable() const;
 
     QByteArray m_dataHome;
     std::function<void(const QByteArray&)> m_beforeMove;
-    std::function<filesystem::MountTable()> m_mountTable;
+    std::function<void(MoveStep, const QByteArray&)> m_moveStep;
+    std::function<std::optional<filesystem::MountTable>()> m_mountTable;
     std::function<void(const TrashedItem&)> m_beforePutBack;
 };

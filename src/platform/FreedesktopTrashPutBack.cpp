@@ -368,9 +368,9 @@ PutBackOutcome FreedesktopTrash::checkPutBack(const TrashedItem& item)
     return restore(item, true);
 }
 
-filesystem::MountTable FreedesktopTrash::currentMountTable() const
+std::optional<filesystem::MountTable> FreedesktopTrash::currentMountTable() const
 {
-    return m_mountTable ? m_mountTable() : filesystem::mountTable();
+    return m_mountTable ? m_mountTable() : filesystem::readMountTable();
 }
 
 PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
@@ -437,6 +437,10 @@ PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
             return stayed(TrashPutBackText::tr(
                 "Its original folder is now on another file system, and items are never copied; it "
                 "stays in the Trash."));
+        if (error == ENOTSUP)
+            return stayed(TrashPutBackText::tr(
+                "Its file system offers no way to put it back that could not replace an item of the same "
+                "name; it stays in the Trash."));
         return stayed(TrashPutBackText::tr("It could not be put back: %1").arg(systemErrorText(error)));
     }
     // What left the Trash must be what was checked: an entry swapped in meanwhile goes back.
@@ -464,7 +468,7 @@ PutBackOutcome FreedesktopTrash::restore(const TrashedItem& item, bool dryRun)
 
 QList<QList<TrashedItem>> FreedesktopTrash::trashedAt(const QByteArrayList& originals) const
 {
-    const filesystem::MountTable table = currentMountTable();
+    const filesystem::MountTable table = currentMountTable().value_or(filesystem::MountTable());
     // Each trash is read once, on the first path that may be in it.
     QHash<QByteArray, TrashListing> listings;
     const auto entriesIn = [&](const TrashPlace& place, const QByteArray& original) {

@@ -59,7 +59,18 @@ std::optional<ReadableFile> ReadableFile::open(QByteArrayView path)
     }
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return ReadableFile(fd, Identity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_ctim.tv_sec),
-                                     qint64(st.st_ctim.tv_nsec)});
+                                     qint64(st.st_ctim.tv_nsec), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                                     qint64(st.st_mtim.tv_nsec), quint64(st.st_nlink)});
+}
+
+std::optional<ReadableFile::Identity> ReadableFile::identityAt(QByteArrayView path)
+{
+    // Through open(): the same rules for links, fifos and long paths, and no status of a
+    // file that could not be read.
+    const std::optional<ReadableFile> file = open(path);
+    if (!file)
+        return std::nullopt;
+    return file->identity();
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept

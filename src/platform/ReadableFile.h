@@ -11,12 +11,17 @@ class ReadableFile {
 public:
     // Which file a path named when it was opened, and in which state: equal identities are
     // the same file, unchanged in between (its status-change time moves on every write,
-    // truncation, rename or change of owner or mode).
+    // truncation, rename, new name or change of owner or mode; its size and modification
+    // time say so too where those times fall within one tick of the clock).
     struct Identity {
         quint64 device = 0;
         quint64 inode = 0;
         qint64 changedSeconds = 0;
         qint64 changedNanoseconds = 0;
+        qint64 size = 0;
+        qint64 modifiedSeconds = 0;
+        qint64 modifiedNanoseconds = 0;
+        quint64 links = 1; // names the file has, in any folder
         friend bool operator==(const Identity&, const Identity&) = default;
     };
 
@@ -25,6 +30,10 @@ public:
     // device is refused without waiting on it, so reading always reaches an end. Any length
     // of path works: a long one is opened relative to its folders.
     static std::optional<ReadableFile> open(QByteArrayView path);
+
+    // The identity of the regular file `path` names now, as open() would find it. Absent
+    // when open() would fail: gone, no longer a regular file, or not readable.
+    static std::optional<Identity> identityAt(QByteArrayView path);
 
     ReadableFile(ReadableFile&& other) noexcept;
     ReadableFile& operator=(ReadableFile&& other) noexcept;

@@ -29,7 +29,9 @@ struct TrashedItem {
 struct TrashOutcome {
     bool moved = false;
     QString error; // localized description when not moved
-    // Where it went; absent when it was not moved, and in a check that moves nothing.
+    // Where it went; absent in a check that moves nothing. Present although not `moved` only
+    // when another item took its place after the check, went to the Trash instead and could
+    // not be moved back: `error` says so, and this is where that item is.
     std::optional<TrashedItem> trashed = std::nullopt;
 };
 

@@ -18,66 +18,90 @@ QString fileUrl(const QByteArray& path)
     return QString::fromLatin1("file://" + path.toPercentEncoding("/"));
 }
 
-void launchProcess(const QString& program, const QStringList& arguments, std::function<void(bool)> done)
+void launchProcess(const QString& program, const QStringList& arguments, Workspace::Finished done)
 {
     auto* process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
     QObject::connect(process, &QProcess::finished, process, [process, done](int code, QProcess::ExitStatus status) {
-        done(status == QProcess::NormalExit && code == 0);
+        done(status == QProcess::NormalExit && code == 0, process->readAllStandardOutput());
         process->deleteLater();
     });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, done](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
-            done(false);
+            done(false, {});
             process->deleteLater();
         }
     });
     process->start();
 }
+
+const QString kFileManagerService = QStringLiteral("org.freedesktop.FileManager1");
 } // namespace
 
 Workspace::Workspace(QObject* parent) : QObject(parent), m_launcher(launchProcess) {}
 
-void Workspace::launch(const QString& program, const QStringList& arguments, std::function<void(bool)> done)
+QString Workspace::ownDesktopEntry()
+{
+    return QStringLiteral(LUMIVANE_APP_ID ".desktop");
+}
+
+void Workspace::launch(const QString& program, const QStringList& arguments, Finished done)
 {
     Q_EMIT launched(program, arguments);
     m_launcher(program, arguments, std::move(done));
 }
 
-std::function<void(bool)> Workspace::reportingFailure(Request request, const QByteArray& path)
+Workspace::Finished Workspace::reportingFailure(Request request, const QByteArray& path)
 {
-    return [self = QPointer<Workspace>(this), request, path](bool ok) {
+    return [self = QPointer<Workspace>(this), request, path](bool ok, const QByteArray&) {
         if (!ok && self)
-            Q_EMIT self->unhandled(request, path);
+            Q_EMIT self->unhandled(request, path, Failure::Failed);
     };
 }
 
-void Workspace::openFolderOf(const QByteArray& path)
+void Workspace::askFileManager(const QString& method, const QStringList& uris, std::function<void()> fallback)
 {
-    launch(QStringLiteral("xdg-open"), {fileUrl(paths::parent(path))}, reportingFailure(Request::Reveal, path));
+    if (!m_useFileManagerService || !QDBusConnection::sessionBus().isConnected()) {
+        fallback();
+        return;
+    }
+    // Nothing here waits on the bus: the bus starts the file manager when it is activatable,
+    // and answers with an error when it is neither running nor activatable, which runs the
+    // fallback, as does a file manager that fails or does not answer in time.
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kFileManagerService, QStringLiteral("/org/freedesktop/FileManager1"),
+                                       kFileManagerService, method);
+    call << uris << QString();
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 4000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, fallback = std::move(fallback)] {
+        if (watcher->isError())
+            fallback();
+        watcher->deleteLater();
+    });
+}
+
+void Workspace::showFolder(const QByteArray& folder, Request request, const QByteArray& reported)
+{
+    const QPointer<Workspace> self(this);
+    launch(QStringLiteral("xdg-mime"),
+           {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("inode/directory")},
+           [self, folder, request, reported](bool ok, const QByteArray& output) {
+               if (!self)
+                   return;
+               const QString handler = QString::fromUtf8(output).trimmed();
+               if (!ok || handler.isEmpty() || handler == ownDesktopEntry()) {
+                   Q_EMIT self->unhandled(request, reported, Failure::NoFileManager);
+                   return;
+               }
+               self->launch(QStringLiteral("xdg-open"), {fileUrl(folder)}, self->reportingFailure(request, reported));
+           });
 }
 
 void Workspace::reveal(const QByteArray& path)
 {
-    if (!m_useFileManagerService || !QDBusConnection::sessionBus().isConnected()) {
-        openFolderOf(path);
-        return;
-    }
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    // Nothing here waits on the bus: the bus starts the file manager when it is activatable,
-    // and answers with an error when it is neither running nor activatable, which opens the
-    // folder instead, as does a file manager that fails or does not answer in time.
-    const QString service = QStringLiteral("org.freedesktop.FileManager1");
-    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
-                                                       service, QStringLiteral("ShowItems"));
-    call << QStringList{fileUrl(path)} << QString();
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 4000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, path, watcher] {
-        if (watcher->isError())
-            openFolderOf(path);
-        watcher->deleteLater();
-    });
+    askFileManager(QStringLiteral("ShowItems"), {fileUrl(path)},
+                   [this, path] { showFolder(paths::parent(path), Request::Reveal, path); });
 }
 
 void Workspace::open(const QByteArray& path)
@@ -85,12 +109,14 @@ void Workspace::open(const QByteArray& path)
     launch(QStringLiteral("xdg-open"), {fileUrl(path)}, reportingFailure(Request::Open, path));
 }
 
+void Workspace::openFolder(const QByteArray& folder)
+{
+    askFileManager(QStringLiteral("ShowFolders"), {fileUrl(folder)},
+                   [this, folder] { showFolder(folder, Request::Open, folder); });
+}
+
 void Workspace::openTrash(const QByteArray& homeTrashFiles)
 {
-    launch(QStringLiteral("gio"), {QStringLiteral("open"), QStringLiteral("trash:///")},
-           [this, homeTrashFiles](bool ok) {
-               if (!ok)
-                   launch(QStringLiteral("xdg-open"), {fileUrl(homeTrashFiles)},
-                          reportingFailure(Request::OpenTrash, homeTrashFiles));
-           });
+    askFileManager(QStringLiteral("ShowFolders"), {QStringLiteral("trash:///")},
+                   [this, homeTrashFiles] { showFolder(homeTrashFiles, Request::OpenTrash, homeTrashFiles); });
 }

@@ -8,38 +8,57 @@
 #include <functional>
 
 // The desktop around the application: reveal an item in the file manager, open an item with
-// its default application, open the Trash. Main thread only; a request that nothing on the
-// desktop could handle is reported by unhandled(), later.
+// its default application, open a folder or the Trash in the file manager. Main thread only;
+// a request that nothing on the desktop could handle is reported by unhandled(), later.
+//
+// A folder is never handed to whatever opens folders without asking who that is first: our
+// own desktop entry claims folders ("Open With Lumivane"), and a folder handed to Lumivane
+// would open another Lumivane window instead of the file manager.
 class Workspace : public QObject {
     Q_OBJECT
 public:
-    // Starts a program with arguments, no shell; calls `done` with whether it exited 0.
-    using Launcher =
-        std::function<void(const QString& program, const QStringList& arguments, std::function<void(bool ok)> done)>;
+    // Starts a program with arguments, no shell; calls `done` with whether it exited 0 and
+    // what it wrote on its standard output.
+    using Finished = std::function<void(bool ok, const QByteArray& output)>;
+    using Launcher = std::function<void(const QString& program, const QStringList& arguments, Finished done)>;
 
     enum class Request { Reveal, Open, OpenTrash };
     Q_ENUM(Request)
+    // Why a request was not handled: what was asked failed, or the desktop has no file
+    // manager to ask (none, or only Lumivane, handles folders).
+    enum class Failure { Failed, NoFileManager };
+    Q_ENUM(Failure)
 
     explicit Workspace(QObject* parent = nullptr);
     void setLauncher(Launcher launcher) { m_launcher = std::move(launcher); }
-    // Reveal through org.freedesktop.FileManager1 over D-Bus; off in tests.
+    // Reveal and Open Trash through org.freedesktop.FileManager1 over D-Bus; off in tests.
     void setUseFileManagerService(bool use) { m_useFileManagerService = use; }
 
     void reveal(const QByteArray& path);
     void open(const QByteArray& path);
+    // A folder in the file manager, never in Lumivane itself.
+    void openFolder(const QByteArray& folder);
     void openTrash(const QByteArray& homeTrashFiles);
+
+    // The desktop entry that is Lumivane's own (what `xdg-mime query default` names).
+    static QString ownDesktopEntry();
 
 Q_SIGNALS:
     // For tests and diagnostics: what was finally asked of the desktop.
     void launched(const QString& program, const QStringList& arguments);
     // Every way of doing `request` for `path` failed (for OpenTrash, `path` is the Trash's folder).
-    void unhandled(Workspace::Request request, const QByteArray& path);
+    void unhandled(Workspace::Request request, const QByteArray& path, Workspace::Failure failure);
 
 private:
-    void launch(const QString& program, const QStringList& arguments, std::function<void(bool)> done);
-    void openFolderOf(const QByteArray& path);
+    void launch(const QString& program, const QStringList& arguments, Finished done);
+    // Asks the file manager over D-Bus (`method` with `uris`); `fallback` runs when no file
+    // manager answers.
+    void askFileManager(const QString& method, const QStringList& uris, std::function<void()> fallback);
+    // Hands `folder` to the desktop's folder handler after checking that it is not Lumivane;
+    // failures are reported for `request` on `reported`.
+    void showFolder(const QByteArray& folder, Request request, const QByteArray& reported);
     // What a launch reports: nothing when it worked, unhandled() when it did not.
-    std::function<void(bool)> reportingFailure(Request request, const QByteArray& path);
+    Finished reportingFailure(Request request, const QByteArray& path);
 
     Launcher m_launcher;
     bool m_useFileManagerService = true;

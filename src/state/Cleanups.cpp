@@ -160,7 +160,9 @@ void Cleanups::trash(const FileItem& item)
         begin(change, CleanupKind::Files, 1,
               QCoreApplication::translate("ScanModel", "Moving %1 to Trash…").arg(nameText(item)));
     }
-    run(Cleanup::ofFiles({item}, ItemCheck::ScannedFile, m_context.home), Origin::Row);
+    Cleanup cleanup = Cleanup::ofFiles({item}, ItemCheck::ScannedFile, m_context.home);
+    cleanup.keepers = m_duplicates.keepers();
+    run(std::move(cleanup), Origin::Row);
 }
 
 void Cleanups::trashSelected()
@@ -177,7 +179,9 @@ void Cleanups::trashSelected()
               QCoreApplication::translate("ScanModel", "Preparing to move %n selected items to Trash…", nullptr,
                                           total));
     }
-    run(Cleanup::ofFiles(items, ItemCheck::ScannedFile, m_context.home), Origin::Selection);
+    Cleanup cleanup = Cleanup::ofFiles(items, ItemCheck::ScannedFile, m_context.home);
+    cleanup.keepers = m_duplicates.keepers();
+    run(std::move(cleanup), Origin::Selection);
 }
 
 std::optional<QString> Cleanups::folderTrashRefusal(const QByteArray& path) const

@@ -1,6 +1,7 @@
 #include "state/Cleanups.h"
 
 #include "duplicates/KeeperOrder.h"
+#include "model/FileOrder.h"
 #include "model/ResultLists.h"
 
 #include <algorithm>
@@ -23,9 +24,8 @@ void Cleanups::select(const FileList& items)
 
 void Cleanups::selectDuplicateCopies(const FileList& group)
 {
-    if (group.size() < 2)
-        return;
-    select(keeperOrder(group).sliced(1));
+    // A copy whose file has another name frees nothing: it is not selected.
+    select(duplicateCopies(group, m_duplicates.identities()));
 }
 
 void Cleanups::clearSelection()
@@ -59,9 +59,6 @@ FileList Cleanups::cleanupCandidates() const
 
 FileList Cleanups::safeCleanupItems() const
 {
-    const FileList copies = duplicateCopies(m_duplicates.groups());
-    FileList unique = distinctItems({&m_context.results.safeFiles(), &copies});
-    std::stable_sort(unique.begin(), unique.end(),
-                     [](const FileItem& a, const FileItem& b) { return a.bytes() > b.bytes(); });
-    return unique;
+    const FileList copies = duplicateCopies(m_duplicates.groups(), m_duplicates.identities());
+    return largestFirst(distinctItems({&m_context.results.safeFiles(), &copies}));
 }

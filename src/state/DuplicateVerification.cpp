@@ -34,6 +34,7 @@ void DuplicateVerification::analyze(std::function<void(const DuplicateProgress&)
         publishProgress(change, {});
         // The copy ids change first: observers of the groups read them.
         m_copyIDs.clear();
+        m_identities.clear();
         m_groups.set(change, QList<FileList>());
     }
 
@@ -58,26 +59,28 @@ void DuplicateVerification::analyze(std::function<void(const DuplicateProgress&)
     m_task = startBackgroundTask(TaskPriority::Utility, [this, inbox = m_context.inbox, token,
                                                          files = m_context.results.files(), report = std::move(report),
                                                          search = std::move(search)](std::stop_token stop) {
-        QList<FileList> groups = search ? search->finish(files, stop, report) : findDuplicates(files, stop, report);
+        const std::shared_ptr<DuplicateSearch> own = search ? search : std::make_shared<DuplicateSearch>();
+        QList<FileList> groups = own->finish(files, stop, report);
         if (stop.stop_requested())
             return;
-        inbox->post([this, stop, token, groups = std::move(groups)]() mutable {
-            // A Stop or a new scan since has reset the flags already; this
-            // result is stale.
+        inbox->post([this, stop, token, groups = std::move(groups), identities = own->verifiedIdentities()]() mutable {
+            // A Stop or a new scan since has reset the flags already; this result is stale.
             if (stop.stop_requested() || m_context.generation != token)
                 return;
             Publisher::Change change(m_context.publisher);
-            publishGroups(change, std::move(groups));
+            publishGroups(change, std::move(groups), std::move(identities));
         });
     });
 }
 
-void DuplicateVerification::publishGroups(Publisher::Change& change, QList<FileList> groups)
+void DuplicateVerification::publishGroups(Publisher::Change& change, QList<FileList> groups,
+                                          VerifiedIdentities identities)
 {
     QSet<QUuid> copies;
-    for (const FileItem& copy : duplicateCopies(groups))
+    for (const FileItem& copy : duplicateCopies(groups, identities))
         copies.insert(copy.id());
     m_copyIDs = std::move(copies);
+    m_identities = std::move(identities);
     m_groups.set(change, std::move(groups));
     m_verifying.set(change, false);
     m_analyzed.set(change, true);
@@ -86,6 +89,7 @@ void DuplicateVerification::publishGroups(Publisher::Change& change, QList<FileL
 void DuplicateVerification::discard(Publisher::Change& change)
 {
     m_copyIDs.clear(); // observers of the groups read it
+    m_identities.clear();
     m_groups.set(change, QList<FileList>());
     m_analyzed.set(change, false);
 }
@@ -99,4 +103,19 @@ void DuplicateVerification::stop(Publisher::Change& change)
 void DuplicateVerification::publishProgress(Publisher::Change& change, const DuplicateProgress& progress)
 {
     m_progress.set(change, Progress{progress.filesHashed, progress.filesToHash, progress.bytesRead});
+}
+
+VerifiedKeepers DuplicateVerification::keepers() const
+{
+    VerifiedKeepers keepers;
+    for (const FileList& group : groups()) {
+        const FileList ordered = keeperOrder(group);
+        const auto identity = m_identities.constFind(ordered.front());
+        // A keeper the verification did not record cannot be checked: its copies stay.
+        const VerifiedKeeper keeper{ordered.front().path(),
+                                    identity != m_identities.cend() ? *identity : ReadableFile::Identity{}};
+        for (const FileItem& copy : ordered.sliced(1))
+            keepers.insert(copy.id(), keeper);
+    }
+    return keepers;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cleanup/KeeperCheck.h"
+#include "duplicates/VerifiedIdentities.h"
 #include "platform/BackgroundTask.h"
 #include "state/StateContext.h"
 
@@ -25,6 +27,10 @@ public:
     const QList<FileList>& groups() const { return m_groups.get(); }
     // The ids of every member but the keeper of each group; read by observers of the groups.
     const QSet<QUuid>& copyIDs() const { return m_copyIDs; }
+    // Each member of the groups with its file as verified; changes with the groups.
+    const VerifiedIdentities& identities() const { return m_identities; }
+    // Each verified copy's keeper as verified: what a move of a copy checks first.
+    VerifiedKeepers keepers() const;
     bool verifying() const { return m_verifying.get(); }
     bool analyzed() const { return m_analyzed.get(); }
     // How far the running verification has read; refreshed a few times a second.
@@ -44,7 +50,7 @@ public:
     void stop(Publisher::Change& change);
 
     // Sets verified groups as a finished verification does (tests build them by hand).
-    void publishGroups(Publisher::Change& change, QList<FileList> groups);
+    void publishGroups(Publisher::Change& change, QList<FileList> groups, VerifiedIdentities identities = {});
 
 Q_SIGNALS:
     void groupsChanged();
@@ -65,7 +71,8 @@ private:
     Published<bool> m_verifying{this, &DuplicateVerification::verifyingChanged, false};
     Published<bool> m_analyzed{this, &DuplicateVerification::analyzedChanged, false};
     Published<Progress> m_progress{this, &DuplicateVerification::progressChanged};
-    QSet<QUuid> m_copyIDs; // changes with the groups, announced by them
+    QSet<QUuid> m_copyIDs;           // changes with the groups, announced by them
+    VerifiedIdentities m_identities; // likewise
     TaskHandle m_task;
 
     friend class ScanModelTestAccess;

@@ -1,5 +1,8 @@
 #include "state/ScanModel.h"
 
+#include "platform/FileSystem.h"
+#include "platform/SystemError.h"
+
 #include <QFile>
 
 namespace {
@@ -118,8 +121,16 @@ void ScanModel::scan(const QByteArray& folder)
 {
     if (m_cleanups.busy())
         return;
-    cancelWork();
+    // What cannot be listed is not scanned: the reason, as the command line gives it, instead
+    // of a complete scan of nothing.
+    if (const int error = filesystem::folderOpenError(folder)) {
+        setError(tr("Cannot open folder “%1”: %2.").arg(QFile::decodeName(folder), systemErrorText(error)));
+        return;
+    }
+    // One change: the stop text of cancelWork() is replaced before anyone hears of it, so a
+    // new scan never shows "Stopped" first.
     Publisher::Change change(m_context.publisher);
+    cancelWork();
     m_session.start(change, folder);
     m_cleanups.clearSelection(change);
     m_duplicates.discard(change);

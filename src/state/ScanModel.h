@@ -2,6 +2,7 @@
 
 #include "cleanup/CleanupRunner.h"
 #include "developer/DeveloperCleanupTarget.h"
+#include "duplicates/VerifiedIdentities.h"
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
 #include "model/ScanCollections.h"
@@ -81,6 +82,8 @@ public:
     const FileList& planQuickWins() const { return results().planQuickWins(); }
     bool scanning() const { return m_session.scanning(); }
     const std::optional<QByteArray>& scannedURL() const { return m_session.scannedURL(); }
+    // The folders the latest scan could not read, known once its walk has ended (none before).
+    const UnreadableFolders& unreadableFolders() const { return m_session.unreadableFolders(); }
     const std::optional<QString>& error() const { return m_context.messages.error(); }
     const QList<FileList>& duplicateGroups() const { return m_duplicates.groups(); }
     bool duplicateScanning() const { return m_duplicates.verifying(); }
@@ -119,6 +122,8 @@ public:
     // The files of each category, in the order of `files` (derived on every read: O(files)).
     CategoryIndex categoryIndex() const { return categoryIndexOf(files()); }
     const QSet<QUuid>& duplicateCopyIDs() const { return m_duplicates.copyIDs(); }
+    // Each member of the duplicate groups with its file as verified.
+    const VerifiedIdentities& duplicateIdentities() const { return m_duplicates.identities(); }
     const QHash<QUuid, FileItem>& selectedItemIndex() const { return m_cleanups.selectedItemIndex(); }
     TaskHandle scanTask() const { return m_session.task(); }
     TaskHandle duplicateTask() const { return m_duplicates.task(); }
@@ -144,6 +149,8 @@ public:
     // ---- Lifecycle ---------------------------------------------------------------------
     void cancelWork();
     void chooseFolder();
+    // A folder that cannot be listed (missing, a file, not readable) is not scanned: `error`
+    // says why and nothing else changes.
     void scan(const QByteArray& folder);
 
     // ---- Result collections ------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "state/ScanSession.h"
 
+#include "model/ByteCountFormat.h"
 #include "model/FileSearch.h"
 #include "platform/Paths.h"
 #include "scan/FileBatches.h"
@@ -50,6 +51,7 @@ void ScanSession::start(Publisher::Change& change, const QByteArray& folder)
     m_context.results.clear(change);
     m_folders.scanStarted(change, folder);
     m_scannedURL.set(change, folder);
+    m_unreadable = {};
     // The user's folders are read once per scan: a renamed Downloads counts from the next scan.
     m_context.home = HomePaths::from(m_context.services.home, m_context.services.userFolders());
     const RuleContext context = m_context.ruleContext();
@@ -70,14 +72,14 @@ void ScanSession::start(Publisher::Change& change, const QByteArray& folder)
             }
             consumeBatch(std::move(batch), context);
         },
-        [this, task, token, context] {
+        [this, task, token, context](UnreadableFolders unreadable) {
             if (task.isFinished())
                 return;
             if (!isCurrent(task, token)) {
                 task.markFinished();
                 return;
             }
-            organize(token, context);
+            organize(token, context, std::move(unreadable));
         });
     *walk = m_walkTask;
 }
@@ -97,8 +99,23 @@ void ScanSession::consumeBatch(FileList batch, const RuleContext& context)
         m_folders.batchArrived(arrived);
 }
 
-void ScanSession::organize(const QUuid& token, const RuleContext& context)
+QString ScanSession::completionText() const
 {
+    const QString complete =
+        QCoreApplication::translate("ScanModel",
+                                    "Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins.");
+    const qint64 unreadable = m_unreadable.count;
+    if (unreadable == 0)
+        return complete;
+    return complete + u' ' +
+           (unreadable == 1 ? QCoreApplication::translate("ScanModel", "1 folder could not be read.")
+                            : QCoreApplication::translate("ScanModel", "%1 folders could not be read.")
+                                  .arg(groupedNumber(unreadable)));
+}
+
+void ScanSession::organize(const QUuid& token, const RuleContext& context, UnreadableFolders unreadable)
+{
+    m_unreadable = std::move(unreadable);
     {
         Publisher::Change change(m_context.publisher);
         m_context.messages.setStatus(
@@ -130,10 +147,7 @@ void ScanSession::organize(const QUuid& token, const RuleContext& context)
             m_context.results.takeOrganized(change, std::move(**organized));
             m_scanning.set(change, false);
             m_folders.scanEnded();
-            m_context.messages.setStatus(
-                change,
-                QCoreApplication::translate(
-                    "ScanModel", "Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins."));
+            m_context.messages.setStatus(change, completionText());
             scanTask.markFinished();
         });
     });

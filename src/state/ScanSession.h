@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/BackgroundTask.h"
+#include "scan/BatchingSink.h"
 #include "state/FolderTotals.h"
 #include "state/StateContext.h"
 
@@ -20,6 +21,8 @@ public:
     bool scanning() const { return m_scanning.get(); }
     const std::optional<QByteArray>& scannedURL() const { return m_scannedURL.get(); }
     const QString& searchText() const { return m_searchText.get(); }
+    // The folders the latest scan could not read, known once its walk has ended (none before).
+    const UnreadableFolders& unreadableFolders() const { return m_unreadable; }
     TaskHandle task() const { return m_task; }
 
     void setSearchText(const QString& text);
@@ -40,13 +43,15 @@ Q_SIGNALS:
 private:
     bool isCurrent(const TaskHandle& task, const QUuid& token) const;
     void consumeBatch(FileList batch, const RuleContext& context);
-    void organize(const QUuid& token, const RuleContext& context);
+    void organize(const QUuid& token, const RuleContext& context, UnreadableFolders unreadable);
+    QString completionText() const; // the status of a finished scan
 
     StateContext& m_context;
     FolderTotals& m_folders;
     Published<bool> m_scanning{this, &ScanSession::scanningChanged, false};
     Published<std::optional<QByteArray>> m_scannedURL{this, &ScanSession::scannedURLChanged};
     Published<QString> m_searchText{this, &ScanSession::searchTextChanged};
+    UnreadableFolders m_unreadable; // announced by the status of the finished scan
     TaskHandle m_task;
     TaskHandle m_walkTask;
 

@@ -47,6 +47,14 @@ QVariantMap Appearance::colors() const
     return map;
 }
 
+QVariantMap Appearance::controls() const
+{
+    QVariantMap map;
+    for (const QString& role : controlsPaletteRoles())
+        map.insert(role, paletteColor(controlsPaletteColorName(role), m_scheme));
+    return map;
+}
+
 QString Appearance::monospaceFamily() const
 {
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();

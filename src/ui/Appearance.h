@@ -23,6 +23,8 @@ class Appearance : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY schemeChanged)
     Q_PROPERTY(QVariantMap colors READ colors NOTIFY schemeChanged)
+    // The Controls palette of the window, by role ("window", "highlight", …).
+    Q_PROPERTY(QVariantMap controls READ controls NOTIFY schemeChanged)
     Q_PROPERTY(int bodySize READ bodySize NOTIFY fontChanged)
     Q_PROPERTY(QString monospaceFamily READ monospaceFamily NOTIFY fontChanged)
 
@@ -36,6 +38,7 @@ public:
     ColorScheme scheme() const { return m_scheme; }
     bool dark() const { return m_scheme == ColorScheme::Dark; }
     QVariantMap colors() const;
+    QVariantMap controls() const;
     QColor color(const QString& name) const { return paletteColor(name, m_scheme); }
     // The pixel size of body text: the application font's.
     int bodySize() const { return m_bodySize; }

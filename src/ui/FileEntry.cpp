@@ -1,6 +1,7 @@
 #include "FileEntry.h"
 
 #include "model/ByteCountFormat.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 
@@ -41,13 +42,30 @@ QString FileEntry::sizeText() const
     return isValid() ? formatByteCount(m_item.bytes()) : QString();
 }
 
+QString FileEntry::spokenName() const
+{
+    if (!isValid())
+        return {};
+    const QByteArray folder = m_item.folderPath();
+    const QString folderName =
+        folder.isEmpty() ? QStringLiteral("/") : QFile::decodeName(paths::lastComponent(folder).toByteArray());
+    return tr("%1, %2, in %3").arg(name(), sizeText(), folderName);
+}
+
 QString FileEntry::restriction() const
 {
     return restrictionText(m_restriction).value_or(QString());
 }
 
+QString FileEntry::freesNoSpaceReason()
+{
+    return tr("Frees no space: this file has another name");
+}
+
 QString FileEntry::reason() const
 {
+    if (m_freesNoSpace)
+        return freesNoSpaceReason();
     if (const std::optional<QString> own = safeReasonText(m_safeReason))
         return *own;
     return m_duplicateCopy ? duplicateReason() : QString();

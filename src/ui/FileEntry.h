@@ -19,6 +19,7 @@ class FileEntry {
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString folder READ folder CONSTANT)
     Q_PROPERTY(QString sizeText READ sizeText CONSTANT)
+    Q_PROPERTY(QString spokenName READ spokenName CONSTANT)
     Q_PROPERTY(double bytes READ bytesValue CONSTANT)
     Q_PROPERTY(bool restricted READ restricted CONSTANT)
     Q_PROPERTY(QString restriction READ restriction CONSTANT)
@@ -35,6 +36,10 @@ public:
     FileEntry(FileItem item, const HomePaths& home, const ScanCutoffs& cutoffs, bool duplicateCopy);
 
     static QString duplicateReason();
+    static QString freesNoSpaceReason();
+
+    // A duplicate copy whose file has another name: moving it frees nothing, as its reason says.
+    void markFreesNoSpace() { m_freesNoSpace = true; }
 
     const FileItem& item() const { return m_item; }
     bool isValid() const { return !m_item.isNull(); }
@@ -42,10 +47,13 @@ public:
     QString name() const;   // last path component
     QString folder() const; // the containing folder's path
     QString sizeText() const;
+    // What a screen reader says for the row: "report.pdf, 2.1 MB, in Documents".
+    QString spokenName() const;
     double bytesValue() const { return isValid() ? double(m_item.bytes()) : 0.0; }
     bool restricted() const { return m_restriction != Restriction::None; }
     QString restriction() const; // empty when the item may be moved
     // Why the item is safe to delete: its own reason, else the duplicate-copy reason; else empty.
+    // A copy that frees no space says so instead.
     QString reason() const;
     QString automaticBadge() const; // "SAFE" when the item is marked safe
     QString trashIcon() const;      // symbol of the move-to-Trash button
@@ -56,7 +64,7 @@ public:
     friend bool operator==(const FileEntry& a, const FileEntry& b)
     {
         return a.m_item == b.m_item && a.m_restriction == b.m_restriction && a.m_safeReason == b.m_safeReason &&
-               a.m_duplicateCopy == b.m_duplicateCopy;
+               a.m_duplicateCopy == b.m_duplicateCopy && a.m_freesNoSpace == b.m_freesNoSpace;
     }
     friend bool operator!=(const FileEntry& a, const FileEntry& b) { return !(a == b); }
 
@@ -65,6 +73,7 @@ private:
     Restriction m_restriction = Restriction::None;
     SafeReason m_safeReason = SafeReason::None;
     bool m_duplicateCopy = false;
+    bool m_freesNoSpace = false;
 };
 
 Q_DECLARE_METATYPE(FileEntry)

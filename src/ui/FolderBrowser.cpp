@@ -150,7 +150,7 @@ QString FolderBrowser::folderTooltip(int folder) const
 void FolderBrowser::openInFileManager(int folder)
 {
     if (valid(folder) && m_workspace)
-        m_workspace->open(m_tree->path(folder));
+        m_workspace->openFolder(m_tree->path(folder));
 }
 
 void FolderBrowser::reveal(int folder)

@@ -40,6 +40,8 @@ const QHash<QString, Pair>& table()
         {QStringLiteral("hover"), {QColor(0xF1, 0xF0, 0xF5), QColor(0x33, 0x33, 0x37)}},
         {QStringLiteral("pressed"), {QColor(0xE0, 0xDF, 0xE6), QColor(0x3D, 0x3D, 0x42)}},
         {QStringLiteral("focus"), {QColor(0x81, 0x29, 0xCA), QColor(0xC4, 0x96, 0xE9)}},
+        // Text on the focus colour (selected text): the focus colour also reads as text itself.
+        {QStringLiteral("onFocus"), {QColor(0xFF, 0xFF, 0xFF), QColor(0x1D, 0x1D, 0x1F)}},
     };
     return colors;
 }
@@ -56,6 +58,72 @@ QStringList paletteColorNames()
     QStringList names = table().keys();
     names.sort();
     return names;
+}
+
+namespace {
+const QList<std::pair<QString, QString>>& controlsRoles()
+{
+    // The Basic style draws a focused flat button's label in `highlight` and selected text in
+    // `highlightedText` on `highlight`; the entry under the pointer of a menu is `windowText`
+    // on `light` (the sort menu's entries are drawn alike, see SortMenu.qml: the style's own
+    // delegate would draw `highlightedText` there, white on near-white).
+    static const QList<std::pair<QString, QString>> roles = {
+        {QStringLiteral("window"), QStringLiteral("windowBackground")},
+        {QStringLiteral("windowText"), QStringLiteral("text")},
+        {QStringLiteral("base"), QStringLiteral("controlBackground")},
+        {QStringLiteral("alternateBase"), QStringLiteral("hover")},
+        {QStringLiteral("text"), QStringLiteral("text")},
+        {QStringLiteral("button"), QStringLiteral("controlBackground")},
+        {QStringLiteral("buttonText"), QStringLiteral("text")},
+        {QStringLiteral("highlight"), QStringLiteral("focus")},
+        {QStringLiteral("highlightedText"), QStringLiteral("onFocus")},
+        {QStringLiteral("placeholderText"), QStringLiteral("secondary")},
+        {QStringLiteral("toolTipBase"), QStringLiteral("controlBackground")},
+        {QStringLiteral("toolTipText"), QStringLiteral("text")},
+        {QStringLiteral("light"), QStringLiteral("hover")},
+        {QStringLiteral("midlight"), QStringLiteral("pressed")},
+        {QStringLiteral("mid"), QStringLiteral("separator")},
+        {QStringLiteral("dark"), QStringLiteral("secondary")},
+        {QStringLiteral("shadow"), QStringLiteral("tertiary")},
+    };
+    return roles;
+}
+} // namespace
+
+QStringList controlsPaletteRoles()
+{
+    QStringList names;
+    for (const auto& [role, color] : controlsRoles())
+        names << role;
+    return names;
+}
+
+QString controlsPaletteColorName(const QString& role)
+{
+    for (const auto& [known, color] : controlsRoles()) {
+        if (known == role)
+            return color;
+    }
+    return QStringLiteral("gray");
+}
+
+QList<ControlsTextPair> controlsTextPairs()
+{
+    return {
+        {QStringLiteral("windowText"), QStringLiteral("window"), QStringLiteral("menu entries")},
+        {QStringLiteral("windowText"), QStringLiteral("light"),
+         QStringLiteral("the entry under the pointer of a menu and of the sort menu")},
+        {QStringLiteral("windowText"), QStringLiteral("midlight"), QStringLiteral("a pressed menu or sort menu entry")},
+        {QStringLiteral("buttonText"), QStringLiteral("button"), QStringLiteral("the menu bar")},
+        {QStringLiteral("buttonText"), QStringLiteral("mid"), QStringLiteral("the open menu of the menu bar")},
+        {QStringLiteral("text"), QStringLiteral("window"), QStringLiteral("the sort menu's entries")},
+        {QStringLiteral("highlight"), QStringLiteral("window"), QStringLiteral("a focused flat button's label")},
+        {QStringLiteral("highlight"), QStringLiteral("base"), QStringLiteral("a focused flat button's label")},
+        {QStringLiteral("text"), QStringLiteral("base"), QStringLiteral("text fields")},
+        {QStringLiteral("highlightedText"), QStringLiteral("highlight"), QStringLiteral("selected text")},
+        {QStringLiteral("placeholderText"), QStringLiteral("base"), QStringLiteral("a text field's placeholder")},
+        {QStringLiteral("toolTipText"), QStringLiteral("toolTipBase"), QStringLiteral("tool tips")},
+    };
 }
 
 QStringList paletteBackgroundNames()

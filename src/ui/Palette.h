@@ -16,6 +16,21 @@ QStringList paletteColorNames();
 QStringList paletteBackgroundNames();
 QStringList paletteHueNames();
 
+// The Qt Quick Controls palette of the window (its roles: "window", "highlight", …), each role
+// one of the named colours above. The controls' own parts (menus, the sort menu's entries,
+// tool tips, selected text) draw with these.
+QStringList controlsPaletteRoles();
+QString controlsPaletteColorName(const QString& role);
+
+// A text colour and the background the controls draw it on, as role names of the palette
+// above, with what draws them.
+struct ControlsTextPair {
+    QString text;
+    QString background;
+    QString where;
+};
+QList<ControlsTextPair> controlsTextPairs();
+
 // The WCAG 2 contrast ratio of two opaque colours, 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 // `over` drawn with its alpha on the opaque `under`.

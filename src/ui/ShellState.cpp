@@ -168,9 +168,15 @@ void ShellState::refreshSelection()
 
 // Every screen's Open, Show in Folder and Open Trash ask the one workspace; when nothing on the
 // desktop could do it, the status line says so instead of nothing happening.
-void ShellState::reportUnhandled(Workspace::Request request, const QByteArray& path)
+void ShellState::reportUnhandled(Workspace::Request request, const QByteArray& path, Workspace::Failure failure)
 {
     const QString name = QFile::decodeName(paths::lastComponent(path).toByteArray());
+    if (failure == Workspace::Failure::NoFileManager) {
+        m_scan->showStatus(request == Workspace::Request::OpenTrash
+                               ? tr("No file manager is installed to open the Trash.")
+                               : tr("No file manager is installed to show “%1”.").arg(name));
+        return;
+    }
     switch (request) {
     case Workspace::Request::Reveal: m_scan->showStatus(tr("No file manager could show “%1”.").arg(name)); break;
     case Workspace::Request::Open: m_scan->showStatus(tr("No application could open “%1”.").arg(name)); break;

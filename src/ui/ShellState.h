@@ -137,7 +137,7 @@ Q_SIGNALS:
 
 private:
     void refreshSelection();
-    void reportUnhandled(Workspace::Request request, const QByteArray& path);
+    void reportUnhandled(Workspace::Request request, const QByteArray& path, Workspace::Failure failure);
 
     QPointer<ScanModel> m_scan;
     QPointer<Workspace> m_workspace;

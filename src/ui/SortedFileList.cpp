@@ -198,12 +198,19 @@ void SortedFileList::startSort()
     // The copy is taken here, on the main thread; narrowing the files runs with the sort.
     const std::optional<Narrowing> narrow = narrowing();
     const FileList items = narrow ? m_scan->files() : currentItems();
+    m_filesAtSort = m_scan->files().size();
     m_sortCounts = narrow ? std::optional<CountedFiles>(CountedFiles::of(*narrow, items)) : std::nullopt;
     const FileSortOption option = m_sort;
+    const bool scanning = m_scan->scanning();
     QPointer<SortedFileList> self(this);
-    startBackgroundTask(TaskPriority::UserInitiated, [inbox = m_scan->inbox(), self, serial, items, narrow,
-                                                      option](std::stop_token) {
+    startBackgroundTask(TaskPriority::UserInitiated, [inbox = m_scan->inbox(), self, serial, items, narrow, option,
+                                                      scanning](std::stop_token) {
         auto result = std::make_shared<FileList>(apply(option, narrow ? narrow->apply(items) : items));
+        // A list already in order comes back as the model's own (after a scan, Largest First
+        // of all files). While the scan still appends to it, a snapshot sharing it would make
+        // the next batch copy all of it on the main thread: the copy is made here instead.
+        if (scanning && result->isSharedWith(items))
+            result->detach();
         inbox->post([self, serial, result] {
             if (self)
                 self->finishSort(serial, std::move(*result));
@@ -305,6 +312,14 @@ void SortedFileList::refreshCount()
         Q_EMIT itemCountChanged();
         Q_EMIT canSelectChanged();
     }
+    renewAnEmptySnapshot();
+}
+
+void SortedFileList::renewAnEmptySnapshot()
+{
+    // Only files found since the last sort can make it list something.
+    if (!m_sorting && m_sorted.isEmpty() && m_itemCount > 0 && m_scan->files().size() != m_filesAtSort)
+        startSort();
 }
 
 void SortedFileList::countInBackground(const Narrowing& narrow, qsizetype from)

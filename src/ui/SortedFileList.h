@@ -18,9 +18,10 @@
 //
 // The snapshot is renewed only when the sort key changes (the order, the scan state and,
 // for the search-narrowed lists, the search text; for a category: the category, the order
-// and the scan state). Filtering and sorting run in a background task on a copy of the
-// items; a newer key supersedes an older sort, whose result is then dropped. The item count
-// follows the model at once. Main thread only.
+// and the scan state), and when it is empty while files to list have arrived since (a list
+// shown as a scan starts), so that it never shows "nothing" beside a count of files. Filtering and sorting run in a
+// background task on a copy of the items; a newer key supersedes an older sort, whose result is then dropped. The item
+// count follows the model at once. Main thread only.
 class SortedFileList : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -123,6 +124,7 @@ private:
     void finishSort(quint64 serial, FileList result);
     void setLimit(int limit);
     void refreshCount();
+    void renewAnEmptySnapshot();
     std::optional<Category> categoryValue() const;
 
     // How the listed items are drawn from `files`: by search text or by category.
@@ -157,6 +159,7 @@ private:
     int m_limit = kPageSize;
     FileList m_sorted;
     quint64 m_sortSerial = 0;
+    qsizetype m_filesAtSort = 0; // the model's file count when the last sort took its copy
 
     int m_itemCount = 0;
     // The narrowed count, extended batch by batch while the file list only grows.

@@ -11,6 +11,8 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -72,6 +74,58 @@ std::optional<WindowOptions> parseOptions(int argc, char** argv, int& exitStatus
     return options;
 }
 
+// Qt ends the process with abort() when no platform plugin can reach a display; lumivane(1)
+// promises exit status 1 with a sentence instead. While the application object is being
+// made, Qt's own messages wait: on success they go out as usual, on the fatal one they are
+// replaced by that sentence.
+class WindowSystemGuard {
+public:
+    WindowSystemGuard() { s_previous = qInstallMessageHandler(&WindowSystemGuard::handle); }
+    ~WindowSystemGuard()
+    {
+        qInstallMessageHandler(s_previous);
+        for (const Held& held : std::as_const(s_held))
+            s_previous(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
+        s_held.clear();
+    }
+    WindowSystemGuard(const WindowSystemGuard&) = delete;
+    WindowSystemGuard& operator=(const WindowSystemGuard&) = delete;
+
+    // Without anything naming a display, there is nothing for Qt to try.
+    static bool displayNamed()
+    {
+        return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+               !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    }
+
+    [[noreturn]] static void fail(const QString& reason)
+    {
+        print(stderr, QStringLiteral("%1: cannot open the window: %2.").arg(kProgram, reason));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtFatalMsg) {
+            const QString display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
+            fail(display.isEmpty() ? QStringLiteral("no display could be opened")
+                                   : QStringLiteral("the display %1 could not be opened").arg(display));
+        }
+        s_held.append({type, QByteArray(context.category ? context.category : "default"), text});
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QList<Held> s_held;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,7 +135,15 @@ int main(int argc, char** argv)
     if (!options)
         return exitStatus;
 
+    // The pictures of the tour are drawn without a display unless one is asked for.
+    if (!options->screenshots.isEmpty() && !WindowSystemGuard::displayNamed())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!WindowSystemGuard::displayNamed())
+        WindowSystemGuard::fail(QStringLiteral("no display is set (neither DISPLAY nor WAYLAND_DISPLAY); "
+                                               "lumivane-cli works in a terminal without one"));
+    std::optional<WindowSystemGuard> guard(std::in_place);
     QGuiApplication application(argc, argv);
+    guard.reset();
     QGuiApplication::setApplicationName(QStringLiteral("Lumivane"));
     QGuiApplication::setApplicationVersion(productVersion());
     // The desktop entry's name: the window manager matches the window to its entry and icon.

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -69,6 +71,35 @@ private Q_SLOTS:
         QCOMPARE(receipt.movedBytes, 300);
         QCOMPARE(receipt.failedCount, 2);
         QCOMPARE(receipt.completedAt, fx.home.now());
+    }
+
+    // Another item took a checked one's place before its rename and could not go back: the
+    // receipt counts the checked item as left in place and says where the other one is.
+    void theReceiptNamesWhatWentToTheTrashInstead()
+    {
+        RunnerFixture fx;
+        const FileItem a = fx.file("Documents/a.txt", 100);
+        writeFile(fx.home.file("Documents/other/inner.txt"), 5);
+        const QByteArray other = fx.home.file("Documents/other");
+        fx.trash.setMoveStepHook([&](FreedesktopTrash::MoveStep step, const QByteArray&) {
+            if (step == FreedesktopTrash::MoveStep::BeforeRename)
+                QVERIFY(::renameat2(AT_FDCWD, a.path().constData(), AT_FDCWD, other.constData(), RENAME_EXCHANGE) == 0);
+            if (step == FreedesktopTrash::MoveStep::Renamed)
+                writeFile(a.path(), 1);
+        });
+        const CleanupResult result = runCleanup(fx.scannedFiles({a}), &fx.trash);
+        QCOMPARE(result.movedCount, 0);
+        QCOMPARE(result.failedCount, 1);
+        QVERIFY(result.inTrash.isEmpty());
+        const CleanupReceipt receipt = result.receipt(fx.home.now());
+        QCOMPARE(receipt.inTrashInstead.size(), 1);
+        const ReceiptItem& instead = receipt.inTrashInstead.front();
+        QCOMPARE(instead.trashed.trashedName, QByteArray("a.txt"));
+        QVERIFY(instead.trashed.isFolder);
+        QCOMPARE(instead.stayedReason, result.outcomes.front().reason);
+        QVERIFY2(instead.stayedReason.contains(QFile::decodeName(fx.home.root() + "/data/Trash/files/a.txt")),
+                 qPrintable(instead.stayedReason));
+        QVERIFY(existsNoFollow(fx.home.root() + "/data/Trash/files/a.txt/inner.txt"));
     }
 
     void aDryRunChecksEverythingAndMovesNothing()

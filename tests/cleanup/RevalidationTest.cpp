@@ -23,6 +23,9 @@ const QString kHomeFolder =
 const QString kMountPoint =
     QStringLiteral("Another file system is mounted here. Lumivane moves what it holds, never the mount itself.");
 const QString kInTrash = QStringLiteral("Already in a Trash. Restore it or empty the Trash instead.");
+const QString kReadOnly = QStringLiteral("It is on a read-only file system, where nothing can be moved.");
+const QString kTooLong =
+    QStringLiteral("Its path is longer than the system can handle; move a folder that holds it instead.");
 const QString kMayNotDelete =
     QStringLiteral("This item cannot be removed by Lumivane. Show it in its folder or manage it in the owning app. "
                    "Administrator rights do not make system files yours to remove.");
@@ -63,10 +66,16 @@ private Q_SLOTS:
                     ::mount(m_home.file("elsewhere").constData(), m_home.file("Documents/bound").constData(), nullptr,
                             MS_BIND, nullptr) == 0;
         writeFile(m_home.file("Documents/disk/inside.txt"), 10);
+        makeFolder(m_home.file("Documents/readonly"));
+        m_readOnly = ::mount("none", m_home.file("Documents/readonly").constData(), "tmpfs", 0, nullptr) == 0;
+        writeFile(m_home.file("Documents/readonly/kept.txt"), 10);
+        m_readOnly = m_readOnly && ::mount(nullptr, m_home.file("Documents/readonly").constData(), nullptr,
+                                           MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
 
     void cleanupTestCase()
     {
+        ::umount(m_home.file("Documents/readonly").constData());
         ::umount(m_home.file("Documents/bound").constData());
         ::umount(m_home.file("Documents/disk").constData());
     }
@@ -93,8 +102,15 @@ private Q_SLOTS:
         row("a top-level folder", "/srv", kTopLevel);
         row("another top-level folder", "/mnt", kTopLevel);
         row("a top-level folder by dot-dot", "/srv/../media", kTopLevel);
-        row("the home itself", "", kLibrary);
-        row("the home itself through its link", "", kLibrary, true);
+        row("the home itself", "", kHomeFolder);
+        row("the home itself through its link", "", kHomeFolder, true);
+        // The move itself says that it does not exist; no rule of a place applies, while the
+        // rules of a path still do.
+        row("missing, at the top", "/lumivane-nothing-here", {});
+        row("missing, in the Library", "Library/App/gone.db", kLibrary);
+        row("a file on a read-only mount", "Documents/readonly/kept.txt", kReadOnly);
+        row("a path longer than the system handles", "Documents/" + QByteArray("deep/").repeated(900) + "x.txt",
+            kTooLong);
         row("home through a link: its Library", "Library/App/important.db", kLibrary, true);
         row("home through a link: a link into the Library", "Downloads/liblink/important.db", kLibrary, true);
         row("home through a link: a plain file", "Documents/report.txt", {}, true);
@@ -115,9 +131,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, path);
         QFETCH(bool, homeThroughLink);
         QFETCH(QString, reason);
-        if (QByteArrayView(QTest::currentDataTag()).contains("mount") && !m_mounted)
+        if (QByteArrayView(QTest::currentDataTag()).contains("mount") && !(m_mounted && m_readOnly))
             QSKIP("mounting a file system needs root and a mount namespace that allows it");
-        if (path.startsWith('/') && path.size() > 1 && !QFile::exists(QFile::decodeName(path)))
+        if (path.startsWith('/') && path.size() > 1 && !QFile::exists(QFile::decodeName(path)) &&
+            !QByteArrayView(QTest::currentDataTag()).startsWith("missing"))
             QSKIP("no such top-level folder here");
         const QByteArray home = homeThroughLink ? m_home.root() + "/homelink" : m_home.path();
         const QByteArray full = path.startsWith('/') ? path : path.isEmpty() ? home : home + '/' + path;
@@ -163,6 +180,7 @@ private Q_SLOTS:
 private:
     TestHome m_home;
     bool m_mounted = false;
+    bool m_readOnly = false;
 };
 
 QTEST_GUILESS_MAIN(RevalidationTest)

@@ -158,6 +158,24 @@ private Q_SLOTS:
         QVERIFY2(!run.out.contains("node_modules"), run.out.constData());
     }
 
+    // ~/.cache leads into the Trash's files/, where an earlier cleanup put a cache: moving it
+    // again would orphan its info file, and putting the new entry back would leave it in files/.
+    void cacheLinkedIntoTheTrashStays()
+    {
+        TestHome home;
+        const QByteArray trash = home.file(".local/share/Trash");
+        writeFile(trash + "/files/cache/pip/http/wheel.bin", 30000);
+        makeFolder(trash + "/info");
+        writeRaw(trash + "/info/cache.trashinfo",
+                 "[Trash Info]\nPath=" + home.file(".cache") + "\nDeletionDate=2026-12-01T10:00:00\n");
+        QVERIFY(::symlink(".local/share/Trash/files/cache", home.file(".cache").constData()) == 0);
+        const CliRun run = runCli({"developer", "--trash", "--yes", "--json"}, home);
+        QVERIFY2(run.exitCode == 0 || run.exitCode == 1, run.err.constData());
+        QVERIFY(existsNoFollow(trash + "/files/cache/pip/http/wheel.bin"));
+        QCOMPARE(entriesOf(trash + "/files"), QByteArrayList{"cache"});
+        QCOMPARE(entriesOf(trash + "/info"), QByteArrayList{"cache.trashinfo"});
+    }
+
     void trashWithoutATerminalOrYesIsRefused()
     {
         TestHome home;

@@ -1,4 +1,5 @@
 #include "support/CliRunner.h"
+#include "support/ClosedFolders.h"
 #include "support/JsonPaths.h"
 #include "support/TestSupport.h"
 
@@ -6,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace testsupport;
@@ -106,6 +108,85 @@ private Q_SLOTS:
         QCOMPARE(largest.size(), 3);
         QVERIFY(largest.at(0).isString());
         QCOMPARE(largest.at(1).isNull(), !folder.contains('\xe9'));
+    }
+
+    // Folders the scan could not read are counted and named, in the JSON with exact bytes,
+    // the first 100 of them.
+    void unreadableFoldersAreReported_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one") << 1;
+        QTest::newRow("a few, one name not UTF-8") << 3;
+        QTest::newRow("more than are named") << 102;
+    }
+    void unreadableFoldersAreReported()
+    {
+        QFETCH(int, count);
+        const std::optional<QStringList> wrapper = ClosedFolders::readerWrapper();
+        if (!wrapper)
+            QSKIP("running as root without setpriv: no user to whom a folder is closed");
+        TestHome home;
+        const QByteArray root = home.file("tree");
+        writeFile(root + "/ok.txt", 1);
+        ClosedFolders closed(home.root());
+        QSet<QByteArray> closedPaths;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray folder = root + (i == 1 ? "/caf\xe9" : "/locked " + QByteArray::number(i));
+            writeFile(folder + "/secret", 1);
+            closed.close(folder);
+            closedPaths.insert(folder);
+        }
+        const auto runAsReader = [&](const QByteArrayList& arguments) {
+            CliRunner runner;
+            runner.setVariable(QStringLiteral("HOME"), home.path());
+            QProcess process;
+            if (!runner.start(process, arguments, *wrapper) || !process.waitForFinished(60000))
+                return QByteArray();
+            return process.readAllStandardOutput();
+        };
+
+        const QJsonObject json = QJsonDocument::fromJson(runAsReader({"scan", root, "--json"})).object();
+        QCOMPARE(json.value("fileCount").toInt(), 1);
+        QCOMPARE(json.value("unreadableFolders").toInt(), count);
+        const QByteArrayList named = exactPaths(json, "unreadableFolderPaths");
+        QCOMPARE(named.size(), std::min(count, 100));
+        QCOMPARE(QSet<QByteArray>(named.begin(), named.end()).size(), named.size());
+        for (const QByteArray& path : named)
+            QVERIFY2(closedPaths.contains(path), path.constData());
+        QCOMPARE(json.contains("unreadableFolderPathsBase64"), named.contains(root + "/caf\xe9"));
+
+        const QByteArray text = runAsReader({"scan", root});
+        const QByteArray header =
+            count == 1 ? "1 folder could not be read:\n" : QByteArray::number(count) + " folders could not be read:\n";
+        QVERIFY2(text.contains(header), text.constData());
+        for (const QByteArray& path : named) {
+            if (!path.contains('\xe9'))
+                QVERIFY2(text.contains("\n  " + path + "\n"), path.constData());
+        }
+        QCOMPARE(text.contains("  \xe2\x80\xa6 and 2 more\n"), count == 102);
+    }
+
+    // On a terminal the progress line shows the scan's own texts from the first: never the
+    // stop with which every scan begins.
+    void progressOnATerminalNeverSaysStopped()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+            QSKIP("no script(1) to give the command a terminal");
+        TestHome home;
+        writeFile(home.file("d/a.txt"), 10);
+        CliRunner runner;
+        runner.setVariable(QStringLiteral("HOME"), home.path());
+        QProcess process;
+        process.setProcessEnvironment(runner.environment());
+        process.start(QStringLiteral("script"), {QStringLiteral("-qec"),
+                                                 qEnvironmentVariable("LUMIVANE_CLI") + QStringLiteral(" scan '") +
+                                                     QFile::decodeName(home.file("d")) + QLatin1Char('\''),
+                                                 QStringLiteral("/dev/null")});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray out = process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(out.contains("\x1b[KScanning file metadata in the background"), out.constData());
+        QVERIFY2(!out.contains("Stopped"), out.constData());
     }
 
     void humanReport()

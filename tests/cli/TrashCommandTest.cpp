@@ -3,11 +3,16 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,7 +131,8 @@ private Q_SLOTS:
         QCOMPARE(lines[3],
                  "Left in place: " + missing + " — Could not move missing.txt to Trash: The item does not exist.");
         QVERIFY(lines[4].startsWith("Left in place: " + fx.home().file("Library") + " — " + libraryText));
-        QVERIFY(lines[5].startsWith("Left in place: " + fx.home().path() + " — " + libraryText));
+        QCOMPARE(lines[5], "Left in place: " + fx.home().path() +
+                               " — Your home folder is never moved whole. Choose the items inside it instead.");
         QCOMPARE(lines[6], "Moved 1 item(s) (10 bytes) to Trash, 5 left in place.");
     }
 
@@ -146,6 +152,41 @@ private Q_SLOTS:
         QVERIFY(existsNoFollow(fine));
         QVERIFY(existsNoFollow(restricted));
         QVERIFY(!existsNoFollow(fx.dataHome()));
+    }
+
+    // A dry run moves nothing, so no item is "moved": `wouldMove` tells what the real run would do.
+    void dryRunJsonSaysWhatWouldMove()
+    {
+        CliFixture fx;
+        const QByteArray fine = fx.home().file("Documents/fine.txt");
+        const QByteArray restricted = fx.home().file("Library/x.txt");
+        writeFile(fine, 10);
+        writeFile(restricted, 10);
+        const CliRun run = fx.run({"trash", "--dry-run", "--json", fine, restricted});
+        QCOMPARE(run.exitCode, 1);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QVERIFY(json.value("dryRun").toBool());
+        QCOMPARE(json.value("movedCount").toInt(-1), 0);
+        QCOMPARE(json.value("movedBytes").toInt(-1), 0);
+        QCOMPARE(json.value("wouldMoveCount").toInt(-1), 1);
+        QCOMPARE(json.value("wouldMoveBytes").toInt(-1), 10);
+        QCOMPARE(json.value("leftInPlaceCount").toInt(-1), 1);
+        const QJsonArray items = json.value("items").toArray();
+        QCOMPARE(items.size(), 2);
+        for (const QJsonValue& item : items)
+            QCOMPARE(item.toObject().value("moved"), QJsonValue(false));
+        QCOMPARE(items[0].toObject().value("wouldMove"), QJsonValue(true));
+        QCOMPARE(items[1].toObject().value("wouldMove"), QJsonValue(false));
+        QVERIFY(!items[1].toObject().value("reason").toString().isEmpty());
+        QVERIFY(existsNoFollow(fine));
+        QVERIFY(!existsNoFollow(fx.dataHome()));
+
+        // A real run has no `wouldMove`: `moved` says it all.
+        const QJsonObject real = QJsonDocument::fromJson(fx.run({"trash", "--json", fine}).out).object();
+        QCOMPARE(real.value("movedCount").toInt(-1), 1);
+        QVERIFY(!real.contains("wouldMoveCount"));
+        QCOMPARE(real.value("items").toArray().at(0).toObject().value("moved"), QJsonValue(true));
+        QVERIFY(!real.value("items").toArray().at(0).toObject().contains("wouldMove"));
     }
 
     void dryRunChecksTheTrashOfTheItemsFileSystem()
@@ -217,6 +258,139 @@ private Q_SLOTS:
         QVERIFY(existsNoFollow(protectedFile));
         QVERIFY(existsNoFollow(folder + ".moved/important.db"));
         QVERIFY(!existsNoFollow(fx.trashFiles() + "/important.db"));
+    }
+
+    void itemExchangedWhileTheMoveWaits()
+    {
+        // The rename into the Trash is held up, and meanwhile the checked file and ~/.config
+        // exchange names: what arrives in the Trash is not what was checked, and goes back.
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        CliFixture fx;
+        const QByteArray file = fx.home().file("Downloads/old.iso");
+        const QByteArray config = fx.home().file(".config");
+        writeFile(file, 10, std::nullopt, 'i');
+        writeFile(config + "/app/settings.ini", 20, std::nullopt, 's');
+
+        QProcess process;
+        QVERIFY(fx.runner().start(process, {"trash", "--json", file},
+                                  {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                                   QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=renameat2"),
+                                   QStringLiteral("-e"),
+                                   QStringLiteral("inject=renameat2:delay_enter=1500000:when=1")}));
+        bool waiting = false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!waiting && timer.elapsed() < 30000 && process.state() == QProcess::Running) {
+            for (const QByteArray& pid : childrenOf(QByteArray::number(process.processId())))
+                waiting = waiting || inDelayedCall(pid);
+            if (!waiting)
+                QThread::msleep(5);
+        }
+        if (!waiting && process.readAllStandardError().contains("ptrace"))
+            QSKIP("strace cannot trace here");
+        QVERIFY(waiting);
+        QVERIFY(::renameat2(AT_FDCWD, file.constData(), AT_FDCWD, config.constData(), RENAME_EXCHANGE) == 0);
+        QVERIFY(process.waitForFinished(60000));
+
+        const QByteArray out = process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(out.contains("\"moved\": false") && out.contains("took its place"), out.constData());
+        QCOMPARE(readRaw(file + "/app/settings.ini"), QByteArray(20, 's')); // ~/.config went back
+        QCOMPARE(readRaw(config), QByteArray(10, 'i'));
+        QVERIFY(entriesOf(fx.trashFiles()).isEmpty());
+        QVERIFY(entriesOf(fx.dataHome() + "/Trash/info").isEmpty());
+    }
+
+    void withoutAMountTableFoldersStay_data()
+    {
+        QTest::addColumn<QString>("hideTable"); // run in a mount namespace of its own before the command
+        QTest::newRow("no /proc") << QStringLiteral("umount -l /proc");
+        QTest::newRow("empty mount table") << QStringLiteral("mount --bind /dev/null /proc/$$/mountinfo");
+    }
+
+    void withoutAMountTableFoldersStay()
+    {
+        QFETCH(QString, hideTable);
+        // The sanitizers read /proc/self/maps to start.
+        if (hideTable.contains(QStringLiteral("umount")) && qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+            QSKIP("a sanitized program cannot start without /proc");
+        CliFixture fx;
+        const QByteArray holder = fx.home().file("Downloads/holder");
+        const QByteArray file = fx.home().file("Downloads/notes.txt");
+        writeFile(holder + "/a.txt", 10);
+        writeFile(file, 10);
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QVERIFY(fx.runner().start(process, {"trash", holder, file},
+                                  {QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("sh"),
+                                   QStringLiteral("-c"), hideTable + QStringLiteral(" && exec \"$@\""),
+                                   QStringLiteral("sh")}));
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray out = process.readAll();
+        if (out.contains("unshare failed") || out.contains("mount:"))
+            QSKIP("no mount namespace of its own here");
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(out.contains("Left in place: " + holder + " — ") &&
+                     out.contains("mounted file systems cannot be read"),
+                 out.constData());
+        QVERIFY(existsNoFollow(holder + "/a.txt"));
+        QVERIFY(!existsNoFollow(file));
+        QCOMPARE(entriesOf(fx.trashFiles()), QByteArrayList{"notes.txt"});
+    }
+
+    // Each refusal names its cause. The permission cases run as an unprivileged user, since
+    // root may search and change any folder.
+    void refusalsNameTheCause_data()
+    {
+        QTest::addColumn<QByteArray>("path"); // %home and %open stand for the home and a 0755 folder
+        QTest::addColumn<bool>("asNobody");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("missing, at the top") << QByteArray("/lumivane-nothing-here") << false
+                                             << QByteArray("Could not move lumivane-nothing-here to Trash: "
+                                                           "The item does not exist.");
+        QTest::newRow("the home") << QByteArray("%home") << false
+                                  << QByteArray("Your home folder is never moved whole. Choose the items inside it "
+                                                "instead.");
+        QTest::newRow("a folder the user may not search")
+            << QByteArray("%open/locked/a.txt") << true
+            << QByteArray("Your account may not open a folder on its path, so it cannot be checked or moved.");
+        QTest::newRow("a folder the user may not change")
+            << QByteArray("%open/a.txt") << true
+            << QByteArray("This item cannot be removed by Lumivane. Show it in its folder or manage it in the "
+                          "owning app. Administrator rights do not make system files yours to remove.");
+    }
+
+    void refusalsNameTheCause()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(bool, asNobody);
+        QFETCH(QByteArray, reason);
+        CliFixture fx;
+        QTemporaryDir dir;
+        const QByteArray open = QFile::encodeName(dir.path());
+        QCOMPARE(::chmod(open.constData(), 0755), 0);
+        writeFile(open + "/a.txt", 10);
+        writeFile(open + "/locked/a.txt", 10);
+        QCOMPARE(::chmod((open + "/locked").constData(), 0700), 0);
+        path.replace("%home", fx.home().path()).replace("%open", open);
+        QStringList wrapper;
+        if (asNobody && ::geteuid() == 0) {
+            if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+                QSKIP("running as root without setpriv: no user to whom the folder is closed");
+            wrapper = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                  QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+        } else if (asNobody) {
+            QSKIP("needs root to act as another user");
+        }
+        QProcess process;
+        QVERIFY(fx.runner().start(process, {"trash", "--dry-run", path}, wrapper));
+        QVERIFY(process.waitForFinished(30000));
+        const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(lines.front(), "Left in place: " + path + " — " + reason);
+        QVERIFY(existsNoFollow(open + "/a.txt"));
     }
 
     void usageErrors()

@@ -3,7 +3,9 @@
 #include "scan/AllocatedSize.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"
+#include "support/TmpfsMount.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -282,6 +284,59 @@ private Q_SLOTS:
         const QList<DeveloperCleanupTarget> targets = findDeveloperTargets(files, home.path());
         QVERIFY2(targets.isEmpty(), qPrintable(describe(targets).join(QLatin1Char(' '))));
         QVERIFY(!allowedDeveloperTarget(targetAt(folder, kind), home.path()));
+    }
+
+    // Right before a move, a developer folder gets the checks of places a file gets, on the
+    // path the kernel resolves: a cache linked into a Trash or into other application data
+    // stays, and so does one that is a mount point.
+    void revalidationJudgesWhereTheFolderIs_data()
+    {
+        QTest::addColumn<QByteArray>("cacheLink"); // where ~/.cache leads; empty: a real folder
+        QTest::addColumn<bool>("mounted");         // ~/.cache/pip is a mount point of its own
+        QTest::addColumn<QString>("reason");       // empty: it may move
+        const QString inTrash = QStringLiteral("Already in a Trash. Restore it or empty the Trash instead.");
+        const QString safety = QStringLiteral("Safety validation failed; the folder was left in place.");
+        QTest::newRow("a real cache folder") << QByteArray() << false << QString();
+        QTest::newRow("linked to a folder outside the home") << QByteArray("%root/scratch/cache") << false << QString();
+        QTest::newRow("linked into the Trash's files")
+            << QByteArray("%root/data/Trash/files/cache") << false << inTrash;
+        QTest::newRow("linked into other application data") << QByteArray("%home/.config/app") << false << safety;
+        QTest::newRow("a mount point") << QByteArray() << true
+                                       << QStringLiteral("Another file system is mounted here. Lumivane moves what "
+                                                         "it holds, never the mount itself.");
+    }
+
+    void revalidationJudgesWhereTheFolderIs()
+    {
+        QFETCH(QByteArray, cacheLink);
+        QFETCH(bool, mounted);
+        QFETCH(QString, reason);
+        TestHome home;
+        // The Trash beside the home, where no rule of the home protects it.
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home.root() + "/data");
+        const auto restore = qScopeGuard([&] {
+            if (savedDataHome.isNull())
+                qunsetenv("XDG_DATA_HOME");
+            else
+                qputenv("XDG_DATA_HOME", savedDataHome);
+        });
+        cacheLink.replace("%root", home.root()).replace("%home", home.path());
+        const QByteArray cache = cacheLink.isEmpty() ? home.file(".cache") : cacheLink;
+        writeFile(cache + "/pip/http/wheel.bin", 2000);
+        if (!cacheLink.isEmpty())
+            QVERIFY(::symlink(cacheLink.constData(), home.file(".cache").constData()) == 0);
+        std::optional<TmpfsMount> mount;
+        if (mounted) {
+            mount.emplace(home.file(".cache/pip"));
+            if (!mount->mounted())
+                QSKIP("mounting a tmpfs needs root");
+        }
+        const DeveloperCleanupTarget pip = targetAt(home.file(".cache/pip"), DeveloperCleanupKind::PipCache);
+        const Revalidation checked = revalidateDeveloperFolder(pip, home.path());
+        QCOMPARE(checked.failure.value_or(QString()), reason);
+        if (reason.isEmpty())
+            QCOMPARE(checked.path, cache + "/pip"); // what moves is the folder the kernel finds
     }
 
     void allowedTargets_data()

@@ -263,19 +263,8 @@ private Q_SLOTS:
     }
 
     // Many random decoys against the plain definition: fingerprint every file of a shared size.
-    // Where the processor hashes several files at once, the search does so; OpenSSL alone
-    // must give the same groups.
-    void agreesWithFingerprintingEveryFile_data()
-    {
-        QTest::addColumn<bool>("library");
-        QTest::newRow("hashing as this processor can") << false;
-        QTest::newRow("OpenSSL alone") << true;
-    }
     void agreesWithFingerprintingEveryFile()
     {
-        QFETCH(bool, library);
-        Sha256::forceLibrary(library);
-        const auto restore = qScopeGuard([] { Sha256::forceLibrary(false); });
         QRandomGenerator random(7);
         QStringList specs;
         const qint64 sizes[] = {1'000'001, kChunk, kChunk + 1, 2 * kChunk, 2'500'000};
@@ -516,30 +505,35 @@ private Q_SLOTS:
         QVERIFY2(read < (qint64(1) << 30), qPrintable(QStringLiteral("%1 bytes read").arg(read)));
     }
 
-    // Names of one file (hard links) count once: a group needs two distinct files, its
-    // reclaimable bytes count the files beyond the keeper, and no second name of the
-    // keeper's file is a copy. A second name is not read beyond its first chunk, not even its
-    // tail.
+    // Names of one file (hard links) count once: a group needs two distinct files, and no
+    // second name of the keeper's file is a copy. A copy whose file has another name frees
+    // nothing when it moves: it is no copy a cleanup offers, and its bytes are not
+    // reclaimable. A second name is not read beyond its first chunk, not even its tail.
     void hardLinksCountOnce_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("links"); // "new existing"
         QTest::addColumn<QStringList>("order"); // of the items handed in
         QTest::addColumn<QStringList>("groups");
-        QTest::addColumn<QStringList>("copies"); // of the first group
+        QTest::addColumn<QStringList>("copies");  // of the first group
+        QTest::addColumn<QStringList>("offered"); // of those, the copies a cleanup offers
         QTest::addColumn<int>("distinctFiles");
 
-        QTest::newRow("two names of one file") << QStringList{"a 3000000 1"} << QStringList{"a2 a"}
-                                               << QStringList{"a", "a2"} << QStringList{} << QStringList{} << 1;
+        QTest::newRow("two names of one file")
+            << QStringList{"a 3000000 1"} << QStringList{"a2 a"} << QStringList{"a", "a2"} << QStringList{}
+            << QStringList{} << QStringList{} << 1;
         QTest::newRow("keeper, its second name and a copy")
             << QStringList{"k 3000000 1", "c 3000000 1"} << QStringList{"k2 k"} << QStringList{"k", "k2", "c"}
-            << QStringList{"k c"} << QStringList{"c"} << 2;
+            << QStringList{"k c"} << QStringList{"c"} << QStringList{"c"} << 2;
         QTest::newRow("second name of the keeper met first")
             << QStringList{"k 3000000 1", "c 3000000 1"} << QStringList{"k2 k"} << QStringList{"k2", "c", "k"}
-            << QStringList{"k2 c"} << QStringList{"c"} << 2;
+            << QStringList{"k2 c"} << QStringList{"c"} << QStringList{"c"} << 2;
         QTest::newRow("two pairs of names of two equal files")
             << QStringList{"a 3000000 1", "b 3000000 1"} << QStringList{"a2 a", "b2 b"}
-            << QStringList{"a", "a2", "b", "b2"} << QStringList{"a b"} << QStringList{"b"} << 2;
+            << QStringList{"a", "a2", "b", "b2"} << QStringList{"a b"} << QStringList{"b"} << QStringList{} << 2;
+        QTest::newRow("a copy with a name outside the search")
+            << QStringList{"a 3000000 1", "b 3000000 1", "c 3000000 1"} << QStringList{"elsewhere c"}
+            << QStringList{"a", "b", "c"} << QStringList{"a b c"} << QStringList{"b c"} << QStringList{"b"} << 3;
     }
 
     void hardLinksCountOnce()
@@ -549,6 +543,7 @@ private Q_SLOTS:
         QFETCH(QStringList, order);
         QFETCH(QStringList, groups);
         QFETCH(QStringList, copies);
+        QFETCH(QStringList, offered);
         QFETCH(int, distinctFiles);
         const Fixture fixture(files);
         for (const QString& link : links) {
@@ -559,11 +554,15 @@ private Q_SLOTS:
         for (const QString& name : order)
             items.append(FileItem::make(fixture.path(name), 3'000'000, std::nullopt));
 
-        const Recorded found = findRecording(items);
+        DuplicateSearch search;
+        Recorded found;
+        found.groups = search.finish(items, {}, [&](const DuplicateProgress& progress) { found.last = progress; });
         QCOMPARE(fixture.names(found.groups), groups);
         if (!found.groups.isEmpty()) {
-            QCOMPARE(reclaimableBytes(found.groups.front()), 3'000'000);
+            const VerifiedIdentities identities = search.verifiedIdentities();
+            QCOMPARE(reclaimableBytes(found.groups.front(), identities), offered.size() * 3'000'000);
             QCOMPARE(fixture.names({keeperOrder(found.groups.front()).sliced(1)}), QStringList{copies.join(' ')});
+            QCOMPARE(fixture.names({duplicateCopies(found.groups, identities)}), QStringList{offered.join(' ')});
         }
         const qint64 secondNames = order.size() - distinctFiles;
         QVERIFY2(found.last.bytesRead <= distinctFiles * (3'000'000 + kTail) + secondNames * kChunk,
@@ -612,11 +611,57 @@ private Q_SLOTS:
 
     void reclaimableBytesOfAGroup()
     {
-        QCOMPARE(reclaimableBytes({}), 0);
+        QCOMPARE(reclaimableBytes({}, {}), 0);
         const FileItem a = FileItem::make("/x/a", 10'000'000, std::nullopt);
         const FileItem b = FileItem::make("/x/b", 10'000'000, std::nullopt);
         const FileItem c = FileItem::make("/x/c", 10'000'000, std::nullopt);
-        QCOMPARE(reclaimableBytes({a, b, c}), 20'000'000);
+        QCOMPARE(reclaimableBytes({a, b, c}, {}), 20'000'000);
+        ReadableFile::Identity twoNames;
+        twoNames.links = 2;
+        QCOMPARE(reclaimableBytes({a, b, c}, {{b, twoNames}}), 10'000'000);
+        QCOMPARE(reclaimableBytes({a, b, c}, {{a, twoNames}}), 20'000'000); // the keeper stays anyway
+    }
+
+    // A file written to, replaced or removed after it was read to its end is no member: its
+    // digest says nothing of what the name holds now. The change comes once every file is
+    // read, before the groups are formed.
+    void fileChangedAfterItsLastReadLeavesItsGroup_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("groups");
+        QTest::newRow("unchanged") << QString() << QStringList{"a b c"};
+        QTest::newRow("rewritten in place, same size") << "rewrite" << QStringList{"a c"};
+        QTest::newRow("replaced by a fifo") << "fifo" << QStringList{"a c"};
+        QTest::newRow("removed") << "remove" << QStringList{"a c"};
+    }
+    void fileChangedAfterItsLastReadLeavesItsGroup()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, groups);
+        const Fixture fixture({"a 3000000 1", "b 3000000 1", "c 3000000 1"});
+        const QByteArray b = fixture.path(QStringLiteral("b"));
+        // An old modification time: the rewrite changes it whichever clock tick it falls in.
+        setModified(b, QDateTime::currentDateTimeUtc().addDays(-10));
+        bool changed = false;
+        const Recorded found = findRecording(fixture.items(), {}, [&](const DuplicateProgress& progress) {
+            if (changed || progress.filesToHash == 0 || progress.filesHashed < progress.filesToHash)
+                return;
+            changed = true;
+            if (change == "rewrite") {
+                const QByteArray last(kChunk, 'z');
+                const int fd = ::open(b.constData(), O_WRONLY | O_CLOEXEC);
+                QVERIFY(fd >= 0);
+                QCOMPARE(::pwrite(fd, last.constData(), size_t(last.size()), 3'000'000 - kChunk), ssize_t(last.size()));
+                ::close(fd);
+            } else if (change == "fifo") {
+                QCOMPARE(::unlink(b.constData()), 0);
+                QCOMPARE(::mkfifo(b.constData(), 0644), 0);
+            } else if (change == "remove") {
+                QCOMPARE(::unlink(b.constData()), 0);
+            }
+        });
+        QVERIFY(changed);
+        QCOMPARE(fixture.names(found.groups), groups);
     }
 };
 

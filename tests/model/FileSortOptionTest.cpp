@@ -81,6 +81,13 @@ private Q_SLOTS:
         const FileList dates{item("y2020", 1, 2020), item("none"), item("y2023", 1, 2023)};
         QTest::newRow("newest, undated last") << "Newest" << dates << QByteArrayList{"y2023", "y2020", "none"};
         QTest::newRow("oldest, undated last") << "Oldest" << dates << QByteArrayList{"y2020", "y2023", "none"};
+        // Sizes too wide to share 64 bits with the extension's rank take two orders in turn.
+        constexpr qint64 huge = std::numeric_limits<qint64>::max();
+        QTest::newRow("type with sizes too wide to pack")
+            << "Type"
+            << FileList{item("a.zip", huge - 1), item("b.ZIP", huge), item("c.pdf", 3), item("d", 0),
+                        item("e.zip", huge)}
+            << QByteArrayList{"d", "c.pdf", "b.ZIP", "e.zip", "a.zip"};
         QTest::newRow("empty") << "Name" << FileList{} << QByteArrayList{};
         QTest::newRow("one item") << "Type" << FileList{item("x")} << QByteArrayList{"x"};
     }
@@ -95,16 +102,20 @@ private Q_SLOTS:
     }
 
     // Many equal names, extensions, sizes and dates, as a home has them, or names nearly all
-    // distinct: every order equals the plain stable sort, ties in the list's order.
+    // distinct, or sizes too wide to pack with a position: every order equals the plain
+    // stable sort, ties in the list's order, and a list already in an order stays as it is.
     void ordersEqualThePlainStableSort_data()
     {
         QTest::addColumn<bool>("distinctNames");
-        QTest::newRow("names repeat") << false;
-        QTest::newRow("names nearly all distinct") << true;
+        QTest::addColumn<bool>("hugeSizes");
+        QTest::newRow("names repeat") << false << false;
+        QTest::newRow("names nearly all distinct") << true << false;
+        QTest::newRow("sizes too wide to pack") << false << true;
     }
     void ordersEqualThePlainStableSort()
     {
         QFETCH(bool, distinctNames);
+        QFETCH(bool, hugeSizes);
         const QByteArrayList stems{"index", "Index",  "README", "readme", "package", "b", "a-1",
                                    "a 1",   "Éclair", "eclair", "_x",     "10",      "9", "z"};
         const QByteArrayList extensions{"", ".js", ".JS", ".json", ".md", ".tar.gz", ".pdf"};
@@ -114,7 +125,9 @@ private Q_SLOTS:
             const QByteArray stem = stems[random.bounded(int(stems.size()))] +
                                     (distinctNames ? QByteArray::number(random.bounded(100000)) : QByteArray());
             const QByteArray name = stem + extensions[random.bounded(int(extensions.size()))];
-            const qint64 bytes = random.bounded(5) == 0 ? 0 : qint64(random.bounded(8)) * 1'000'000'000'000;
+            qint64 bytes = random.bounded(5) == 0 ? 0 : qint64(random.bounded(8)) * 1'000'000'000'000;
+            if (hugeSizes && random.bounded(3) == 0)
+                bytes = std::numeric_limits<qint64>::max() - random.bounded(3);
             std::optional<qint64> modified;
             if (random.bounded(6) != 0)
                 modified = qint64(random.bounded(20)) * 86'400'000 - 10 * 86'400'000;
@@ -125,14 +138,17 @@ private Q_SLOTS:
             FileList expected = items;
             std::stable_sort(expected.begin(), expected.end(),
                              [option](const FileItem& a, const FileItem& b) { return plainBefore(option, a, b); });
-            const FileList sorted = apply(option, items);
-            QCOMPARE(sorted.size(), expected.size());
-            for (qsizetype i = 0; i < sorted.size(); ++i) {
-                if (sorted[i].id() != expected[i].id())
-                    QFAIL(qPrintable(label + QStringLiteral(": row ") + QString::number(i) + QStringLiteral(" is ") +
-                                     QString::fromUtf8(sorted[i].path()) + QStringLiteral(", expected ") +
-                                     QString::fromUtf8(expected[i].path())));
+            for (const FileList& input : {items, expected}) {
+                const FileList sorted = apply(option, input);
+                QCOMPARE(sorted.size(), expected.size());
+                for (qsizetype i = 0; i < sorted.size(); ++i) {
+                    if (sorted[i].id() != expected[i].id())
+                        QFAIL(qPrintable(label + QStringLiteral(": row ") + QString::number(i) +
+                                         QStringLiteral(" is ") + QString::fromUtf8(sorted[i].path()) +
+                                         QStringLiteral(", expected ") + QString::fromUtf8(expected[i].path())));
+                }
             }
+            QVERIFY2(apply(option, expected).isSharedWith(expected), qPrintable(label));
         }
     }
 

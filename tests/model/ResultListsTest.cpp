@@ -1,4 +1,6 @@
 #include "model/ResultLists.h"
+#include "model/FileOrder.h"
+#include "model/FileSortOption.h"
 
 #include <QTest>
 
@@ -28,6 +30,33 @@ QList<int> placesIn(const FileList& items, const FileList& order)
         places.append(int(items.indexOf(item)));
     return places;
 }
+
+RuleContext annsContext()
+{
+    return {HomePaths::from("/Users/ann"), ScanCutoffs::at(kNow)};
+}
+
+// What a finished scan that discovered `items` in their order publishes.
+ScanCollections scanned(const FileList& items, const RuleContext& context)
+{
+    BatchLists lists;
+    for (const FileItem& item : items)
+        addToBatchLists(item, context, lists);
+    const std::optional<OrganizedResults> organized =
+        organizeResults({items, lists.safe, lists.old, lists.quick}, context, {});
+    ScanCollections out;
+    out.files = organized->files;
+    out.largestFiles = organized->largestFiles;
+    out.safeFiles = organized->safeFiles;
+    out.oldFiles = organized->oldFiles;
+    out.quickWins = organized->quickWins;
+    out.planLargeFiles = lists.planLarge;
+    out.planOldFiles = lists.planOld;
+    out.planQuickWins = lists.planQuick;
+    for (const FileItem& item : items)
+        out.totalBytes += item.bytes();
+    return out;
+}
 } // namespace
 
 class ResultListsTest : public QObject {
@@ -53,7 +82,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, sizes);
         QFETCH(QList<int>, order);
         const FileList items = itemsOfSizes(sizes);
-        QCOMPARE(placesIn(items, sortedBySizeDescending(items)), order);
+        QCOMPARE(placesIn(items, largestFirst(items)), order);
     }
 
     void largestKeepsTheEarlierOfEqualSizes()
@@ -91,6 +120,50 @@ private Q_SLOTS:
         QCOMPARE(placesIn(items, results->quickWins), (QList<int>{1, 4, 5, 0, 3}));
         QCOMPARE(placesIn(items, results->oldFiles), (QList<int>{5, 1, 4, 0}));
         QCOMPARE(results->largestFiles, results->files);
+    }
+
+    // The organizing after a scan, the window's sorted lists and Put Back's reinsertion place
+    // files alike, ties included: the files put back (the last `returned` of the scan) land
+    // where a scan that found them last would have put them, and the window's orders keep
+    // the model's lists as they are.
+    void scanWindowAndPutBackAgree_data()
+    {
+        QTest::addColumn<QList<qint64>>("sizes");
+        QTest::addColumn<QList<int>>("days");
+        QTest::addColumn<int>("returned");
+        QTest::newRow("equal sizes") << QList<qint64>{4, 4, 4, 4} << QList<int>{400, 10, 400, 40} << 2;
+        QTest::newRow("old files of one date, the returned larger")
+            << QList<qint64>{3, 5, 8, 8} << QList<int>{400, 400, 400, 400} << 2;
+        QTest::newRow("old files of one date, the returned smaller")
+            << QList<qint64>{8, 5, 3, 3} << QList<int>{400, 400, 400, 400} << 2;
+        QTest::newRow("sizes and dates both tie")
+            << QList<qint64>{6, 6, 2, 6, 6} << QList<int>{500, 400, 500, 500, 400} << 3;
+        QTest::newRow("everything returned") << QList<qint64>{1, 9, 9} << QList<int>{800, 800, 40} << 3;
+        QTest::newRow("nothing returned") << QList<qint64>{7, 7, 1} << QList<int>{800, 800, 40} << 0;
+    }
+    void scanWindowAndPutBackAgree()
+    {
+        QFETCH(QList<qint64>, sizes);
+        QFETCH(QList<int>, days);
+        QFETCH(int, returned);
+        const RuleContext context = annsContext();
+        const FileList items = itemsOfSizes(sizes, days);
+        const ScanCollections scan = scanned(items, context);
+
+        QCOMPARE(placesIn(items, apply(FileSortOption::Largest, items)), placesIn(items, scan.files));
+        // The size order is sorted once: the window's Largest First takes the scan's list as it is.
+        QVERIFY(apply(FileSortOption::Largest, scan.files).isSharedWith(scan.files));
+        QCOMPARE(placesIn(items, apply(FileSortOption::Oldest, scan.oldFiles)), placesIn(items, scan.oldFiles));
+
+        const qsizetype kept = items.size() - returned;
+        const ScanCollections grown = withAddedItems(scanned(items.first(kept), context), items.sliced(kept), context);
+        QCOMPARE(placesIn(items, grown.files), placesIn(items, scan.files));
+        QCOMPARE(placesIn(items, grown.largestFiles), placesIn(items, scan.largestFiles));
+        QCOMPARE(placesIn(items, grown.safeFiles), placesIn(items, scan.safeFiles));
+        QCOMPARE(placesIn(items, grown.oldFiles), placesIn(items, scan.oldFiles));
+        QCOMPARE(placesIn(items, grown.quickWins), placesIn(items, scan.quickWins));
+        QCOMPARE(placesIn(items, grown.planOldFiles), placesIn(items, scan.planOldFiles));
+        QCOMPARE(grown.totalBytes, scan.totalBytes);
     }
 };
 

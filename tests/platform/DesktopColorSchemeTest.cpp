@@ -125,6 +125,23 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 2);
     }
 
+    // A portal that is started by the bus on the first call, as on a desktop where nothing
+    // asked it before: its later changes are followed too.
+    void followsAPortalThatStartsLater()
+    {
+        DesktopColorScheme scheme;
+        QSignalSpy changed(&scheme, &DesktopColorScheme::preferenceChanged);
+        scheme.start();
+        QTest::qWait(100);
+        SettingsPortal portal(2);
+        const ServedObject served(*m_portalBus, kPortalService, kPortalPath, &portal);
+        QVERIFY(served.isServed());
+        QTest::qWait(100);
+        announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1);
+        QVERIFY(changed.wait(3000));
+        QCOMPARE(scheme.preference(), Preference::Dark);
+    }
+
 private:
     void announce(const QString& nameSpace, const QString& key, uint value)
     {

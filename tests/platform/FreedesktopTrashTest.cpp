@@ -13,10 +13,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using testsupport::entriesOf;
@@ -28,6 +31,7 @@ using testsupport::removeTree;
 using testsupport::swapFolderForLink;
 using testsupport::TmpfsMount;
 using testsupport::writeFile;
+using MoveStep = FreedesktopTrash::MoveStep;
 
 namespace {
 
@@ -87,6 +91,27 @@ QByteArray runWithDataHome(const QString& program, const QStringList& arguments,
     return process.readAllStandardOutput();
 }
 
+// Exchanges two names in one step, as an attacker's RENAME_EXCHANGE loop does.
+bool exchange(const QByteArray& a, const QByteArray& b)
+{
+    return ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0;
+}
+
+// What a file system object is, for telling whether the one at a name is still the same.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    friend bool operator==(const Identity&, const Identity&) = default;
+};
+
+Identity identityOf(const QByteArray& path)
+{
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino};
+}
+
 } // namespace
 
 class FreedesktopTrashTest : public QObject {
@@ -116,6 +141,12 @@ private Q_SLOTS:
     void foldersOpenWithoutLinks();
     void checkMovesNothing();
     void dataHomeFromEnvironment();
+    void itemExchangedBeforeTheRenameGoesBack_data();
+    void itemExchangedBeforeTheRenameGoesBack();
+    void withoutAMountTableFoldersStay();
+    void interruptedMoveLeavesNoPartialInfoFile_data();
+    void interruptedMoveLeavesNoPartialInfoFile();
+    void fuseMountMovesFilesByLinkAndKeepsFolders();
 };
 
 void FreedesktopTrashTest::movesItemsWithAnyName_data()
@@ -601,6 +632,170 @@ void FreedesktopTrashTest::foldersOpenWithoutLinks()
             ::close(fd);
         }
     }
+}
+
+void FreedesktopTrashTest::itemExchangedBeforeTheRenameGoesBack_data()
+{
+    QTest::addColumn<bool>("checkedFolder");  // the checked item is a folder, the other a file
+    QTest::addColumn<bool>("nameTakenAgain"); // its name is taken again before it can go back
+    QTest::newRow("file exchanged for a folder") << false << false;
+    QTest::newRow("folder exchanged for a file") << true << false;
+    QTest::newRow("cannot go back") << false << true;
+}
+
+void FreedesktopTrashTest::itemExchangedBeforeTheRenameGoesBack()
+{
+    QFETCH(bool, checkedFolder);
+    QFETCH(bool, nameTakenAgain);
+    TrashFixture fx;
+    const QByteArray item = fx.home() + "/Downloads/old";
+    const QByteArray other = fx.home() + "/.config";
+    const QByteArray file = checkedFolder ? other : item;
+    const QByteArray folder = checkedFolder ? item : other;
+    writeFile(file, 10, std::nullopt, 'f');
+    writeFile(folder + "/settings.ini", 20, std::nullopt, 's');
+    writeFile(fx.home() + "/warmup.txt", 1);
+    QVERIFY(fx.trash.moveToTrash(fx.home() + "/warmup.txt").moved);
+    const Identity checked = identityOf(item);
+    const Identity swapped = identityOf(other);
+    fx.trash.setMoveStepHook([&](MoveStep step, const QByteArray&) {
+        if (step == MoveStep::BeforeRename)
+            QVERIFY(exchange(item, other));
+        if (step == MoveStep::Renamed && nameTakenAgain)
+            writeFile(item, 3, std::nullopt, 'n');
+    });
+
+    const TrashOutcome outcome = fx.trash.moveToTrash(item);
+    QVERIFY(!outcome.moved);
+    QVERIFY2(outcome.error.contains(QStringLiteral("took its place")), qPrintable(outcome.error));
+    QCOMPARE(identityOf(other), checked); // the exchange stands: nothing undid it
+    if (!nameTakenAgain) {
+        QCOMPARE(identityOf(item), swapped); // what was renamed into the Trash went back
+        QVERIFY(!outcome.trashed);
+        QCOMPARE(entriesOf(fx.files()), QByteArrayList{"warmup.txt"});
+        QCOMPARE(entriesOf(fx.info()), QByteArrayList{"warmup.txt.trashinfo"});
+        return;
+    }
+    // It stays in the Trash, restorable, and the outcome names where.
+    QVERIFY(outcome.trashed);
+    QCOMPARE(outcome.trashed->trashedName, QByteArray("old"));
+    QVERIFY2(outcome.error.contains(QFile::decodeName(fx.files() + "/old")), qPrintable(outcome.error));
+    QCOMPARE(identityOf(fx.files() + "/old"), swapped);
+    QCOMPARE(fx.infoFor("old").path, item);
+    QCOMPARE(readRaw(item), QByteArray(3, 'n'));
+}
+
+void FreedesktopTrashTest::withoutAMountTableFoldersStay()
+{
+    TrashFixture fx;
+    writeFile(fx.home() + "/project/a.txt", 10);
+    writeFile(fx.home() + "/notes.txt", 10);
+    fx.trash.setMountTableSource([] { return std::optional<filesystem::MountTable>(); });
+    for (const bool check : {true, false}) {
+        const TrashOutcome folder =
+            check ? fx.trash.checkMoveToTrash(fx.home() + "/project") : fx.trash.moveToTrash(fx.home() + "/project");
+        QVERIFY(!folder.moved);
+        QVERIFY2(folder.error.contains(QStringLiteral("mounted file systems cannot be read")),
+                 qPrintable(folder.error));
+    }
+    QVERIFY(existsNoFollow(fx.home() + "/project/a.txt"));
+    QVERIFY(fx.trash.moveToTrash(fx.home() + "/notes.txt").moved);
+}
+
+void FreedesktopTrashTest::interruptedMoveLeavesNoPartialInfoFile_data()
+{
+    QTest::addColumn<MoveStep>("killedAt");
+    QTest::addColumn<bool>("itemInTrash");
+    QTest::addColumn<QByteArrayList>("infoFiles"); // the .trashinfo names left in info/
+    QTest::newRow("info content written") << MoveStep::InfoWritten << false << QByteArrayList{};
+    QTest::newRow("info file named") << MoveStep::BeforeRename << false << QByteArrayList{"report.pdf.trashinfo"};
+    QTest::newRow("item renamed") << MoveStep::Renamed << true << QByteArrayList{"report.pdf.trashinfo"};
+}
+
+void FreedesktopTrashTest::interruptedMoveLeavesNoPartialInfoFile()
+{
+    QFETCH(MoveStep, killedAt);
+    QFETCH(bool, itemInTrash);
+    QFETCH(QByteArrayList, infoFiles);
+    TrashFixture fx;
+    const QByteArray item = fx.home() + "/Documents/report.pdf";
+    writeFile(item, 100, std::nullopt, 'r');
+    fx.trash.setMoveStepHook([killedAt](MoveStep step, const QByteArray&) {
+        if (step == killedAt)
+            ::raise(SIGKILL);
+    });
+
+    // A real process, killed at that step as a user or the system would.
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        fx.trash.moveToTrash(item);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    QCOMPARE(existsNoFollow(item), !itemInTrash);
+    QCOMPARE(existsNoFollow(fx.files() + "/report.pdf"), itemInTrash);
+    QByteArrayList named;
+    for (const QByteArray& entry : entriesOf(fx.info())) {
+        if (!entry.endsWith(".trashinfo")) {
+            QVERIFY2(entry.startsWith(".lumivane-") && entry.endsWith(".tmp"), entry.constData());
+            continue;
+        }
+        named.append(entry);
+        // Complete whenever its name is there: a Trash tool never reads an empty one.
+        const TrashInfo info = fx.infoFor(entry.chopped(10));
+        QVERIFY2(info.valid, entry.constData());
+        QCOMPARE(info.path, item);
+    }
+    QCOMPARE(named, infoFiles);
+    // What is left never stops the next move of the item.
+    if (!itemInTrash) {
+        fx.trash.setMoveStepHook({});
+        QVERIFY(fx.trash.moveToTrash(item).moved);
+    }
+}
+
+void FreedesktopTrashTest::fuseMountMovesFilesByLinkAndKeepsFolders()
+{
+    // A FUSE file system refuses RENAME_NOREPLACE: files move by a second name, folders stay.
+    TrashFixture fx;
+    const QByteArray mountPoint = fx.root() + "/fuse";
+    testsupport::BindfsMount mount(fx.root() + "/backing", mountPoint);
+    if (!mount.mounted())
+        QSKIP(mount.why());
+    const QByteArray file = mountPoint + "/report.pdf";
+    const QByteArray folder = mountPoint + "/project";
+    writeFile(file, 10, std::nullopt, 'r');
+    writeFile(folder + "/a.txt", 10);
+    const Identity fileIdentity = identityOf(file);
+
+    const TrashOutcome moved = fx.trash.moveToTrash(file);
+    QVERIFY2(moved.moved, qPrintable(moved.error));
+    QVERIFY(!existsNoFollow(file));
+    const QByteArray trash = mountPoint + "/.Trash-" + QByteArray::number(::geteuid());
+    QCOMPARE(identityOf(trash + "/files/report.pdf"), fileIdentity);
+    QCOMPARE(readTrashInfo(trash + "/info/report.pdf.trashinfo").path, QByteArray("report.pdf"));
+
+    const TrashOutcome stayed = fx.trash.moveToTrash(folder);
+    QVERIFY(!stayed.moved);
+    QVERIFY2(stayed.error.contains(QStringLiteral("could not replace")), qPrintable(stayed.error));
+    QVERIFY(existsNoFollow(folder + "/a.txt"));
+    QCOMPARE(entriesOf(trash + "/info"), QByteArrayList{"report.pdf.trashinfo"});
+
+    // Put back goes the same way; a file that appears at its name meanwhile is never replaced.
+    fx.trash.setBeforePutBackHook([&](const TrashedItem&) { writeFile(file, 3, std::nullopt, 'n'); });
+    QVERIFY(!fx.trash.putBack(*moved.trashed).putBack);
+    QCOMPARE(readRaw(file), QByteArray(3, 'n'));
+    QVERIFY(::unlink(file.constData()) == 0);
+    fx.trash.setBeforePutBackHook({});
+    const PutBackOutcome back = fx.trash.putBack(*moved.trashed);
+    QVERIFY2(back.putBack, qPrintable(back.reason));
+    QCOMPARE(identityOf(file), fileIdentity);
+    QCOMPARE(readRaw(file), QByteArray(10, 'r'));
 }
 
 QTEST_GUILESS_MAIN(FreedesktopTrashTest)

@@ -23,7 +23,16 @@ public Q_SLOTS:
         Q_UNUSED(startupId);
         shown += uris;
     }
+    void ShowFolders(const QStringList& uris, const QString& startupId)
+    {
+        Q_UNUSED(startupId);
+        shown += uris;
+    }
 };
+
+const QString kQueryFolderHandler = QStringLiteral("xdg-mime query default inode/directory");
+// What `xdg-mime query default inode/directory` prints where a file manager opens folders.
+const QByteArray kFileManagerEntry = "org.example.Files.desktop\n";
 } // namespace
 
 class PreferencesAndWorkspaceTest : public QObject {
@@ -54,68 +63,100 @@ private Q_SLOTS:
         QCOMPARE(Preferences(dir.filePath("p.ini")).boolValue(Preferences::kShareAnonymousImpact), false);
     }
 
-    // Each launch ends as `answers` says, in turn ('y' worked, 'n' failed); when the last way
-    // fails, the request is reported as unhandled, once.
+    // Each launch ends as `answers` says, in turn ("ok" or "failed", then what it printed);
+    // when the last way fails, the request is reported as unhandled, once, with the reason.
+    // A folder goes to the folder handler only when that is not Lumivane itself.
     void workspaceAsksTheDesktop_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("expected"); // "program args..." per launch
-        QTest::addColumn<bool>("unhandled");
+        QTest::addColumn<int>("failure");          // -1: handled, else a Workspace::Failure
+        const int handled = -1;
+        const int failed = int(Workspace::Failure::Failed);
+        const int noFileManager = int(Workspace::Failure::NoFileManager);
+        const QString ownEntry = QStringLiteral("ok ") + Workspace::ownDesktopEntry() + QLatin1Char('\n');
+        const QString otherEntry = QStringLiteral("ok ") + QString::fromUtf8(kFileManagerEntry);
+        const QString openFolder = QStringLiteral("xdg-open file:///data/a%20b");
+        const QString openTrashFolder = QStringLiteral("xdg-open file:///home/u/.local/share/Trash/files");
         QTest::newRow("reveal without a file manager service")
-            << "reveal"
-            << "y" << QStringList{"xdg-open file:///data/a%20b"} << false;
-        QTest::newRow("reveal, nothing opens the folder") << "reveal"
-                                                          << "n" << QStringList{"xdg-open file:///data/a%20b"} << true;
-        QTest::newRow("open keeps bytes") << "open"
-                                          << "y" << QStringList{"xdg-open file:///data/a%20b/caf%E9.txt"} << false;
+            << "reveal" << QStringList{otherEntry, "ok"} << QStringList{kQueryFolderHandler, openFolder} << handled;
+        QTest::newRow("reveal, nothing opens the folder")
+            << "reveal" << QStringList{otherEntry, "failed"} << QStringList{kQueryFolderHandler, openFolder} << failed;
+        QTest::newRow("reveal, Lumivane opens folders")
+            << "reveal" << QStringList{ownEntry} << QStringList{kQueryFolderHandler} << noFileManager;
+        QTest::newRow("reveal, nothing opens folders")
+            << "reveal" << QStringList{"ok \n"} << QStringList{kQueryFolderHandler} << noFileManager;
+        QTest::newRow("reveal, no xdg-mime")
+            << "reveal" << QStringList{"failed"} << QStringList{kQueryFolderHandler} << noFileManager;
+        QTest::newRow("open keeps bytes")
+            << "open" << QStringList{"ok"} << QStringList{"xdg-open file:///data/a%20b/caf%E9.txt"} << handled;
         QTest::newRow("open, no application for it")
-            << "open"
-            << "n" << QStringList{"xdg-open file:///data/a%20b/caf%E9.txt"} << true;
-        QTest::newRow("trash view") << "trash"
-                                    << "y" << QStringList{"gio open trash:///"} << false;
-        QTest::newRow("trash folder when the view fails")
-            << "trash"
-            << "ny" << QStringList{"gio open trash:///", "xdg-open file:///home/u/.local/share/Trash/files"} << false;
-        QTest::newRow("neither the view nor the folder opens")
-            << "trash"
-            << "nn" << QStringList{"gio open trash:///", "xdg-open file:///home/u/.local/share/Trash/files"} << true;
+            << "open" << QStringList{"failed"} << QStringList{"xdg-open file:///data/a%20b/caf%E9.txt"} << failed;
+        QTest::newRow("open a folder") << "folder" << QStringList{otherEntry, "ok"}
+                                       << QStringList{kQueryFolderHandler, openFolder} << handled;
+        QTest::newRow("open a folder, Lumivane opens folders")
+            << "folder" << QStringList{ownEntry} << QStringList{kQueryFolderHandler} << noFileManager;
+        QTest::newRow("trash folder without a file manager service")
+            << "trash" << QStringList{otherEntry, "ok"} << QStringList{kQueryFolderHandler, openTrashFolder} << handled;
+        QTest::newRow("trash folder does not open") << "trash" << QStringList{otherEntry, "failed"}
+                                                    << QStringList{kQueryFolderHandler, openTrashFolder} << failed;
+        QTest::newRow("trash, Lumivane opens folders")
+            << "trash" << QStringList{ownEntry} << QStringList{kQueryFolderHandler} << noFileManager;
     }
     void workspaceAsksTheDesktop()
     {
         QFETCH(QString, action);
-        QFETCH(QString, answers);
+        QFETCH(QStringList, answers);
         QFETCH(QStringList, expected);
-        QFETCH(bool, unhandled);
+        QFETCH(int, failure);
         Workspace workspace;
         workspace.setUseFileManagerService(false);
         QSignalSpy reported(&workspace, &Workspace::unhandled);
         QStringList launched;
-        workspace.setLauncher([&](const QString& program, const QStringList& args, std::function<void(bool)> done) {
+        workspace.setLauncher([&](const QString& program, const QStringList& args, Workspace::Finished done) {
             launched << (QStringList{program} + args).join(' ');
-            done(answers.at(launched.size() - 1) == QLatin1Char('y'));
+            const QString answer = answers.value(launched.size() - 1, QStringLiteral("failed"));
+            done(answer.startsWith(QLatin1String("ok")), answer.mid(3).toUtf8());
         });
         if (action == "reveal")
             workspace.reveal("/data/a b/file.txt");
         else if (action == "open")
             workspace.open("/data/a b/caf\xe9.txt");
+        else if (action == "folder")
+            workspace.openFolder("/data/a b");
         else
             workspace.openTrash("/home/u/.local/share/Trash/files");
         QCOMPARE(launched, expected);
-        QCOMPARE(reported.count(), unhandled ? 1 : 0);
+        QCOMPARE(reported.count(), failure == -1 ? 0 : 1);
+        if (failure != -1)
+            QCOMPARE(reported.constFirst().at(2).value<Workspace::Failure>(), Workspace::Failure(failure));
     }
 
-    // On a private session bus where no file manager is activatable: the file manager shows the item when
-    // it is there; otherwise the bus's error opens the folder. reveal() itself never waits.
-    void revealAsksTheFileManagerOverTheBus_data()
+    // On a private session bus where no file manager is activatable: the file manager shows the
+    // item, or the Trash (trash:///), when it is there; otherwise the bus's error opens the
+    // folder, through the folder handler. Neither call waits.
+    void fileManagerIsAskedOverTheBus_data()
     {
+        QTest::addColumn<bool>("trash");
         QTest::addColumn<bool>("fileManagerRunning");
-        QTest::newRow("file manager running") << true;
-        QTest::newRow("no file manager") << false;
+        QTest::addColumn<QStringList>("shown");    // what the file manager was asked to show
+        QTest::addColumn<QStringList>("launched"); // what ran instead
+        QTest::newRow("reveal, file manager running")
+            << false << true << QStringList{"file:///data/a%20b/file.txt"} << QStringList{};
+        QTest::newRow("reveal, no file manager")
+            << false << false << QStringList{} << QStringList{kQueryFolderHandler, "xdg-open file:///data/a%20b"};
+        QTest::newRow("trash, file manager running") << true << true << QStringList{"trash:///"} << QStringList{};
+        QTest::newRow("trash, no file manager")
+            << true << false << QStringList{}
+            << QStringList{kQueryFolderHandler, "xdg-open file:///home/u/.local/share/Trash/files"};
     }
-    void revealAsksTheFileManagerOverTheBus()
+    void fileManagerIsAskedOverTheBus()
     {
+        QFETCH(bool, trash);
         QFETCH(bool, fileManagerRunning);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, launched);
         if (!m_bus.start())
             QSKIP("no dbus-daemon to run a private session bus");
         // The fake file manager answers on this process's own connection, through the bus.
@@ -132,19 +173,22 @@ private Q_SLOTS:
         }
 
         Workspace workspace;
-        QStringList launched;
-        workspace.setLauncher([&](const QString& program, const QStringList& args, std::function<void(bool)> done) {
-            launched << (QStringList{program} + args).join(' ');
-            done(true);
+        QStringList ran;
+        workspace.setLauncher([&](const QString& program, const QStringList& args, Workspace::Finished done) {
+            ran << (QStringList{program} + args).join(' ');
+            done(true, program == QLatin1String("xdg-mime") ? kFileManagerEntry : QByteArray());
         });
-        workspace.reveal("/data/a b/file.txt");
-        QCOMPARE(launched, QStringList{}); // an absent file manager is known only from the bus's answer
+        if (trash)
+            workspace.openTrash("/home/u/.local/share/Trash/files");
+        else
+            workspace.reveal("/data/a b/file.txt");
+        QCOMPARE(ran, QStringList{}); // an absent file manager is known only from the bus's answer
         if (fileManagerRunning) {
-            QTRY_COMPARE(fileManager.shown, QStringList{"file:///data/a%20b/file.txt"});
+            QTRY_COMPARE(fileManager.shown, shown);
             QTest::qWait(50);
-            QCOMPARE(launched, QStringList{});
+            QCOMPARE(ran, QStringList{});
         } else {
-            QTRY_COMPARE(launched, QStringList{"xdg-open file:///data/a%20b"});
+            QTRY_COMPARE(ran, launched);
         }
     }
 

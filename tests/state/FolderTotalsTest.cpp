@@ -158,11 +158,10 @@ private Q_SLOTS:
             << QByteArray("Code") << QByteArray("Code/app")
             << QStringLiteral("Project dependency. Review the complete node_modules folder in your file manager; "
                               "deleting individual binaries can break your project.");
-        // Judged as a folder that holds the home's application data.
-        QTest::newRow("the home folder") << QByteArray("") << QByteArray("")
-                                         << QStringLiteral("Application data in your home's app folders should be "
-                                                           "managed by the app that created it. Lumivane can reveal "
-                                                           "it, but will not remove it directly.");
+        // Named for what it is, before the rules of what it holds.
+        QTest::newRow("the home folder")
+            << QByteArray("") << QByteArray("")
+            << QStringLiteral("Your home folder is never moved whole. Choose the items inside it instead.");
     }
     void aFolderIsRefused()
     {

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,11 +51,14 @@ public:
         return {};
     }
 
-    // Pretends a duplicate verification ran, so a move is seen to discard it.
+    // Pretends a duplicate verification ran, so a move is seen to discard it. The pretended
+    // group is of files outside the scan: no file a test moves is a verified copy, whose move
+    // would wait on its keeper (tested with real verifications).
     void fakeDuplicateResults()
     {
         ScanModel& m = model();
-        ScanModelTestAccess::setDuplicateGroups(m, {m.files()});
+        ScanModelTestAccess::setDuplicateGroups(m, {{FileItem::make("/nonexistent/a.bin", 2'000'000, std::nullopt),
+                                                     FileItem::make("/nonexistent/b.bin", 2'000'000, std::nullopt)}});
     }
 
 protected:
@@ -95,6 +100,7 @@ private Q_SLOTS:
     void singleMoveLeftInPlace_data();
     void singleMoveLeftInPlace();
     void restrictedItemIsRefusedAtOnce();
+    void itemExchangedForAFolderBeforeTheRename();
     void folderSwappedForALinkAfterTheCheck_data();
     void folderSwappedForALinkAfterTheCheck();
     void movesWaitForOtherWork_data();
@@ -268,6 +274,42 @@ void ScanModelTrashTest::folderSwappedForALinkAfterTheCheck()
         QCOMPARE(model.status(), QStringLiteral("Item was not removed."));
         QVERIFY(!model.cleanupReceipt());
     }
+}
+
+void ScanModelTrashTest::itemExchangedForAFolderBeforeTheRename()
+{
+    // The checked file and ~/.config exchange names between the last check and the rename: the
+    // folder that reached the Trash goes back, and the selection's receipt moved nothing.
+    TrashModelFixture fx;
+    const QByteArray file = fx.home().file("Downloads/old.iso");
+    const QByteArray config = fx.home().file(".config");
+    writeFile(file, 100, std::nullopt, 'i');
+    writeFile(fx.home().file("Downloads/keep.iso"), 100);
+    writeFile(config + "/app/settings.ini", 200, std::nullopt, 's');
+    QVERIFY(fx.scan(fx.home().file("Downloads")));
+    ScanModel& model = fx.model();
+    const FileItem item = fx.fileNamed("old.iso");
+    QVERIFY(!item.isNull());
+    int exchanges = 0;
+    fx.trash().setMoveStepHook([&](FreedesktopTrash::MoveStep step, const QByteArray&) {
+        if (step == FreedesktopTrash::MoveStep::BeforeRename)
+            exchanges +=
+                ::renameat2(AT_FDCWD, file.constData(), AT_FDCWD, config.constData(), RENAME_EXCHANGE) == 0 ? 1 : 0;
+    });
+
+    model.select({item});
+    model.trashSelected();
+    QVERIFY(fx.waitForCleanup());
+
+    QCOMPARE(exchanges, 1);
+    QCOMPARE(readRaw(file + "/app/settings.ini"), QByteArray(200, 's'));
+    QVERIFY(entriesOf(fx.trashFiles()).isEmpty());
+    QVERIFY(model.files().contains(item));
+    QVERIFY(model.cleanupReceipt());
+    QCOMPARE(model.cleanupReceipt()->movedCount, 0);
+    QCOMPARE(model.cleanupReceipt()->failedCount, 1);
+    QVERIFY(model.cleanupReceipt()->inTrash.isEmpty());
+    QVERIFY(model.cleanupReceipt()->inTrashInstead.isEmpty());
 }
 
 void ScanModelTrashTest::restrictedItemIsRefusedAtOnce()

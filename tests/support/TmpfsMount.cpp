@@ -27,6 +27,29 @@ bool TmpfsMount::remountReadOnly()
     return ::mount(nullptr, m_at.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
+BindfsMount::BindfsMount(const QByteArray& source, QByteArray at) : m_at(std::move(at))
+{
+    const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
+    if (bindfs.isEmpty()) {
+        m_why = "bindfs is not installed";
+        return;
+    }
+    makeFolder(source);
+    makeFolder(m_at);
+    QProcess process;
+    process.start(bindfs, {QFile::decodeName(source), QFile::decodeName(m_at)});
+    m_mounted =
+        process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!m_mounted)
+        m_why = "no FUSE mount is possible here";
+}
+
+BindfsMount::~BindfsMount()
+{
+    if (m_mounted)
+        ::umount2(m_at.constData(), MNT_DETACH);
+}
+
 QByteArray trashList(const QByteArray& dataHome, bool* installed)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("trash-list"));

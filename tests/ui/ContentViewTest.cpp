@@ -315,7 +315,8 @@ void ContentViewTest::batchMoveToTrashShowsTheReceipt()
     // "Open Trash" leaves the sheet open; "Done" closes it.
     QVERIFY(m_ui->click(QStringLiteral("openTrashButton")));
     QVERIFY(!m_launched.isEmpty());
-    QCOMPARE(m_launched.constFirst(), (QStringList{"gio", "open", "trash:///"}));
+    QCOMPARE(m_launched.constLast(),
+             (QStringList{"xdg-open", QStringLiteral("file://") + QFile::decodeName(m_dataHome) + "/Trash/files"}));
     QVERIFY(sheet->property("opened").toBool());
     QVERIFY(m_ui->click(QStringLiteral("receiptDoneButton")));
     QVERIFY(waitUntil([&] { return !sheet->property("visible").toBool(); }));
@@ -604,8 +605,8 @@ void ContentViewTest::statusLineSaysWhatTheDesktopCouldNotDo()
     scanFromTheWelcomeScreen();
     showSection(QStringLiteral("All Files"));
     QVERIFY(waitSorted());
-    m_app->workspace().setLauncher([](const QString&, const QStringList&, std::function<void(bool)> done) {
-        done(false);
+    m_app->workspace().setLauncher([](const QString& program, const QStringList&, Workspace::Finished done) {
+        done(program == QLatin1String("xdg-mime"), "org.example.Files.desktop\n");
     });
     QQuickItem* row = m_ui->row(QStringLiteral("report.pdf"));
     QVERIFY(m_ui->click(WindowDriver::child(row, "openButton")));
@@ -614,6 +615,20 @@ void ContentViewTest::statusLineSaysWhatTheDesktopCouldNotDo()
     QCOMPARE(m_ui->text(QStringLiteral("statusLine")), QStringLiteral("No file manager could show “report.pdf”."));
     m_app->shell().openTrash();
     QCOMPARE(m_ui->text(QStringLiteral("statusLine")), QStringLiteral("No file manager could open the Trash."));
+
+    // Folders open in Lumivane itself: nothing is handed over, and the status says why.
+    QStringList launched;
+    m_app->workspace().setLauncher([&](const QString& program, const QStringList&, Workspace::Finished done) {
+        launched << program;
+        done(true, Workspace::ownDesktopEntry().toUtf8() + '\n');
+    });
+    QVERIFY(m_ui->click(WindowDriver::child(row, "revealButton")));
+    QCOMPARE(m_ui->text(QStringLiteral("statusLine")),
+             QStringLiteral("No file manager is installed to show “report.pdf”."));
+    m_app->shell().openTrash();
+    QCOMPARE(m_ui->text(QStringLiteral("statusLine")),
+             QStringLiteral("No file manager is installed to open the Trash."));
+    QCOMPARE(launched, (QStringList{"xdg-mime", "xdg-mime"}));
 }
 
 void ContentViewTest::settingsWindowTogglesTheOptIn()

@@ -2,6 +2,7 @@
 #include "Appearance.h"
 #include "DemoTree.h"
 #include "LumivaneApp.h"
+#include "QuickFind.h"
 #include "ScreenInspection.h"
 #include "ScreenTour.h"
 #include "platform/FreedesktopTrash.h"
@@ -126,6 +127,33 @@ private Q_SLOTS:
         QVERIFY(contrastRatio(onFill, paletteColor(QStringLiteral("destructiveFill"), scheme)) >= 4.5);
     }
 
+    // The Controls' own parts draw text with the window's palette roles: each pair they draw
+    // reads (4.5:1), and the focus ring stands out of every background (3:1, as WCAG asks of
+    // what is not text).
+    void controlsTextReadsInBothSchemes_data() { huesReadAsTextOnEveryBackground_data(); }
+    void controlsTextReadsInBothSchemes()
+    {
+        QFETCH(ColorScheme, scheme);
+        const auto role = [&](const QString& name) { return paletteColor(controlsPaletteColorName(name), scheme); };
+        QStringList low;
+        for (const ControlsTextPair& pair : controlsTextPairs()) {
+            const double ratio = contrastRatio(role(pair.text), role(pair.background));
+            if (ratio < 4.5)
+                low << QStringLiteral("%1 on %2 (%3): %4:1")
+                           .arg(pair.text, pair.background, pair.where)
+                           .arg(ratio, 0, 'f', 2);
+        }
+        for (const QString& background : paletteBackgroundNames() + QStringList{QStringLiteral("windowBackground")}) {
+            const double ratio =
+                contrastRatio(paletteColor(QStringLiteral("focus"), scheme), paletteColor(background, scheme));
+            if (ratio < 3)
+                low << QStringLiteral("focus ring on %1: %2:1").arg(background).arg(ratio, 0, 'f', 2);
+        }
+        QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral("; "))));
+        for (const QString& name : controlsPaletteRoles())
+            QVERIFY2(paletteColorNames().contains(controlsPaletteColorName(name)), qPrintable(name));
+    }
+
     // What each screen really draws: the colour of every shown text against the pixels behind it.
     // At the minimum window size every text still fits, from 0.8 to 1.5 times the desktop's
     // font size: the light scheme is looked at with the largest font, the dark with the smallest.
@@ -169,6 +197,39 @@ private Q_SLOTS:
         for (const QString& problem : problems)
             qWarning().noquote() << problem;
         QVERIFY2(problems.isEmpty(), "see the warnings above");
+    }
+
+    // The sort menu open with an entry under the keyboard's highlight: every entry reads, in
+    // both schemes.
+    void openSortMenuReadsInBothSchemes()
+    {
+        TestHome home;
+        const std::unique_ptr<LumivaneApp> app = startOnDemoHome(home);
+        QVERIFY(app);
+        QVERIFY(scanAndWait(app->scan(), home.path()));
+        QQuickWindow* window = app->window();
+        window->setProperty("section", QStringLiteral("All Files"));
+        QQuickItem* menu = nullptr;
+        QVERIFY(waitUntil([&] {
+            menu = qobject_cast<QQuickItem*>(findQuickObject(window, QStringLiteral("sortMenu")));
+            return menu && menu->isVisible();
+        }));
+        Appearance* appearance = Appearance::instance();
+        const auto restore = qScopeGuard([&] { appearance->setSchemeOverride(std::nullopt); });
+        for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+            appearance->setSchemeOverride(scheme);
+            QObject* popup = menu->property("popup").value<QObject*>();
+            QVERIFY(popup);
+            QMetaObject::invokeMethod(popup, "open");
+            QVERIFY(waitUntil([&] { return popup->property("opened").toBool(); }));
+            QMetaObject::invokeMethod(menu, "incrementCurrentIndex"); // highlights the next entry
+            settleEvents(120);
+            QVERIFY(menu->property("highlightedIndex").toInt() >= 0);
+            const QStringList low = inspection::lowContrastTexts(window);
+            QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral("; "))));
+            QMetaObject::invokeMethod(popup, "close");
+            QVERIFY(waitUntil([&] { return !popup->property("visible").toBool(); }));
+        }
     }
 
     // Under a pseudo-translation, at the minimum window size: every word of the window is

@@ -13,6 +13,8 @@
 #include "support/TestSupport.h"
 
 #include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QtTest>
 
 using namespace testsupport;
@@ -51,6 +53,10 @@ private Q_SLOTS:
     void focusScrollsTheOverviewToEachStop();
     void fileListKeysActOnTheCurrentRow();
     void batchDialogAnswersTabSpaceEnterAndEscape();
+    void receiptSheetHoldsTheKeyboard();
+    void listRowsTakeTheFocusWithTheirNames();
+    void aNewScreenTakesTheFocus();
+    void dialogsOrderTheirButtonsAsThePlatformDoes();
     void shortcutsChooseSearchAndScanAgain();
     void settingsCloseWithCtrlWAndEscape();
 
@@ -146,6 +152,7 @@ void KeyboardTest::tabReachesTheListWithARingAtEveryStop()
 {
     scanWithCtrlO();
     showAllFiles();
+    m_ui->item(QStringLiteral("sidebarRow:Overview"))->forceActiveFocus(Qt::TabFocusReason);
 
     QStringList stops;
     for (int i = 0; i < 30 && focusedStop() != list(); ++i) {
@@ -267,12 +274,25 @@ void KeyboardTest::fileListKeysActOnTheCurrentRow()
     QVERIFY(waitUntil([&] { return focusedStop() == list(); }));
     QCOMPARE(currentName(), names.at(1));
 
-    // Delete, then Enter in the dialog: the file goes to the Trash.
+    // Delete, then Enter in the dialog on its safe button: the file stays. Tab to the move
+    // first, and Enter moves the file to the Trash.
     press(Qt::Key_Delete);
     QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("rowConfirmDialog")); }));
+    QVERIFY(waitUntil([&] { return nameOf(focused()) == QStringLiteral("cancelButton"); }));
+    press(Qt::Key_Return);
+    QVERIFY(waitUntil([&] { return !dialogOpen(QStringLiteral("rowConfirmDialog")); }));
+    QVERIFY(existsNoFollow(current));
+    QVERIFY(waitUntil([&] { return focusedStop() == list(); }));
+    press(Qt::Key_Delete);
+    QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("rowConfirmDialog")); }));
+    QVERIFY(waitUntil([&] { return nameOf(focused()) == QStringLiteral("cancelButton"); }));
+    press(Qt::Key_Tab);
     press(Qt::Key_Return);
     QVERIFY(waitUntil([&] { return !existsNoFollow(current); }));
     QVERIFY(waitUntil([&] { return m_ui->text(QStringLiteral("resultCount")) == QStringLiteral("2 results"); }));
+    // The receipt takes the keys until Escape closes it; then the list has them again.
+    QVERIFY(waitUntil([&] { return nameOf(focused()) == QStringLiteral("receiptDoneButton"); }));
+    press(Qt::Key_Escape);
     QVERIFY(waitUntil([&] { return focusedStop() == list(); }));
 }
 
@@ -291,9 +311,11 @@ void KeyboardTest::batchDialogAnswersTabSpaceEnterAndEscape()
         QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("batchConfirmDialog")); }));
     };
 
-    // The dialog holds the keys: the window's shortcuts wait, Tab rings one button after the
-    // other and never leaves it.
+    // The dialog holds the keys from the start, on its safe button: the window's shortcuts
+    // wait, Tab rings one button after the other and never leaves it.
     openBatch();
+    QVERIFY(waitUntil([&] { return nameOf(focused()) == QStringLiteral("cancelButton"); }));
+    QVERIFY(showsFocusRing(focused()));
     QVERIFY(!list()->hasActiveFocus());
     press(Qt::Key_F5);
     QVERIFY(!m_app->scan().scanning());
@@ -303,16 +325,13 @@ void KeyboardTest::batchDialogAnswersTabSpaceEnterAndEscape()
     press(Qt::Key_Tab);
     QCOMPARE(nameOf(focused()), QStringLiteral("cancelButton"));
     QVERIFY(showsFocusRing(focused()));
-    press(Qt::Key_Tab);
-    QCOMPARE(nameOf(focused()), QStringLiteral("confirmButton"));
-    press(Qt::Key_Tab);
-    // Space and Enter press the ringed button: here "Cancel".
-    press(Qt::Key_Space);
+
+    // Enter and Space press the ringed button, here "Cancel": nothing moves.
+    press(Qt::Key_Return);
     QVERIFY(waitUntil([&] { return !dialogOpen(QStringLiteral("batchConfirmDialog")); }));
     openBatch();
-    press(Qt::Key_Tab);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Return);
+    QVERIFY(waitUntil([&] { return nameOf(focused()) == QStringLiteral("cancelButton"); }));
+    press(Qt::Key_Space);
     QVERIFY(waitUntil([&] { return !dialogOpen(QStringLiteral("batchConfirmDialog")); }));
 
     // Escape cancels.
@@ -322,10 +341,189 @@ void KeyboardTest::batchDialogAnswersTabSpaceEnterAndEscape()
     QVERIFY(existsNoFollow(first));
     QCOMPARE(m_app->scan().selectedIDs().size(), 1);
 
-    // Enter with no button focused presses the default: the move.
+    // Enter moves only once the move is the ringed button.
     openBatch();
+    QVERIFY(waitUntil([&] { return nameOf(focused()) == QStringLiteral("cancelButton"); }));
+    press(Qt::Key_Tab);
     press(Qt::Key_Return);
     QVERIFY(waitUntil([&] { return !existsNoFollow(first); }));
+}
+
+// The receipt sheet takes the keyboard as the dialogs do: the focus moves into it, Tab cycles
+// among its buttons, Space and Enter act there (and on the confirmation it opens, which hands
+// the focus back when it closes), Escape closes it; nothing under it takes a key.
+void KeyboardTest::receiptSheetHoldsTheKeyboard()
+{
+    scanWithCtrlO();
+    showAllFiles();
+    list()->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    press(Qt::Key_Down);
+    press(Qt::Key_Space);
+    QCOMPARE(m_app->scan().selectedIDs().size(), 2);
+    QVERIFY(m_ui->click(QStringLiteral("cleanUpButton")));
+    QVERIFY(waitUntil([&] { return nameOf(focused()) == QStringLiteral("cancelButton"); }));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    QObject* sheet = m_ui->object(QStringLiteral("receiptSheet"));
+    QVERIFY(waitUntil([&] { return sheet->property("opened").toBool(); }));
+
+    QQuickItem* receipt = m_ui->item(QStringLiteral("cleanupReceiptView"));
+    const auto inSheet = [&] { return focused() && receipt->isAncestorOf(focused()); };
+    QVERIFY(waitUntil(inSheet));
+    QCOMPARE(nameOf(focused()), QStringLiteral("receiptDoneButton"));
+    QVERIFY(showsFocusRing(focused()));
+
+    QSet<QString> stops;
+    for (int i = 0; i < 7; ++i) {
+        press(Qt::Key_Tab);
+        QVERIFY2(inSheet(), qPrintable(nameOf(focused()) + QStringLiteral(" took the focus from the sheet")));
+        QVERIFY(showsFocusRing(focused()));
+        stops.insert(nameOf(focused()));
+    }
+    QCOMPARE(stops, (QSet<QString>{QStringLiteral("putBackButton"), QStringLiteral("openTrashButton"),
+                                   QStringLiteral("receiptDoneButton")}));
+    press(Qt::Key_F5);
+    QVERIFY(!m_app->scan().scanning());
+    press(Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(inSheet());
+
+    // Space on "Put Back" asks first; Escape there returns to the sheet, still open.
+    for (int i = 0; i < 3 && nameOf(focused()) != QStringLiteral("putBackButton"); ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(nameOf(focused()), QStringLiteral("putBackButton"));
+    press(Qt::Key_Space);
+    QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("putBackConfirm")); }));
+    QVERIFY(waitUntil([&] { return nameOf(focused()) == QStringLiteral("cancelButton"); }));
+    press(Qt::Key_Escape);
+    QVERIFY(waitUntil([&] { return !dialogOpen(QStringLiteral("putBackConfirm")); }));
+    QVERIFY(sheet->property("opened").toBool());
+    QVERIFY(waitUntil(inSheet));
+
+    // Escape closes the sheet; no other dialog opened on the way.
+    press(Qt::Key_Escape);
+    QVERIFY(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+    QVERIFY(!m_app->scan().showingCleanupReceipt());
+    QVERIFY(!dialogOpen(QStringLiteral("batchConfirmDialog")));
+    QCOMPARE(m_app->scan().files().size(), 1);
+}
+
+// The platform's order of an action and "Cancel", as a DialogButtonBox of its own lays them
+// out: "cancel first" or "action first".
+QString platformButtonOrder(QQmlEngine& engine, QQuickWindow* window)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick.Controls\n"
+                      "DialogButtonBox {\n"
+                      "    width: 400; standardButtons: DialogButtonBox.Ok | DialogButtonBox.Cancel\n"
+                      "    function order() { return standardButton(DialogButtonBox.Ok).x < "
+                      "standardButton(DialogButtonBox.Cancel).x ? 'action first' : 'cancel first' }\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    auto* box = qobject_cast<QQuickItem*>(created.get());
+    if (!box)
+        return component.errorString();
+    box->setParentItem(window->contentItem());
+    box->polish();
+    QTest::qWait(50);
+    QVariant order;
+    QMetaObject::invokeMethod(box, "order", Q_RETURN_ARG(QVariant, order));
+    return order.toString();
+}
+
+// Every confirmation lays out its action and "Cancel" in the same order: the platform's.
+void KeyboardTest::dialogsOrderTheirButtonsAsThePlatformDoes()
+{
+    scanWithCtrlO();
+    showAllFiles();
+    const QString expected = platformButtonOrder(m_app->engine(), m_app->window());
+    QVERIFY2(expected.endsWith(QStringLiteral(" first")), qPrintable(expected));
+    const auto orderOf = [&](const QString& dialog) {
+        QObject* shown = m_ui->object(dialog);
+        auto* confirm = shown ? shown->findChild<QQuickItem*>(QStringLiteral("confirmButton")) : nullptr;
+        auto* cancel = shown ? shown->findChild<QQuickItem*>(QStringLiteral("cancelButton")) : nullptr;
+        if (!confirm || !cancel)
+            return QStringLiteral("no buttons");
+        return confirm->mapToScene(QPointF()).x() < cancel->mapToScene(QPointF()).x() ? QStringLiteral("action first")
+                                                                                      : QStringLiteral("cancel first");
+    };
+
+    list()->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Delete);
+    QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("rowConfirmDialog")); }));
+    QCOMPARE(orderOf(QStringLiteral("rowConfirmDialog")), expected);
+    press(Qt::Key_Escape);
+    QVERIFY(waitUntil([&] { return !dialogOpen(QStringLiteral("rowConfirmDialog")); }));
+
+    press(Qt::Key_Space);
+    QVERIFY(m_ui->click(QStringLiteral("cleanUpButton")));
+    QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("batchConfirmDialog")); }));
+    QCOMPARE(orderOf(QStringLiteral("batchConfirmDialog")), expected);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    QObject* sheet = m_ui->object(QStringLiteral("receiptSheet"));
+    QVERIFY(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QVERIFY(m_ui->click(QStringLiteral("putBackButton")));
+    QVERIFY(waitUntil([&] { return dialogOpen(QStringLiteral("putBackConfirm")); }));
+    QCOMPARE(orderOf(QStringLiteral("putBackConfirm")), expected);
+}
+
+// What a screen reader is told: the focus is on the current row itself, which says what it
+// is, and it moves with the arrow keys.
+void KeyboardTest::listRowsTakeTheFocusWithTheirNames()
+{
+    scanWithCtrlO();
+    showAllFiles();
+    list()->forceActiveFocus(Qt::TabFocusReason);
+    const auto focusedElement = [&]() -> QString {
+        QAccessibleInterface* element = focused() ? QAccessible::queryAccessibleInterface(focused()) : nullptr;
+        if (!element || element->role() != QAccessible::ListItem || !element->state().focused)
+            return QStringLiteral("not a focused row: ") + nameOf(focused());
+        return element->text(QAccessible::Name);
+    };
+    QVERIFY(waitUntil([&] { return focusedElement() == QStringLiteral("alpha.zip, 3 MB, in Downloads"); }));
+    press(Qt::Key_Down);
+    QVERIFY(waitUntil([&] { return focusedElement() == QStringLiteral("beta.zip, 2 MB, in Downloads"); }));
+    QVERIFY(showsFocusRing(list()));
+    press(Qt::Key_Up);
+    QVERIFY(waitUntil([&] { return focusedElement() == QStringLiteral("alpha.zip, 3 MB, in Downloads"); }));
+
+    // The rows of the Folders screen too.
+    m_app->window()->setProperty("section", QStringLiteral("Folders"));
+    QQuickItem* folders = nullptr;
+    QVERIFY(waitUntil([&] {
+        folders = m_ui->item(QStringLiteral("folderRows"));
+        return folders && folders->isVisible() && folders->property("count").toInt() > 0;
+    }));
+    folders->forceActiveFocus(Qt::TabFocusReason);
+    QVERIFY2(waitUntil([&] { return focusedElement().startsWith(QStringLiteral("Downloads, 6 MB, ")); }),
+             qPrintable(focusedElement()));
+}
+
+// Choosing another screen, by key or by pointer, puts the focus on its first control, not on
+// a control of the screen that is gone, and Tab goes on from there.
+void KeyboardTest::aNewScreenTakesTheFocus()
+{
+    scanWithCtrlO();
+    QQuickItem* sidebarRow = m_ui->item(QStringLiteral("sidebarRow:All Files"));
+    sidebarRow->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QQuickItem* screen = nullptr;
+    QVERIFY(waitUntil([&] {
+        screen = m_ui->item(QStringLiteral("allFilesView"));
+        return screen && focused() && screen->isAncestorOf(focused());
+    }));
+    QVERIFY(showsFocusRing(focusedStop()));
+    press(Qt::Key_Tab);
+    QVERIFY2(screen->isAncestorOf(focused()), qPrintable(nameOf(focusedStop())));
+
+    QVERIFY(m_ui->click(QStringLiteral("sidebarRow:Old Files")));
+    QVERIFY(waitUntil([&] {
+        screen = m_ui->item(QStringLiteral("sectionScreen"));
+        return m_ui->shows(QStringLiteral("oldFilesView")) && focused() &&
+               m_ui->item(QStringLiteral("oldFilesView"))->isAncestorOf(focused());
+    }));
 }
 
 void KeyboardTest::shortcutsChooseSearchAndScanAgain()

@@ -34,9 +34,10 @@ inline std::unique_ptr<LumivaneApp> startRecordingWindow(const testsupport::Test
     app->workspace().setUseFileManagerService(false);
     launched.clear();
     app->workspace().setLauncher([&launched](const QString& program, const QStringList& arguments,
-                                             std::function<void(bool)> done) {
+                                             Workspace::Finished done) {
         launched.append(QStringList{program} + arguments);
-        done(true);
+        // A desktop whose folders open in a file manager.
+        done(true, program == QLatin1String("xdg-mime") ? "org.example.Files.desktop\n" : QByteArray());
     });
     if (!app->start() || !QTest::qWaitForWindowExposed(app->window()))
         return nullptr;

@@ -48,9 +48,9 @@ public:
         m_app = std::make_unique<LumivaneApp>(services);
         m_app->workspace().setUseFileManagerService(false);
         m_app->workspace().setLauncher([this](const QString& program, const QStringList& arguments,
-                                              std::function<void(bool)> done) {
+                                              Workspace::Finished done) {
             launched.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
-            done(true);
+            done(true, program == QLatin1String("xdg-mime") ? "org.example.Files.desktop\n" : QByteArray());
         });
     }
 
@@ -438,8 +438,8 @@ void ReviewScreensTest::developerJunkMeasuresConfirmsAndMoves()
     }
     QVERIFY(apiRow);
     QVERIFY(click(window, childNamed(apiRow, QStringLiteral("revealButton"))));
-    QTRY_COMPARE(fixture.launched.size(), 1);
-    QVERIFY(fixture.launched.constFirst().contains(QFile::decodeName(fixture.file("Projects/api"))));
+    QTRY_COMPARE(fixture.launched.size(), 2); // who opens folders, then the folder
+    QVERIFY(fixture.launched.constLast().contains(QFile::decodeName(fixture.file("Projects/api"))));
 
     // A row's own dialog moves that folder only.
     QCOMPARE(textOf(childNamed(apiRow, QStringLiteral("targetPath"))),

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace testsupport;
 
 namespace {
@@ -111,6 +113,7 @@ private Q_SLOTS:
     void quickWinsCountOnlyPlanFoldersAsReviewable();
     void planCountsAFileInTwoBucketsOnce();
     void duplicateGroupsShowKeeperFirstWithHeader();
+    void copyWithAnotherNameSaysItFreesNoSpace();
     void duplicatePhasesFollowVerificationAndMoves();
     void selectCopiesSkipsKeeperAndRestrictedCopies();
     void developerButtonsFollowMeasuringAndCleanup();
@@ -266,6 +269,29 @@ void ReviewStateTest::planCountsAFileInTwoBucketsOnce()
     QCOMPARE(model.selectedIDs().size(), 3);
 }
 
+void ReviewStateTest::copyWithAnotherNameSaysItFreesNoSpace()
+{
+    ReviewFixture fixture;
+    QCOMPARE(::link(fixture.file("Downloads/movie.mov").constData(), fixture.file("../movie.mov").constData()), 0);
+    ScanModel& model = fixture.model();
+    QVERIFY(fixture.scanHome());
+    const auto duplicates = stateOn<DuplicatesState>(model);
+    QVERIFY(fixture.verifyDuplicates());
+
+    DuplicateGroupsModel* groups = duplicates->groups();
+    QCOMPARE(groups->headerText(1), QStringLiteral("Zero KB recoverable \u00B7 SHA-256 match"));
+    bool seen = false;
+    for (int r = 0; r < groups->rowCount(); ++r) {
+        const auto entry = groups->data(groups->index(r), DuplicateGroupsModel::ItemRole).value<FileEntry>();
+        if (entry.item().path() != fixture.file("Downloads/movie.mov"))
+            continue;
+        seen = true;
+        QCOMPARE(entry.reason(), QStringLiteral("Frees no space: this file has another name"));
+        QCOMPARE(entry.automaticBadge(), QString());
+    }
+    QVERIFY(seen);
+}
+
 void ReviewStateTest::duplicateGroupsShowKeeperFirstWithHeader()
 {
     ReviewFixture fixture;
@@ -296,8 +322,8 @@ void ReviewStateTest::duplicateGroupsShowKeeperFirstWithHeader()
     QCOMPARE(row(3, DuplicateGroupsModel::BadgeRole).toString(), QStringLiteral("KEEP"));
     QCOMPARE(row(3, DuplicateGroupsModel::ItemRole).value<FileEntry>().automaticBadge(), QString());
 
-    QCOMPARE(reclaimableBytes({}), 0);
-    QCOMPARE(duplicateGroupHeader({}), QStringLiteral("Zero KB recoverable \u00B7 SHA-256 match"));
+    QCOMPARE(reclaimableBytes({}, {}), 0);
+    QCOMPARE(duplicateGroupHeader({}, {}), QStringLiteral("Zero KB recoverable \u00B7 SHA-256 match"));
 }
 
 void ReviewStateTest::duplicatePhasesFollowVerificationAndMoves()

@@ -59,6 +59,9 @@ private Q_SLOTS:
     void largeSelectionIsSummedInTheBackground();
     void listRevealsFiveHundredRowsAtATime();
     void listSortsAgainOnlyWhenItsKeyChanges();
+    void largestFirstShowsTheScansOwnOrder();
+    void anEmptyListShowsTheFilesThatArriveLater_data();
+    void anEmptyListShowsTheFilesThatArriveLater();
     void searchNarrowsAllFilesAndItsCount();
     void searchOfManyFilesCountsWhatItSortsAndFollowsAppends();
     void largeFilesStartAtOneHundredMegabytes();
@@ -490,6 +493,33 @@ void ShellStateTest::listRevealsFiveHundredRowsAtATime()
     QCOMPARE(list.rows()->entry(0).bytesValue(), 1.0);
 }
 
+// The scan sorted its files by size, ties in discovery order; the list shows that order as
+// the scan left it, ties included. While a scan appends to the files, the list's snapshot is
+// a list of its own: sharing the model's would make the next append copy it on the main
+// thread.
+void ShellStateTest::largestFirstShowsTheScansOwnOrder()
+{
+    TestHome home;
+    for (int i = 0; i < 12; ++i)
+        writeFile(home.file("Documents/f" + QByteArray::number(i)), 100 * (i % 3));
+    ScanModel model(home.services());
+    QVERIFY(scanAndWait(model, home.path()));
+    SortedFileList list;
+    list.setScanModel(&model);
+    list.componentComplete();
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.sortedItems(), model.files());
+    QVERIFY(list.sortedItems().isSharedWith(model.files()));
+
+    ScanModelTestAccess::setScanning(model, true);
+    Q_EMIT model.scanningChanged();
+    QVERIFY(list.sorting());
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QCOMPARE(list.sortedItems(), model.files());
+    QVERIFY(!list.sortedItems().isSharedWith(model.files()));
+    ScanModelTestAccess::setScanning(model, false);
+}
+
 void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
 {
     TestHome home;
@@ -517,6 +547,43 @@ void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
     QVERIFY(sorted.wait());
     QCOMPARE(list.sortKey(), QStringLiteral("Largest First|false|b.t"));
     QCOMPARE(list.sortedCount(), 1);
+}
+
+// A list shown before any file was found (All Files as a scan starts) lists the files that
+// arrive after it, instead of "No matching files" beside a growing count.
+void ShellStateTest::anEmptyListShowsTheFilesThatArriveLater_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("search");
+    QTest::newRow("all files") << int(SortedFileList::AllFiles) << QString();
+    QTest::newRow("all files, searched") << int(SortedFileList::AllFiles) << QStringLiteral("report");
+    QTest::newRow("a category") << int(SortedFileList::CategoryFiles) << QString();
+}
+
+void ShellStateTest::anEmptyListShowsTheFilesThatArriveLater()
+{
+    QFETCH(int, source);
+    QFETCH(QString, search);
+    TestHome home;
+    ScanModel model(home.services());
+    model.setSearchText(search);
+    SortedFileList list;
+    list.setSource(SortedFileList::Source(source));
+    list.setCategory(QStringLiteral("Documents"));
+    list.setScanModel(&model);
+    list.componentComplete();
+    QVERIFY(waitUntil([&] { return !list.sorting(); }));
+    QVERIFY(list.showsEmptyState());
+
+    ScanCollections collections = model.collectionsSnapshot();
+    for (const char* name : {"report-1.pdf", "report-2.pdf", "notes.txt"})
+        collections.files.append(FileItem::make(QByteArray("/h/Documents/") + name, 1000, std::nullopt));
+    ScanModelTestAccess::applyCollections(model, collections);
+    const int expected = search.isEmpty() ? 3 : 2;
+    QVERIFY(waitUntil([&] { return !list.sorting() && list.sortedCount() == expected; }));
+    QVERIFY(!list.showsEmptyState());
+    QCOMPARE(list.itemCount(), expected);
+    QCOMPARE(list.rows()->rowCount(), expected);
 }
 
 void ShellStateTest::searchNarrowsAllFilesAndItsCount()

@@ -51,6 +51,34 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !ui.shows(QStringLiteral("welcomeView")); }));
         QVERIFY(ui.shows(QStringLiteral("shellHeader")));
     }
+
+    // `lumivane /nonexistent` and `lumivane FILE`: the window says why, as the command line does,
+    // and scans nothing; the welcome screen stays.
+    void aFolderThatCannotBeOpenedIsNotScanned_data()
+    {
+        QTest::addColumn<QByteArray>("path"); // below the home
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray("nowhere") << QStringLiteral("No such file or directory");
+        QTest::newRow("a file") << QByteArray("notes.txt") << QStringLiteral("Not a directory");
+    }
+
+    void aFolderThatCannotBeOpenedIsNotScanned()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, reason);
+        TestHome home;
+        writeFile(home.file("notes.txt"), 3000);
+        LumivaneApp app(home.services());
+        QVERIFY(app.start(home.file(path)));
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        const WindowDriver ui(app.window());
+        QVERIFY(waitUntil([&] { return ui.object(QStringLiteral("errorAlert"))->property("opened").toBool(); }));
+        QCOMPARE(WindowDriver::textOf(ui.object(QStringLiteral("errorAlert")), "dialogMessage"),
+                 QStringLiteral("Cannot open folder “%1”: %2.").arg(QFile::decodeName(home.file(path)), reason));
+        QVERIFY(!app.scan().scanning());
+        QVERIFY(!app.scan().scannedURL().has_value());
+        QVERIFY(ui.shows(QStringLiteral("welcomeView")));
+    }
 };
 
 QTEST_MAIN(StartWithFolderTest)

@@ -13,6 +13,9 @@ Pane {
     property bool confirmPutBack: false
     signal done()
 
+    // The sheet's first focus: the button that only closes it.
+    function focusDone() { doneButton.forceActiveFocus(Qt.TabFocusReason) }
+
     padding: 34
     implicitWidth: 480
     background: null
@@ -90,6 +93,7 @@ Pane {
                 onClicked: Shell.openTrash()
             }
             ActionButton {
+                id: doneButton
                 objectName: "receiptDoneButton"
                 text: qsTr("Done")
                 prominent: true

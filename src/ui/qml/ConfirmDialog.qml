@@ -3,11 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lumivane
 
-// A confirmation with a destructive action and "Cancel", in that order. Any dismissal
-// emits closed(); only the destructive button emits confirmed().
-// Keys: the dialog takes the keyboard focus when it opens, so nothing under it acts on a key.
-// Escape cancels; Enter presses the focused button, else the confirmation (the default, drawn
-// filled). Tab moves between the two buttons, each showing its focus ring.
+// A confirmation with an action and "Cancel", laid out in the platform's order by a
+// DialogButtonBox (the same order in every dialog). Any dismissal emits closed(); only the
+// action emits confirmed().
+// Keys: the dialog is keyboard-modal. It takes the focus when it opens, on the safe button
+// ("Cancel", or the only one), so that nothing under it acts on a key and a stray Enter
+// moves nothing. Tab cycles between its buttons, each showing its focus ring; Space and Enter
+// press the focused button; Escape cancels.
 Dialog {
     id: dialog
     property string message: ""
@@ -26,11 +28,8 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     padding: 20
     topPadding: 8
-    // Each opening starts with no button focused, so Enter means the default again.
-    onAboutToShow: {
-        confirmButton.focus = false
-        cancelButton.focus = false
-    }
+    // Each opening starts on the safe button.
+    onOpened: (cancelButton.visible ? cancelButton : confirmButton).forceActiveFocus(Qt.TabFocusReason)
 
     header: Label {
         objectName: "dialogTitle"
@@ -52,43 +51,48 @@ Dialog {
         color: Theme.secondary
     }
 
-    footer: Item {
-        implicitHeight: buttons.implicitHeight + 28
-        RowLayout {
-            id: buttons
-            anchors.fill: parent
-            anchors.leftMargin: 20
-            anchors.rightMargin: 20
-            anchors.topMargin: 6
-            anchors.bottomMargin: 22
-            spacing: 10
-            Item { Layout.fillWidth: true }
-            ActionButton {
-                id: confirmButton
-                objectName: "confirmButton"
-                text: dialog.confirmText
-                visible: text !== ""
-                prominent: true
-                tint: dialog.destructive ? Theme.destructiveFill : Theme.accentFill
-                onClicked: {
-                    dialog.confirmed()
-                    dialog.close()
-                }
+    footer: DialogButtonBox {
+        objectName: "dialogButtons"
+        alignment: Qt.AlignRight
+        spacing: 10
+        leftPadding: 20
+        rightPadding: 20
+        topPadding: 6
+        bottomPadding: 22
+        background: null
+        ActionButton {
+            id: confirmButton
+            objectName: "confirmButton"
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            text: dialog.confirmText
+            visible: text !== ""
+            prominent: true
+            tint: dialog.destructive ? Theme.destructiveFill : Theme.accentFill
+            onClicked: {
+                dialog.confirmed()
+                dialog.close()
             }
-            ActionButton {
-                id: cancelButton
-                objectName: "cancelButton"
-                text: dialog.cancelText
-                visible: text !== ""
-                onClicked: dialog.close()
-            }
+        }
+        ActionButton {
+            id: cancelButton
+            objectName: "cancelButton"
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            text: dialog.cancelText
+            visible: text !== ""
+            onClicked: dialog.close()
         }
     }
 
+    // Enter presses the focused button, never one that shows no focus ring.
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: dialog.opened
-        onActivated: (cancelButton.activeFocus ? cancelButton : confirmButton).clicked()
+        onActivated: {
+            if (cancelButton.activeFocus)
+                cancelButton.clicked()
+            else if (confirmButton.activeFocus)
+                confirmButton.clicked()
+        }
     }
 
     background: Rectangle {

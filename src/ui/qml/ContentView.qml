@@ -18,24 +18,25 @@ ApplicationWindow {
     // The content below the menu bar is at least 650 high.
     minimumHeight: 650 + (menuBar ? menuBar.implicitHeight : 0)
     color: Theme.windowBackground
-    // The Controls' own parts (scroll bars, menus, tool tips, text cursors) in the same scheme.
-    palette.window: Theme.windowBackground
-    palette.windowText: Theme.text
-    palette.base: Theme.controlBackground
-    palette.alternateBase: Theme.hover
-    palette.text: Theme.text
-    palette.button: Theme.controlBackground
-    palette.buttonText: Theme.text
-    palette.highlight: Theme.accentFill
-    palette.highlightedText: Theme.onFill
-    palette.placeholderText: Theme.secondary
-    palette.toolTipBase: Theme.controlBackground
-    palette.toolTipText: Theme.text
-    palette.light: Theme.hover
-    palette.midlight: Theme.pressed
-    palette.mid: Theme.separator
-    palette.dark: Theme.secondary
-    palette.shadow: Theme.tertiary
+    // The Controls' own parts (scroll bars, menus, tool tips, text cursors) in the same scheme;
+    // which colour each role takes, and which pairs of them must read, is in Palette.cpp.
+    palette.window: Appearance.controls.window
+    palette.windowText: Appearance.controls.windowText
+    palette.base: Appearance.controls.base
+    palette.alternateBase: Appearance.controls.alternateBase
+    palette.text: Appearance.controls.text
+    palette.button: Appearance.controls.button
+    palette.buttonText: Appearance.controls.buttonText
+    palette.highlight: Appearance.controls.highlight
+    palette.highlightedText: Appearance.controls.highlightedText
+    palette.placeholderText: Appearance.controls.placeholderText
+    palette.toolTipBase: Appearance.controls.toolTipBase
+    palette.toolTipText: Appearance.controls.toolTipText
+    palette.light: Appearance.controls.light
+    palette.midlight: Appearance.controls.midlight
+    palette.mid: Appearance.controls.mid
+    palette.dark: Appearance.controls.dark
+    palette.shadow: Appearance.controls.shadow
 
     menuBar: MenuBar {
         objectName: "menuBar"
@@ -132,6 +133,9 @@ ApplicationWindow {
                     Layout.fillHeight: true
                     active: Shell.scan.hasScannedFolder
                     source: Shell.sectionScreen(window.section)
+                    // A new screen takes the focus at its first control: the one that had it
+                    // may be gone with the old screen, and Tab would start over at the sidebar.
+                    onLoaded: window.focusFollower.focusFirstControlOf(item)
                 }
                 SelectionBar {
                     Layout.fillWidth: true
@@ -165,6 +169,8 @@ ApplicationWindow {
         onClosed: Shell.dismissError()
     }
 
+    // Keyboard-modal like the dialogs: it takes the focus when it opens (on "Done"), Tab
+    // cycles inside it and Escape closes it, so no key reaches the window under it.
     Popup {
         id: receiptSheet
         objectName: "receiptSheet"
@@ -172,9 +178,12 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        focus: true
         padding: 0
         closePolicy: receipt.valid ? Popup.CloseOnEscape : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onOpened: receiptView.focusDone()
         contentItem: CleanupReceiptView {
+            id: receiptView
             visible: receiptSheet.receipt.valid
             receipt: receiptSheet.receipt
             onDone: receiptSheet.close()

@@ -5,7 +5,8 @@ import Lumivane
 // A list of file or folder rows that the keyboard drives as one stop of the Tab order: the
 // arrow keys move the current row, Space toggles its selection, Delete asks to move it to
 // the Trash (the row's own confirmation) and Enter opens it. Rows provide toggleSelection(),
-// askToTrash() and openItem(); their own buttons stay out of the Tab order.
+// askToTrash() and openItem(); their own buttons stay out of the Tab order. The current row
+// holds the keyboard focus inside the list (the view hands it its focus).
 ListView {
     id: view
     clip: true
@@ -25,6 +26,10 @@ ListView {
             radius: 6
         }
     }
+
+    // The focus lands on a row, which readers announce: a list entered with no current row
+    // (its rows were replaced) starts at the first.
+    onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
 
     Keys.onSpacePressed: if (currentItem) currentItem.toggleSelection()
     Keys.onDeletePressed: if (currentItem) currentItem.askToTrash()

@@ -33,8 +33,10 @@ Item {
 
     implicitHeight: content.implicitHeight + 8 + 12
     implicitWidth: 600
+    // A row of a list is what the keyboard focus and a screen reader land on.
     Accessible.role: Accessible.ListItem
-    Accessible.name: item.name
+    Accessible.name: item.spokenName
+    Accessible.focusable: inKeyboardList
 
     RowHighlight {
         selected: row.selected

@@ -17,6 +17,19 @@ QtObject {
         }
     }
 
+    // Gives the keyboard focus to the first control inside `container` that Tab reaches.
+    function focusFirstControlOf(container) {
+        if (!container)
+            return
+        const first = container.nextItemInFocusChain(true)
+        for (let item = first; item; item = item.parent) {
+            if (item === container) {
+                first.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    }
+
     function revealIn(area, item) {
         const top = item.mapToItem(area.contentItem, 0, 0).y - margin
         const bottom = top + item.height + 2 * margin

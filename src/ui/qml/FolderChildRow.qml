@@ -44,7 +44,8 @@ Item {
     implicitHeight: 48
     implicitWidth: 600
     Accessible.role: Accessible.ListItem
-    Accessible.name: name
+    Accessible.name: isFolder ? qsTr("%1, %2, %3").arg(name).arg(sizeText).arg(countText) : entry.spokenName
+    Accessible.focusable: true
 
     RowHighlight {
         selected: row.selected

@@ -4,7 +4,9 @@ import Lumivane
 // A list delegate that builds its FileRow off the critical path: the row is incubated over
 // the next frames instead of all rows of a new snapshot at once, so the window never waits
 // for a screenful of rows to be built. Same interface as FileRow.
-Item {
+// The current row of a list holds the keyboard focus (the list gives it to its current
+// delegate): a focus scope that hands it on to the row inside, which readers then announce.
+FocusScope {
     id: slot
     required property var item
     required property bool selected
@@ -33,7 +35,9 @@ Item {
         objectName: "lazyRowLoader"
         width: slot.width
         asynchronous: true
+        focus: true
         sourceComponent: FileRow {
+            focus: true
             item: slot.item
             selected: slot.selected
             canTrash: slot.canTrash

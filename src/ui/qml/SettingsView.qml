@@ -18,24 +18,24 @@ ApplicationWindow {
     minimumHeight: 300
     maximumHeight: 300
     color: Theme.windowBackground
-    // The Controls' own parts (scroll bars, menus, tool tips, text cursors) in the same scheme.
-    palette.window: Theme.windowBackground
-    palette.windowText: Theme.text
-    palette.base: Theme.controlBackground
-    palette.alternateBase: Theme.hover
-    palette.text: Theme.text
-    palette.button: Theme.controlBackground
-    palette.buttonText: Theme.text
-    palette.highlight: Theme.accentFill
-    palette.highlightedText: Theme.onFill
-    palette.placeholderText: Theme.secondary
-    palette.toolTipBase: Theme.controlBackground
-    palette.toolTipText: Theme.text
-    palette.light: Theme.hover
-    palette.midlight: Theme.pressed
-    palette.mid: Theme.separator
-    palette.dark: Theme.secondary
-    palette.shadow: Theme.tertiary
+    // The Controls' own parts in the same scheme, as in the main window (Palette.cpp).
+    palette.window: Appearance.controls.window
+    palette.windowText: Appearance.controls.windowText
+    palette.base: Appearance.controls.base
+    palette.alternateBase: Appearance.controls.alternateBase
+    palette.text: Appearance.controls.text
+    palette.button: Appearance.controls.button
+    palette.buttonText: Appearance.controls.buttonText
+    palette.highlight: Appearance.controls.highlight
+    palette.highlightedText: Appearance.controls.highlightedText
+    palette.placeholderText: Appearance.controls.placeholderText
+    palette.toolTipBase: Appearance.controls.toolTipBase
+    palette.toolTipText: Appearance.controls.toolTipText
+    palette.light: Appearance.controls.light
+    palette.midlight: Appearance.controls.midlight
+    palette.mid: Appearance.controls.mid
+    palette.dark: Appearance.controls.dark
+    palette.shadow: Appearance.controls.shadow
     onVisibleChanged: if (visible) settings.reload()
 
     Shortcut {

@@ -24,6 +24,21 @@ ComboBox {
         elide: Text.ElideRight
     }
 
+    // The style's own entries draw the one under the pointer in the palette's light colour
+    // with the highlighted-text colour, meant for the highlight: white on near-white. These
+    // draw it with the text colour, as the menus do (the pairs in Palette.cpp).
+    delegate: ItemDelegate {
+        required property int index
+        required property string modelData
+        width: ListView.view.width
+        text: modelData
+        palette.text: menu.palette.windowText
+        palette.highlightedText: menu.palette.windowText
+        font.weight: menu.currentIndex === index ? Font.DemiBold : Font.Normal
+        highlighted: menu.highlightedIndex === index
+        hoverEnabled: menu.hoverEnabled
+    }
+
     background: Rectangle {
         radius: 7
         color: menu.down ? Theme.pressed : Theme.controlBackground
