@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cleanup/KeeperCheck.h"
+#include "cleanup/FileRevalidation.h"
 #include "developer/DeveloperCleanupTarget.h"
 #include "model/FileItem.h"
 #include "model/ItemRules.h"

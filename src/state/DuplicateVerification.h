@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cleanup/KeeperCheck.h"
+#include "cleanup/FileRevalidation.h"
 #include "duplicates/VerifiedIdentities.h"
 #include "platform/BackgroundTask.h"
 #include "state/StateContext.h"
