@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliHistory.h"
 #include "cli/CliOutput.h"
 #include "cli/FolderArgument.h"
 
@@ -205,6 +206,8 @@ int runDeveloperCommand(const CliArguments& arguments)
             cli::printError(QStringLiteral("lumivane-cli: ") + *model.error());
             status = kExitPartly;
         } else if (const std::optional<CleanupReceipt>& receipt = model.cleanupReceipt()) {
+            cli::recordCleanup(model.services(), receipt->inTrash, receipt->failedCount,
+                               CleanupItemKind::DeveloperFolder);
             json.insert(QStringLiteral("receipt"), receiptJson(*receipt));
             if (!options->json)
                 printReceipt(*receipt, model.developerTargets(), model.status());

@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliHistory.h"
 #include "cli/CliOutput.h"
 
 #include "cleanup/CleanupRunner.h"
@@ -23,6 +24,22 @@ void declareRestoreOptions(QCommandLineParser& parser)
                                  QStringLiteral("Where an item was before it was moved to the Trash."),
                                  QStringLiteral("PATH..."));
     parser.addOption({QStringLiteral("dry-run"), QStringLiteral("Only checks; puts nothing back.")});
+    parser.addOption(
+        {QStringLiteral("cleanup"),
+         QStringLiteral("Puts back what the cleanup ID of 'lumivane-cli history' moved, instead of PATHs."),
+         QStringLiteral("ID")});
+}
+
+// `restore --cleanup ID`, which takes no PATH.
+int restoreCleanup(const CliArguments& arguments)
+{
+    if (!arguments.positional(QStringLiteral("PATH"), 0, 0))
+        return kExitUsage;
+    bool number = false;
+    const qint64 id = arguments.value(QStringLiteral("cleanup")).toLongLong(&number);
+    if (!number || id <= 0)
+        return arguments.usageError(QStringLiteral("--cleanup takes the number of a cleanup in the history"));
+    return cli::restoreRecordedCleanup(id, arguments.isSet(QStringLiteral("dry-run")));
 }
 
 std::optional<RestoreOptions> restoreOptions(const CliArguments& arguments)
@@ -62,6 +79,8 @@ QList<ReceiptItem> newestEntries(const QByteArrayList& paths, const TrashService
 
 int runRestoreCommand(const CliArguments& arguments)
 {
+    if (arguments.isSet(QStringLiteral("cleanup")))
+        return restoreCleanup(arguments);
     const std::optional<RestoreOptions> options = restoreOptions(arguments);
     if (!options)
         return kExitUsage;

@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliHistory.h"
 #include "cli/CliOutput.h"
 
 #include "cleanup/CleanupRunner.h"
@@ -130,6 +131,8 @@ int runTrashCommand(const CliArguments& arguments)
             cli::printLine(QStringLiteral("Left in place: ") + cli::oneLinePath(path) + QStringLiteral(" — ") +
                            leftInPlaceText(outcome, items[index].path()));
     });
+    if (!options->dryRun)
+        cli::recordCleanup(services, result.inTrash, result.failedCount, CleanupItemKind::File);
     const int moved = result.movedCount;
     const int left = result.failedCount;
     const qint64 movedBytes = result.movedBytes;
