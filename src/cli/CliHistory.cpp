@@ -11,12 +11,36 @@
 #include "platform/PlatformServices.h"
 #include "state/ScanModel.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace cli {
 
 namespace {
+
+// The texts of the history's reports, in the context "CliHistory" of the catalogues.
+struct HistoryText {
+    Q_DECLARE_TR_FUNCTIONS(CliHistory)
+};
+
+// One sentence for each case, so that every language can say it in its own order.
+QString restoreSummary(bool dryRun, int back, int stayed, int gone)
+{
+    const char* source = nullptr;
+    if (gone == 0)
+        source = dryRun ? QT_TRANSLATE_N_NOOP("CliHistory",
+                                              "Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.")
+                        : QT_TRANSLATE_N_NOOP("CliHistory", "%Ln item(s) put back, %1 stayed in the Trash.");
+    else
+        source = dryRun
+                     ? QT_TRANSLATE_N_NOOP("CliHistory", "Dry run: %Ln item(s) would be put back, %1 would stay "
+                                                         "in the Trash, %2 no longer in the Trash.")
+                     : QT_TRANSLATE_N_NOOP("CliHistory",
+                                           "%Ln item(s) put back, %1 stayed in the Trash, %2 no longer in the Trash.");
+    const QString summary = QCoreApplication::translate("CliHistory", source, nullptr, back).arg(groupedNumber(stayed));
+    return gone == 0 ? summary : summary.arg(groupedNumber(gone));
+}
 
 // A write of a large summary takes a fraction of a second; a store another process holds
 // makes a write wait up to its busy timeout.
@@ -52,7 +76,7 @@ bool keepsHistory(const PlatformServices& services)
 void finishWithHistory(HistoryStore& store)
 {
     if (!store.waitUntilIdle(kHistoryWaitMs))
-        printError(QStringLiteral("lumivane-cli: the history did not answer in time"));
+        printError(HistoryText::tr("lumivane-cli: the history did not answer in time"));
     if (const std::optional<QString> notice = store.takeNotice())
         printError(QStringLiteral("lumivane-cli: ") + *notice);
 }
@@ -138,10 +162,10 @@ void printChanges(const std::optional<ScanChanges>& changes)
 {
     printLine(QString());
     if (!changes) {
-        printLine(QStringLiteral("Changes: no earlier scan of this folder in the history."));
+        printLine(HistoryText::tr("Changes: no earlier scan of this folder in the history."));
         return;
     }
-    printLine(QStringLiteral("Changes since %1 (scan of %2): %3")
+    printLine(HistoryText::tr("Changes since %1 (scan of %2): %3")
                   .arg(QLocale().toString(changes->since.toLocalTime(), QLocale::ShortFormat),
                        oneLinePath(changes->sinceRoot), signedBytes(changes->totalDelta())));
     const auto printFolders = [](const QString& title, const QList<FolderChange>& folders) {
@@ -153,16 +177,16 @@ void printChanges(const std::optional<ScanChanges>& changes)
             QString line =
                 QStringLiteral("    %1  %2").arg(signedBytes(change.delta()), -12).arg(oneLinePath(change.path));
             if (change.kind == FolderChange::Kind::New)
-                line += QStringLiteral(" (new)");
+                line += QLatin1Char(' ') + HistoryText::tr("(new)");
             else if (change.kind == FolderChange::Kind::Removed)
-                line += QStringLiteral(" (removed)");
+                line += QLatin1Char(' ') + HistoryText::tr("(removed)");
             printLine(line);
         }
     };
-    printFolders(QStringLiteral("Grew most:"), changes->grown());
-    printFolders(QStringLiteral("Shrank most:"), changes->shrunk());
+    printFolders(HistoryText::tr("Grew most:"), changes->grown());
+    printFolders(HistoryText::tr("Shrank most:"), changes->shrunk());
     if (!changes->newLargeFiles.isEmpty()) {
-        printLine(QStringLiteral("  New large files:"));
+        printLine(QStringLiteral("  ") + HistoryText::tr("New large files:"));
         for (qsizetype i = 0; i < std::min(changes->newLargeFiles.size(), kShownChanges); ++i) {
             const FileSummary& file = changes->newLargeFiles[i];
             printLine(QStringLiteral("    %1  %2").arg(formatByteCount(file.bytes), -12).arg(oneLinePath(file.path)));
@@ -174,7 +198,7 @@ int restoreRecordedCleanup(qint64 id, bool dryRun)
 {
     const PlatformServices services = PlatformServices::forCurrentUser();
     if (!services.trash) {
-        printError(QStringLiteral("lumivane-cli: there is no Trash to restore from"));
+        printError(HistoryText::tr("lumivane-cli: there is no Trash to restore from"));
         return kExitUsage;
     }
     const std::unique_ptr<HistoryStore> store = openHistory(services);
@@ -182,7 +206,7 @@ int restoreRecordedCleanup(qint64 id, bool dryRun)
     store->cleanup(id, {}, [&record](std::optional<CleanupRecord> found) { record = std::move(found); });
     finishWithHistory(*store);
     if (!record) {
-        printError(QStringLiteral("lumivane-cli: the history holds no cleanup %1").arg(id));
+        printError(HistoryText::tr("lumivane-cli: the history holds no cleanup %1").arg(id));
         return kExitUsage;
     }
     TrashService& trash = *services.trash;
@@ -197,46 +221,41 @@ int restoreRecordedCleanup(qint64 id, bool dryRun)
             entryItems.append(i);
         }
     }
-    const QString backText = dryRun ? QStringLiteral("Would put back: ") : QStringLiteral("Put back: ");
+    const QString backText = dryRun ? HistoryText::tr("Would put back: %1") : HistoryText::tr("Put back: %1");
     qsizetype told = 0;
     const auto tellGoneBefore = [&](qsizetype itemIndex) {
         for (; told < itemIndex; ++told)
-            printLine(QStringLiteral("Not in the Trash: ") + oneLinePath(record->items[told].trashed.originalPath) +
-                      QStringLiteral(" — ") + goneFromTrashText(whereabouts.value(told)));
+            printLine(HistoryText::tr("Not in the Trash: %1 — %2")
+                          .arg(oneLinePath(record->items[told].trashed.originalPath),
+                               goneFromTrashText(whereabouts.value(told))));
     };
     std::optional<CheckOnlyTrash> checkOnly;
     if (dryRun)
         checkOnly.emplace(trash);
     QList<qsizetype> putBack;
-    const CleanupResult result = runCleanup(Cleanup::putBack(entries), checkOnly ? &*checkOnly : &trash, {}, {},
-                                            [&](qsizetype index, const ItemOutcome& outcome) {
-                                                const qsizetype itemIndex = entryItems[index];
-                                                tellGoneBefore(itemIndex);
-                                                const QString path =
-                                                    oneLinePath(record->items[itemIndex].trashed.originalPath);
-                                                if (outcome.moved()) {
-                                                    putBack.append(itemIndex);
-                                                    printLine(backText + path);
-                                                } else {
-                                                    printLine(QStringLiteral("Stayed in the Trash: ") + path +
-                                                              QStringLiteral(" — ") + outcome.reason);
-                                                }
-                                                told = itemIndex + 1;
-                                            });
+    const CleanupResult result =
+        runCleanup(Cleanup::putBack(entries), checkOnly ? &*checkOnly : &trash, {}, {},
+                   [&](qsizetype index, const ItemOutcome& outcome) {
+                       const qsizetype itemIndex = entryItems[index];
+                       tellGoneBefore(itemIndex);
+                       const QString path = oneLinePath(record->items[itemIndex].trashed.originalPath);
+                       if (outcome.moved()) {
+                           putBack.append(itemIndex);
+                           printLine(backText.arg(path));
+                       } else {
+                           printLine(HistoryText::tr("Stayed in the Trash: %1 — %2").arg(path, outcome.reason));
+                       }
+                       told = itemIndex + 1;
+                   });
     tellGoneBefore(record->items.size());
     const int back = result.movedCount;
     const int stayed = result.failedCount;
-    const qsizetype gone = record->items.size() - entries.size();
+    const int gone = int(record->items.size() - entries.size());
     if (!dryRun && !putBack.isEmpty()) {
         store->markPutBack(id, putBack, QDateTime::currentDateTimeUtc());
         finishWithHistory(*store);
     }
-    QString summary = dryRun ? QStringLiteral("Dry run: %1 item(s) would be put back, %2 would stay in the Trash")
-                             : QStringLiteral("%1 item(s) put back, %2 stayed in the Trash");
-    summary = summary.arg(groupedNumber(back), groupedNumber(stayed));
-    if (gone > 0)
-        summary += QStringLiteral(", %1 no longer in the Trash").arg(groupedNumber(gone));
-    printLine(summary + QLatin1Char('.'));
+    printLine(restoreSummary(dryRun, back, stayed, gone));
     return stayed == 0 && gone == 0 ? kExitOk : kExitPartly;
 }
 

@@ -7,6 +7,7 @@
 #include "model/ByteCountFormat.h"
 #include "platform/PlatformServices.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
@@ -76,19 +77,22 @@ int runHistoryCommand(const CliArguments& arguments)
         return kExitOk;
     }
     if (records.isEmpty()) {
-        cli::printLine(QStringLiteral("No cleanups in the history."));
+        cli::printLine(QCoreApplication::translate("HistoryCommand", "No cleanups in the history."));
         return kExitOk;
     }
-    cli::printLine(QStringLiteral("Cleanups, newest first:"));
+    cli::printLine(QCoreApplication::translate("HistoryCommand", "Cleanups, newest first:"));
     for (qsizetype i = 0; i < records.size(); ++i) {
         const CleanupRecord& record = records[i];
-        cli::printLine(QStringLiteral("  %1  %2  %3 item(s), %4, %5 still in the Trash")
+        const QString what =
+            QCoreApplication::translate("HistoryCommand", "%Ln item(s), %1, %2 still in the Trash", nullptr,
+                                        int(record.items.size()))
+                .arg(formatByteCount(record.movedBytes()), groupedNumber(countInTrash(whereabouts[i])));
+        cli::printLine(QStringLiteral("  %1  %2  %3")
                            .arg(QString::number(record.id), 5)
-                           .arg(QLocale().toString(record.endedAt.toLocalTime(), QLocale::ShortFormat))
-                           .arg(groupedNumber(record.items.size()), formatByteCount(record.movedBytes()),
-                                groupedNumber(countInTrash(whereabouts[i]))));
+                           .arg(QLocale().toString(record.endedAt.toLocalTime(), QLocale::ShortFormat), what));
     }
-    cli::printLine(QStringLiteral("Put one back with: lumivane-cli restore --cleanup ID"));
+    cli::printLine(QCoreApplication::translate("HistoryCommand",
+                                               "Put one back with: lumivane-cli restore --cleanup ID"));
     return kExitOk;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/Trash.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -77,6 +78,25 @@ QList<ReceiptItem> newestEntries(const QByteArrayList& paths, const TrashService
     return entries;
 }
 
+// One sentence for each case, so that every language can say it in its own order.
+QString restoreSummary(bool dryRun, int back, int stayed, int notFound)
+{
+    const char* source = nullptr;
+    if (notFound == 0)
+        source = dryRun ? QT_TRANSLATE_N_NOOP("RestoreCommand",
+                                              "Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.")
+                        : QT_TRANSLATE_N_NOOP("RestoreCommand", "%Ln item(s) put back, %1 stayed in the Trash.");
+    else
+        source = dryRun
+                     ? QT_TRANSLATE_N_NOOP("RestoreCommand", "Dry run: %Ln item(s) would be put back, %1 would "
+                                                             "stay in the Trash, %2 not found in the Trash.")
+                     : QT_TRANSLATE_N_NOOP("RestoreCommand",
+                                           "%Ln item(s) put back, %1 stayed in the Trash, %2 not found in the Trash.");
+    const QString summary =
+        QCoreApplication::translate("RestoreCommand", source, nullptr, back).arg(groupedNumber(stayed));
+    return notFound == 0 ? summary : summary.arg(groupedNumber(notFound));
+}
+
 int runRestoreCommand(const CliArguments& arguments)
 {
     if (arguments.isSet(QStringLiteral("cleanup")))
@@ -86,20 +106,23 @@ int runRestoreCommand(const CliArguments& arguments)
         return kExitUsage;
     const PlatformServices services = PlatformServices::forCurrentUser();
     if (!services.trash) {
-        cli::printError(QStringLiteral("lumivane-cli: there is no Trash to restore from"));
+        cli::printError(QCoreApplication::translate("RestoreCommand",
+                                                    "lumivane-cli: there is no Trash to restore from"));
         return kExitUsage;
     }
     QList<qsizetype> entryPaths;
     const QList<ReceiptItem> entries = newestEntries(options->paths, *services.trash, entryPaths);
     // Nothing else runs in this process, so the rule refuses only a put back of nothing.
     const bool nothingFound = cleanupRefusal({}, CleanupKind::PutBack, entries.size()).has_value();
-    const QString backText = options->dryRun ? QStringLiteral("Would put back: ") : QStringLiteral("Put back: ");
+    const QString backText = options->dryRun ? QCoreApplication::translate("RestoreCommand", "Would put back: %1")
+                                             : QCoreApplication::translate("RestoreCommand", "Put back: %1");
     // Each path's line, in the order the paths were given: a path not found is told when the
     // put back reaches the paths after it.
     qsizetype told = 0;
     const auto tellNotFoundBefore = [&](qsizetype pathIndex) {
         for (; told < pathIndex; ++told)
-            cli::printLine(QStringLiteral("Not in the Trash: ") + cli::oneLinePath(options->paths[told]));
+            cli::printLine(QCoreApplication::translate("RestoreCommand", "Not in the Trash: %1")
+                               .arg(cli::oneLinePath(options->paths[told])));
     };
     std::optional<CheckOnlyTrash> checkOnly;
     if (options->dryRun)
@@ -112,21 +135,16 @@ int runRestoreCommand(const CliArguments& arguments)
             tellNotFoundBefore(pathIndex);
             const QString path = cli::oneLinePath(options->paths[pathIndex]);
             if (outcome.moved())
-                cli::printLine(backText + path);
+                cli::printLine(backText.arg(path));
             else
-                cli::printLine(QStringLiteral("Stayed in the Trash: ") + path + QStringLiteral(" — ") + outcome.reason);
+                cli::printLine(QCoreApplication::translate("RestoreCommand", "Stayed in the Trash: %1 — %2")
+                                   .arg(path, outcome.reason));
             told = pathIndex + 1;
         });
     }
     tellNotFoundBefore(options->paths.size());
     const qsizetype notFound = options->paths.size() - entries.size();
-    QString summary = options->dryRun
-                          ? QStringLiteral("Dry run: %1 item(s) would be put back, %2 would stay in the Trash")
-                          : QStringLiteral("%1 item(s) put back, %2 stayed in the Trash");
-    summary = summary.arg(groupedNumber(result.movedCount), groupedNumber(result.failedCount));
-    if (notFound > 0)
-        summary += QStringLiteral(", %1 not found in the Trash").arg(groupedNumber(notFound));
-    cli::printLine(summary + QLatin1Char('.'));
+    cli::printLine(restoreSummary(options->dryRun, result.movedCount, result.failedCount, int(notFound)));
     return result.failedCount == 0 && notFound == 0 ? kExitOk : kExitPartly;
 }
 

@@ -79,9 +79,9 @@ std::optional<ScanOptions> scanOptions(const CliArguments& arguments)
 
 QString verificationProgressText(const DuplicateProgress& progress)
 {
-    return QStringLiteral("Verifying duplicates\u2026 %1 of %2 files hashed, %3 read")
-        .arg(groupedNumber(progress.filesHashed), groupedNumber(progress.filesToHash),
-             formatByteCount(progress.bytesRead));
+    return QCoreApplication::translate("ScanCommand", "Verifying duplicates… %1 of %Ln files hashed, %2 read", nullptr,
+                                       int(progress.filesToHash))
+        .arg(groupedNumber(progress.filesHashed), formatByteCount(progress.bytesRead));
 }
 
 // Shows the verification's progress on a terminal, at most ten times a second; the line is

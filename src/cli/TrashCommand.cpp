@@ -13,6 +13,7 @@
 #include "platform/Trash.h"
 #include "scan/AllocatedSize.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -118,18 +119,18 @@ int runTrashCommand(const CliArguments& arguments)
     // The same rules as a move from the window: the path as given must not be restricted, and
     // the revalidation (links resolved, may delete) must pass right before the move.
     const Cleanup cleanup = Cleanup::ofFiles(items, ItemCheck::GivenPath, home);
-    const QString movedText =
-        options->dryRun ? QStringLiteral("Would move to Trash: ") : QStringLiteral("Moved to Trash: ");
+    const QString movedText = options->dryRun ? QCoreApplication::translate("TrashCommand", "Would move to Trash: %1")
+                                              : QCoreApplication::translate("TrashCommand", "Moved to Trash: %1");
+    const QString leftText = QCoreApplication::translate("TrashCommand", "Left in place: %1 — %2");
     QJsonArray reported;
     const CleanupResult result = runCleanup(cleanup, trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
         const QByteArray& path = options->paths[index];
         if (options->json)
             reported.append(itemJson(path, items[index], outcome, options->dryRun));
         else if (outcome.moved())
-            cli::printLine(movedText + cli::oneLinePath(path));
+            cli::printLine(movedText.arg(cli::oneLinePath(path)));
         else
-            cli::printLine(QStringLiteral("Left in place: ") + cli::oneLinePath(path) + QStringLiteral(" — ") +
-                           leftInPlaceText(outcome, items[index].path()));
+            cli::printLine(leftText.arg(cli::oneLinePath(path), leftInPlaceText(outcome, items[index].path())));
     });
     if (!options->dryRun)
         cli::recordCleanup(services, result.inTrash, result.failedCount, CleanupItemKind::File);
@@ -152,13 +153,16 @@ int runTrashCommand(const CliArguments& arguments)
         return left == 0 ? kExitOk : kExitPartly;
     }
     if (options->dryRun) {
-        cli::printLine(QStringLiteral("Dry run: %1 item(s) (%2) would move to Trash, %3 would be left in place.")
-                           .arg(groupedNumber(moved), formatByteCount(movedBytes), groupedNumber(left)));
+        cli::printLine(QCoreApplication::translate(
+                           "TrashCommand", "Dry run: %Ln item(s) (%1) would move to Trash, %2 would be left in place.",
+                           nullptr, moved)
+                           .arg(formatByteCount(movedBytes), groupedNumber(left)));
         return left == 0 ? kExitOk : kExitPartly;
     }
     reportCleanupIfShared(result, services);
-    cli::printLine(QStringLiteral("Moved %1 item(s) (%2) to Trash, %3 left in place.")
-                       .arg(groupedNumber(moved), formatByteCount(movedBytes), groupedNumber(left)));
+    cli::printLine(QCoreApplication::translate("TrashCommand", "Moved %Ln item(s) (%1) to Trash, %2 left in place.",
+                                               nullptr, moved)
+                       .arg(formatByteCount(movedBytes), groupedNumber(left)));
     return left == 0 ? kExitOk : kExitPartly;
 }
 

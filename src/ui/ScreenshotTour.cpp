@@ -48,7 +48,7 @@ bool writePictures(const QDir& dir, const QString& name, QQuickWindow* window)
 }
 } // namespace
 
-int runScreenshotTour(const QString& outputDir, const QByteArray& folder)
+int runScreenshotTour(const QString& outputDir, const QByteArray& folder, bool minimumSize)
 {
     if (!QDir().mkpath(outputDir)) {
         QTextStream(stderr) << "screenshots: cannot create " << outputDir << '\n';
@@ -78,6 +78,11 @@ int runScreenshotTour(const QString& outputDir, const QByteArray& folder)
     if (!app.start()) {
         QTextStream(stderr) << "screenshots: the window could not be created\n";
         return 1;
+    }
+    if (minimumSize) {
+        QQuickWindow* window = app.window();
+        window->resize(window->minimumSize());
+        settleEvents(100);
     }
     const QDir dir(outputDir);
     const bool ok = tourScreens(app, target, [&dir](const QString& name, QQuickWindow* window) {

@@ -93,14 +93,14 @@ private Q_SLOTS:
         QCOMPARE(items[0].toObject().value("whereabouts").toString(), QStringLiteral("inTrash"));
         const QString id = cleanupId(cleanup);
         const QByteArray listed = fx.run({"history"}).out;
-        QVERIFY2(listed.contains(" 2 item(s), ") && listed.contains(", 2 still in the Trash"), listed.constData());
+        QVERIFY2(listed.contains(" 2 items, ") && listed.contains(", 2 still in the Trash"), listed.constData());
 
         CliRun run = fx.run({"restore", "--cleanup", id.toLatin1(), "--dry-run"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(!existsNoFollow(photo));
         run = fx.run({"restore", "--cleanup", id.toLatin1()});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.contains("2 item(s) put back, 0 stayed in the Trash."), run.out.constData());
+        QVERIFY2(run.out.contains("2 items put back, 0 stayed in the Trash."), run.out.constData());
         QCOMPARE(readRaw(photo), seededBytes(3000, 1));
         QCOMPARE(readRaw(folder + "/a.o"), seededBytes(700, 2));
         QCOMPARE(readRaw(folder + "/sub/b.o"), seededBytes(300, 3));
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QVERIFY2(run.err.contains("could not be read, so a new history was started"), run.err.constData());
         run = fx.run({"history"});
         QVERIFY2(run.err.isEmpty(), run.err.constData());
-        QVERIFY(run.out.contains("1 item(s)"));
+        QVERIFY(run.out.contains("1 item,"));
     }
 
     void badCleanupArgumentsAreUsageErrors_data()

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -198,6 +199,52 @@ private Q_SLOTS:
         QVERIFY(run.out.contains("Files:       1"));
         QVERIFY(run.out.contains("Videos"));
         QVERIFY(run.out.contains("a.mov"));
+    }
+
+    // The overview speaks the desktop's language, counted texts in their plural forms; the
+    // JSON report stays English for scripts.
+    void reportSpeaksTheDesktopLanguage_data()
+    {
+        QTest::addColumn<QStringList>("variables"); // NAME=value; the rest of the locale unset
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<QByteArrayList>("expected");
+        // Compared with the report's runs of spaces made single: columns widen with the labels.
+        const QByteArrayList german{"Dateien: 3", "Sicher löschbar: 1 Datei, 10 Byte",
+                                    "Alte Dateien: 3 Dateien, 60 Byte", " Dokumente 50 Byte"};
+        const QByteArrayList english{"Files: 3", "Safe to delete: 1 file, 10 bytes", "Old files: 3 files, 60 bytes",
+                                     " Documents 50 bytes"};
+        QTest::newRow("LANGUAGE=de") << QStringList{"LANGUAGE=de", "LC_ALL=C.UTF-8"} << false << german;
+        QTest::newRow("LANG=de_DE") << QStringList{"LANG=de_DE.UTF-8"} << false << german;
+        QTest::newRow("C locale") << QStringList{"LC_ALL=C.UTF-8"} << false << english;
+        QTest::newRow("JSON under LANGUAGE=de")
+            << QStringList{"LANGUAGE=de", "LC_ALL=C.UTF-8"} << true
+            << QByteArrayList{"\"name\": \"Documents\"", "\"safeToDeleteReason\": \"Old downloaded disk image."};
+    }
+    void reportSpeaksTheDesktopLanguage()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(bool, json);
+        QFETCH(QByteArrayList, expected);
+        TestHome home;
+        const QDateTime old = QDateTime::currentDateTime().addYears(-2);
+        writeFile(home.file("Downloads/setup.dmg"), 10, old);
+        writeFile(home.file("Downloads/a.pdf"), 20, old);
+        writeFile(home.file("Downloads/b.pdf"), 30, old);
+        CliRunner runner;
+        runner.setVariable(QStringLiteral("HOME"), home.path());
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            runner.removeVariable(QString::fromLatin1(name));
+        for (const QString& variable : variables)
+            runner.setVariable(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1).toUtf8());
+        QByteArrayList arguments{"scan", home.file("Downloads")};
+        if (json)
+            arguments.append("--json");
+        const CliRun run = runner.run(arguments);
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray report = QString::fromUtf8(run.out).replace(QRegularExpression(" +"), " ").toUtf8();
+        for (const QByteArray& text : expected)
+            QVERIFY2(report.contains(text), run.out.constData());
     }
 
     void badFolderIsAOneLineError_data()

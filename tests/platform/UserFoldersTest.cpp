@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(home.services().userFolders(), folders);
     }
 
-    // The history's folder: $XDG_STATE_HOME only when it is absolute, as the specification says.
+    // The history's folder: $XDG_STATE_HOME only when it is absolute, as XDG Base Directory says.
     void stateHomeFollowsTheEnvironment_data()
     {
         QTest::addColumn<QByteArray>("variable");
