@@ -46,13 +46,13 @@ std::optional<QString> fingerprint(QByteArrayView path, std::stop_token stop = {
 // from all of them, so no member is a second name of another and no copy offered is a
 // name of the keeper's file.
 //
-// Files are read two at a time, each in order and each byte hashed at most once: after the
-// first chunk a file whose first chunk matches no other file's of the same size is not read
-// further; one that goes on well beyond it has its last few bytes (TailSample.h) looked at
-// first, and is not read further when they match no other file's; of several names of one
-// file only one is read past its first chunk. When `stop`
-// is requested the result is empty. DuplicateSearch does the same work on a list that is
-// still growing.
+// Files are read several at a time (DuplicateSearch.h), each in order and each byte hashed at
+// most once: after the first chunk a file whose first chunk matches no other file's of the
+// same size is not read further; one that goes on well beyond it has its last few bytes
+// (TailSample.h) looked at first, and is not read further when they match no other file's;
+// of several names of one file only one is read past its first chunk. When `stop` is
+// requested the result is empty. DuplicateSearch does the same work on a list that is still
+// growing.
 // Touches no model state; any thread.
 QList<FileList> findDuplicates(const FileList& items, std::stop_token stop = {},
                                const DuplicateProgressCallback& progress = {});

@@ -3,15 +3,17 @@
 #include "duplicates/ChunkHasher.h"
 #include "duplicates/KeeperOrder.h"
 #include "duplicates/TailSample.h"
+#include "platform/BlockDevices.h"
+#include "platform/Processors.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -39,6 +41,18 @@
 // group needs two distinct files. Moving a second name of a file frees nothing.
 
 namespace {
+
+// Each lane holds a few read-ahead pieces (the first chunk is still kFingerprintChunkBytes
+// long): pieces of 256 KiB where that keeps all lanes' pieces within this, smaller ones (to
+// 64 KiB) for many lanes, so that verifying adds a few MiB to memory however many processors
+// the machine has. Pieces of 128 KiB, 256 KiB and 1 MiB hash equally fast here.
+constexpr qint64 kReadBuffersBytes = qint64(6) << 20;
+
+qint64 pieceBytesFor(int lanes)
+{
+    constexpr qint64 step = 64 * 1024;
+    return std::clamp(kReadBuffersBytes / (ReadAhead::kBuffers * lanes) / step * step, step, 4 * step);
+}
 
 // One candidate and what reading it has told so far.
 struct Candidate {
@@ -128,21 +142,54 @@ struct NameAndRead {
 struct RoundFile {
     PartialHash* file = nullptr;
     qint64 expectedEnd = 0; // its scanned size, or the round's limit when that is less
+    // Where it lies on a spinning disk: its first extent's offset there, or, where the file
+    // system does not say, after those by inode.
+    std::pair<bool, quint64> place{false, 0};
 };
-// Files hashed on to one limit by one or two lanes, each file by one of them.
-struct HashRound {
-    std::vector<RoundFile> files; // in the order they are taken
-    qint64 limit = 0;
+// Files that lanes take one after another. The files of a spinning disk that are not in the
+// page cache are read by one lane at a time, in the order of their places on it.
+struct RoundQueue {
+    std::optional<quint64> spinningDevice; // absent: the queue of every other file
+    std::vector<RoundFile> files;          // in the order they are taken
     std::atomic<size_t> next{0};
+    std::atomic<bool> held{false}; // a spinning disk's queue, while a lane reads from it
+
+    bool hasMore() const { return next.load() < files.size(); }
+};
+// Files hashed on to one limit by one lane or more, each file by one of them.
+struct HashRound {
+    std::deque<RoundQueue> queues; // the front one holds the files of no spinning disk
+    qint64 limit = 0;
     std::mutex progressMutex; // progress is reported by one lane at a time
     qint64 settled = 0;       // files read to their end or failed, in this round
+
+    HashRound() { queues.emplace_back(); }
+    RoundQueue& shared() { return queues.front(); }
+    RoundQueue& spinning(quint64 device)
+    {
+        for (RoundQueue& queue : queues) {
+            if (queue.spinningDevice == device)
+                return queue;
+        }
+        RoundQueue& queue = queues.emplace_back();
+        queue.spinningDevice = device;
+        return queue;
+    }
+    // Lanes that can read at once: one per spinning disk, one per other file.
+    size_t lanesOfUse() const { return queues.front().files.size() + (queues.size() - 1); }
 };
 
 } // namespace
 
 class DuplicateSearch::Worker {
 public:
-    Worker() : m_thread([this](std::stop_token stop) { run(stop); }) {}
+    explicit Worker(DuplicateReading reading)
+        : m_laneCount(reading.lanes > 0 ? reading.lanes : usableProcessorCount()),
+          m_isRotational(reading.isRotational ? std::move(reading.isRotational)
+                                              : [](quint64 device) { return isRotationalDevice(device); }),
+          m_beforeFile(std::move(reading.beforeFile)), m_thread([this](std::stop_token stop) { run(stop); })
+    {
+    }
 
     ~Worker()
     {
@@ -555,59 +602,137 @@ private:
 
     // ==== What the stages share: reading rounds, progress ==================================
 
-    // Hashes every candidate on to `limit` bytes on two lanes, this thread and a second one,
-    // which take files from one queue, largest first so that the two end close together:
-    // two files are read at a time, each by one lane, in order, each byte once. While the
-    // walk still runs the lanes share the cores with it: on a busy machine the verification
-    // then gets two threads' share of the time, not one (scan --duplicates of the 500,000-file
-    // benchmark tree: a median 17.0 s against 21.1 s with one lane until the walk's end, at a
-    // load of 13).
+    // Hashes every candidate on to `limit` bytes on as many lanes as the process has
+    // processors (this thread and others), which take files from the round's queues: each
+    // file is read by one lane, in order, each byte once. Other files go largest first, so
+    // that the lanes end close together; the files of a spinning disk not in the page cache
+    // one at a time, in the order of their places on it. While the walk still runs the lanes share the cores with
+    // it: on a busy machine the verification then gets its lanes' share of the time, not one
+    // (scan --duplicates of the 500,000-file benchmark tree: a median 17.0 s with two lanes
+    // against 21.1 s with one until the walk's end, at a load of 13).
     void readOnward(const std::vector<Candidate*>& candidates, qint64 limit)
     {
         const auto started = std::chrono::steady_clock::now();
         HashRound round;
         round.limit = limit;
-        round.files.reserve(candidates.size());
         for (Candidate* candidate : candidates) {
             if (!candidate->read) {
                 candidate->read.emplace();
                 candidate->read->path = candidate->item.path();
             }
-            round.files.push_back({&*candidate->read, std::min(candidate->item.bytes(), limit)});
+            queueFile(round, *candidate, {&*candidate->read, std::min(candidate->item.bytes(), limit)});
         }
-        std::stable_sort(round.files.begin(), round.files.end(), [](const RoundFile& a, const RoundFile& b) {
-            return a.expectedEnd - a.file->offset > b.expectedEnd - b.file->offset;
-        });
+        std::stable_sort(round.shared().files.begin(), round.shared().files.end(),
+                         [](const RoundFile& a, const RoundFile& b) {
+                             return a.expectedEnd - a.file->offset > b.expectedEnd - b.file->offset;
+                         });
+        for (RoundQueue& queue : round.queues) {
+            if (queue.spinningDevice)
+                std::stable_sort(queue.files.begin(), queue.files.end(),
+                                 [](const RoundFile& a, const RoundFile& b) { return a.place < b.place; });
+        }
+        const int lanes = int(std::max<size_t>(1, std::min<size_t>(size_t(m_laneCount), round.lanesOfUse())));
+        if (m_lanes.size() < size_t(lanes))
+            m_lanes.resize(size_t(lanes));
         {
-            std::jthread secondLane; // started with a second file to take, joined before the round ends
-            hashLane(0, round, [&] {
-                if (!secondLane.joinable() && round.next.load() < round.files.size())
-                    secondLane = std::jthread([this, &round] { hashLane(1, round, {}); });
-            });
+            std::vector<std::jthread> others; // joined before the round ends
+            for (int lane = 1; lane < lanes; ++lane)
+                others.emplace_back([this, &round, lane] { hashLane(lane, round); });
+            hashLane(0, round);
         }
         m_busyNs += (std::chrono::steady_clock::now() - started).count();
     }
 
-    // Takes the round's next files until none is left; `beforeFile` runs before each is taken.
-    void hashLane(int lane, HashRound& round, const std::function<void()>& beforeFile)
+    // Puts `file` of `candidate` in the queue of its device: its own when that is a spinning
+    // disk and the part to read is not all in the page cache, with its place there. The
+    // device of a file not opened yet is its folder's.
+    void queueFile(HashRound& round, const Candidate& candidate, RoundFile file)
     {
-        const auto take = [&]() -> PartialHash* {
-            if (beforeFile)
-                beforeFile();
-            const size_t index = round.next.fetch_add(1);
-            return index < round.files.size() ? round.files[index].file : nullptr;
-        };
+        std::optional<quint64> device;
+        if (file.file->identity)
+            device = file.file->identity->device;
+        else
+            device = deviceOfFolder(candidate.item);
+        if (!device || !isSpinning(*device)) {
+            round.shared().files.push_back(file);
+            return;
+        }
+        const std::optional<ReadableFile> opened = ReadableFile::open(file.file->path);
+        // What the page cache holds is read from memory: any lane may take it.
+        if (opened && opened->isCached(file.file->offset, file.expectedEnd)) {
+            round.shared().files.push_back(file);
+            return;
+        }
+        if (opened) {
+            const std::optional<quint64> extent = opened->firstExtentOnDevice();
+            file.place = extent ? std::pair(false, *extent) : std::pair(true, opened->identity().inode);
+        }
+        round.spinning(*device).files.push_back(file);
+    }
+
+    std::optional<quint64> deviceOfFolder(const FileItem& item)
+    {
+        const FolderNode* folder = item.folder();
+        if (!folder)
+            return deviceOf(item.path());
+        if (const auto known = m_folderDevices.constFind(folder); known != m_folderDevices.cend())
+            return *known;
+        const std::optional<quint64> device = deviceOf(folder->path());
+        m_folderDevices.insert(folder, device);
+        return device;
+    }
+
+    bool isSpinning(quint64 device)
+    {
+        const auto known = m_spinning.constFind(device);
+        if (known != m_spinning.cend())
+            return *known;
+        const bool spinning = m_isRotational(device);
+        m_spinning.insert(device, spinning);
+        return spinning;
+    }
+
+    // The next file for a lane, which reads on in the spinning disk's queue it holds until
+    // that is empty, then takes a free one, then the other files. Null when none is left.
+    static PartialHash* nextFile(HashRound& round, RoundQueue*& held)
+    {
+        if (held) {
+            const size_t index = held->next.fetch_add(1);
+            if (index < held->files.size())
+                return held->files[index].file;
+            held->held.store(false);
+            held = nullptr;
+        }
+        for (RoundQueue& queue : round.queues) {
+            if (!queue.spinningDevice || !queue.hasMore() || queue.held.exchange(true))
+                continue;
+            held = &queue;
+            return nextFile(round, held);
+        }
+        RoundQueue& others = round.shared();
+        const size_t index = others.next.fetch_add(1);
+        return index < others.files.size() ? others.files[index].file : nullptr;
+    }
+
+    // Takes the round's next files until none is left.
+    void hashLane(int lane, HashRound& round)
+    {
         if (!m_lanes[size_t(lane)])
-            m_lanes[size_t(lane)] = std::make_unique<ChunkHasher>(kFingerprintChunkBytes, m_stop);
+            m_lanes[size_t(lane)] = std::make_unique<ChunkHasher>(pieceBytesFor(m_laneCount), m_stop);
         ChunkHasher& hasher = *m_lanes[size_t(lane)];
         qint64 counted = hasher.bytesRead();
+        RoundQueue* held = nullptr;
         while (!hasher.stopped()) {
-            PartialHash* file = take();
+            PartialHash* file = nextFile(round, held);
             if (!file)
-                return;
+                break;
+            if (m_beforeFile)
+                m_beforeFile(lane, file->path);
             hasher.hashOnward({file}, round.limit,
                               [&](const PartialHash& done) { reportChunk(round, done, hasher.bytesRead(), counted); });
         }
+        if (held)
+            held->held.store(false);
     }
 
     // Counts a lane's bytes read since its last report (`counted` of its `laneBytes`) and
@@ -658,7 +783,12 @@ private:
 
     // The search's thread alone.
     std::stop_token m_stop;
-    std::array<std::unique_ptr<ChunkHasher>, 2> m_lanes; // each only once needed
+    const int m_laneCount;
+    const std::function<bool(quint64 device)> m_isRotational;
+    const std::function<void(int lane, QByteArrayView path)> m_beforeFile;
+    std::vector<std::unique_ptr<ChunkHasher>> m_lanes; // each only once needed
+    QHash<quint64, bool> m_spinning;                   // by device
+    QHash<const FolderNode*, std::optional<quint64>> m_folderDevices;
     struct LoneFile {
         FileItem item;
         qsizetype position = -1; // in the complete list, once it is known
@@ -687,7 +817,7 @@ private:
     std::jthread m_thread; // last: started once everything above exists
 };
 
-DuplicateSearch::DuplicateSearch() : m_worker(std::make_unique<Worker>()) {}
+DuplicateSearch::DuplicateSearch(DuplicateReading reading) : m_worker(std::make_unique<Worker>(std::move(reading))) {}
 
 DuplicateSearch::~DuplicateSearch() = default;
 

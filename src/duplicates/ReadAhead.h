@@ -27,6 +27,11 @@
 class ReadAhead {
 public:
     static constexpr qint64 kToTheEnd = std::numeric_limits<qint64>::max();
+    // Chunk buffers held: one chunk being hashed, one read and waiting, one being read.
+    // Reading a chunk from the page cache takes a small part of the time hashing it does, so
+    // a deeper queue only holds memory (the kernel reads ahead of a sequential reader on its
+    // own).
+    static constexpr int kBuffers = 3;
 
     struct Piece {
         QByteArray path;

@@ -50,6 +50,17 @@ public:
     // count read (0 at the end) or -1 on a read error.
     qint64 read(char* buffer, qint64 maxBytes);
 
+    // Where the file's first extent lies on its device (FIEMAP), in bytes: reading files of a
+    // spinning disk in this order spares the head its seeks. Absent where the file system
+    // refuses to say (tmpfs, network file systems), or for a file with no extent yet.
+    std::optional<quint64> firstExtentOnDevice() const;
+
+    // Whether the bytes from `offset` to `end` (or the file's end, when that comes first) are
+    // all in the page cache, so that reading them waits for no disk (mincore() over a mapping
+    // that is never touched). False when that cannot be told. The kernel answers only for
+    // files this user owns or may write; of others it says they are cached.
+    bool isCached(qint64 offset, qint64 end) const;
+
     // Closes now; a failure to close is ignored. Reading afterwards fails.
     void close();
 
