@@ -28,10 +28,15 @@ Revalidation checked(const CleanupItem& item, const Cleanup& cleanup, const Home
         return file;
     }
     case ItemCheck::ScannedFolder: return revalidate(item.file, home, homeTrash);
-    case ItemCheck::GivenPath:
-        if (std::optional<QString> restriction = cleanupRestriction(item.file, home))
-            return {{}, restriction};
-        return revalidate(item.file, home, homeTrash);
+    case ItemCheck::GivenPath: {
+        // The revalidation first: an item in a Trash, whose folders are hidden, is told so.
+        Revalidation given = revalidate(item.file, home, homeTrash);
+        if (!given.failure) {
+            if (std::optional<QString> restriction = cleanupRestriction(item.file, home))
+                return {{}, restriction};
+        }
+        return given;
+    }
     // The home itself, whose standardized form is empty for "/".
     case ItemCheck::DeveloperFolder:
         return revalidateDeveloperFolder(*item.developerFolder, home.home.isEmpty() ? QByteArray("/") : home.home);

@@ -89,7 +89,7 @@ enum class ItemCheck : quint8 {
     ScannedFile,     // revalidation (links resolved, never a protected place, may delete); for a
                      // verified duplicate copy also that its keeper is still as verified
     ScannedFolder,   // the same, of a folder of the results that moves whole
-    GivenPath,       // the restriction of the path as given, then revalidation (the command line)
+    GivenPath,       // revalidation, then the restriction of the path as given (the command line)
     DeveloperFolder, // the developer folder rules, on the folder as measured
     TrashEntry,      // Put Back: the Trash's own checks that the entry is still what was moved
                      // there and that its place is free

@@ -117,7 +117,7 @@ void ScanModel::chooseFolder()
         scan(*folder);
 }
 
-void ScanModel::scan(const QByteArray& folder)
+void ScanModel::scan(const QByteArray& folder, const ScanScope& scope)
 {
     if (m_cleanups.busy())
         return;
@@ -131,7 +131,7 @@ void ScanModel::scan(const QByteArray& folder)
     // new scan never shows "Stopped" first.
     Publisher::Change change(m_context.publisher);
     cancelWork();
-    m_session.start(change, folder);
+    m_session.start(change, folder, scope);
     m_cleanups.clearSelection(change);
     m_duplicates.discard(change);
     m_developer.reset(change);

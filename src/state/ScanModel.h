@@ -151,7 +151,7 @@ public:
     void chooseFolder();
     // A folder that cannot be listed (missing, a file, not readable) is not scanned: `error`
     // says why and nothing else changes.
-    void scan(const QByteArray& folder);
+    void scan(const QByteArray& folder, const ScanScope& scope = {});
 
     // ---- Result collections ------------------------------------------------------------
     QList<CategoryTotal> categories() const { return categoryTotals(categoryBytes()); }

@@ -41,7 +41,7 @@ void ScanSession::stop(Publisher::Change& change)
     m_scanning.set(change, false);
 }
 
-void ScanSession::start(Publisher::Change& change, const QByteArray& folder)
+void ScanSession::start(Publisher::Change& change, const QByteArray& folder, const ScanScope& scope)
 {
     const QUuid token = m_context.generation;
     m_context.messages.setStatus(change,
@@ -80,7 +80,8 @@ void ScanSession::start(Publisher::Change& change, const QByteArray& folder)
                 return;
             }
             organize(token, context, std::move(unreadable));
-        });
+        },
+        scope);
     *walk = m_walkTask;
 }
 

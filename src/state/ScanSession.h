@@ -2,6 +2,7 @@
 
 #include "platform/BackgroundTask.h"
 #include "scan/BatchingSink.h"
+#include "scan/FileBatches.h"
 #include "state/FolderTotals.h"
 #include "state/StateContext.h"
 
@@ -29,9 +30,9 @@ public:
     // The files whose name matches the search text.
     FileList filteredFiles() const;
 
-    // Resets what a scan publishes and starts the walk of `folder`. The caller has stopped
+    // Resets what a scan publishes and starts the walk of `folder` (within `scope`). The caller has stopped
     // other work and resets the other features in the same change.
-    void start(Publisher::Change& change, const QByteArray& folder);
+    void start(Publisher::Change& change, const QByteArray& folder, const ScanScope& scope = {});
     // A Stop: the walk and the organizing are dropped; the files found so far stay.
     void stop(Publisher::Change& change);
 
