@@ -14,9 +14,9 @@ namespace {
 
 constexpr quint32 kExtentsPerCall = 128;
 
-struct Descriptor {
+struct OpenedFile {
     int fd = -1;
-    ~Descriptor()
+    ~OpenedFile()
     {
         if (fd >= 0)
             ::close(fd);
@@ -28,7 +28,7 @@ struct Descriptor {
 std::optional<ExtentMap> extentMapOf(QByteArrayView path)
 {
     const QByteArray p = path.toByteArray();
-    Descriptor file{::open(p.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    OpenedFile file{::open(p.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
     struct stat st;
     if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
