@@ -221,8 +221,10 @@ int runDeveloperCommand(const CliArguments& arguments)
     if (!options->json)
         printTargets(targets, model.status());
 
-    const bool move = options->trash && !targets.isEmpty() && (options->yes || confirmedOnTerminal(targets));
-    if (options->trash && !targets.isEmpty() && !move && !options->json)
+    // The window's rule: with nothing measured there is nothing to ask about.
+    const bool mayMove = !model.cleanupRefusal(CleanupKind::DeveloperFolders, targets.size());
+    const bool move = options->trash && mayMove && (options->yes || confirmedOnTerminal(targets));
+    if (options->trash && mayMove && !move && !options->json)
         cli::printLine(DeveloperText::tr("Nothing was moved."));
     int status = kExitOk;
     if (move) {

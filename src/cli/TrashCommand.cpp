@@ -92,21 +92,6 @@ QList<qint64> freedByMoved(const QList<QList<FileOnDisk>>& onDisk, const QList<b
     return perItem;
 }
 
-// The same rules as a move from the window: the path as given must not be restricted, and
-// the revalidation (links resolved, may delete) must pass right before the move.
-CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
-{
-    return [home, trash = HomeTrash::of(*home)](const FileItem& item) -> Revalidation {
-        // The revalidation first: an item in a Trash, whose folders are hidden, is told so.
-        Revalidation checked = revalidate(item, *home, trash);
-        if (checked.failure)
-            return checked;
-        if (std::optional<QString> restriction = cleanupRestriction(item, *home))
-            return {{}, restriction};
-        return checked;
-    };
-}
-
 // One item of the JSON report: its path, what became of it and, once moved, where it went in
 // the Trash (the trash folder, its name in files/, and the info file that restores it), and the
 // space that emptying the Trash would free. A dry run moves nothing: `moved` is false and
@@ -163,23 +148,30 @@ int runTrashCommand(const CliArguments& arguments)
     if (options->dryRun && services.trash)
         checkOnly.emplace(*services.trash);
     TrashService* trash = checkOnly ? &*checkOnly : services.trash.get();
+    // Nothing else runs in this process, so the rule refuses only a cleanup of nothing.
+    if (const std::optional<CleanupRefusal> refused = cleanupRefusal({}, CleanupKind::Files, items.size())) {
+        cli::printError(QStringLiteral("lumivane-cli: ") + refused->text);
+        return kExitUsage;
+    }
+    // The same rules as a move from the window: the path as given must not be restricted, and
+    // the revalidation (links resolved, may delete) must pass right before the move.
+    const Cleanup cleanup = Cleanup::ofFiles(items, ItemCheck::GivenPath, home);
     const QString movedText = options->dryRun ? QCoreApplication::translate("TrashCommand", "Would move to Trash: %1")
                                               : QCoreApplication::translate("TrashCommand", "Moved to Trash: %1");
     const QString leftText = QCoreApplication::translate("TrashCommand", "Left in place: %1 — %2");
     // What became of each item; the report is written once every item has moved, since the
     // space each one frees depends on the others (names of one file).
     QList<ItemOutcome> outcomes(items.size());
-    const CleanupResult result =
-        runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
-            const QByteArray& path = options->paths[index];
-            movedItems[index] = outcome.moved();
-            if (options->json)
-                outcomes[index] = outcome;
-            else if (outcome.moved())
-                cli::printLine(movedText.arg(cli::oneLinePath(path)));
-            else
-                cli::printLine(leftText.arg(cli::oneLinePath(path), leftInPlaceText(outcome, items[index].path())));
-        });
+    const CleanupResult result = runCleanup(cleanup, trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
+        const QByteArray& path = options->paths[index];
+        movedItems[index] = outcome.moved();
+        if (options->json)
+            outcomes[index] = outcome;
+        else if (outcome.moved())
+            cli::printLine(movedText.arg(cli::oneLinePath(path)));
+        else
+            cli::printLine(leftText.arg(cli::oneLinePath(path), leftInPlaceText(outcome, items[index].path())));
+    });
     if (!options->dryRun)
         cli::recordCleanup(services, result.inTrash, result.failedCount, CleanupItemKind::File);
     const int moved = result.movedCount;

@@ -44,6 +44,13 @@ Rectangle {
                 color: Theme.secondary
             }
             Label {
+                objectName: "cleanUpRefusal"
+                visible: text !== ""
+                text: Shell.cleanUpRefusal
+                font.pixelSize: Theme.captionSize
+                color: Theme.secondary
+            }
+            Label {
                 objectName: "unsafeWarning"
                 visible: text !== ""
                 text: Shell.unsafeWarning
@@ -65,6 +72,7 @@ Rectangle {
             text: qsTr("Clean This Up")
             prominent: true
             enabled: Shell.canCleanUp
+            Accessible.description: Shell.cleanUpRefusal
             onClicked: bar.cleanUpRequested()
         }
     }
