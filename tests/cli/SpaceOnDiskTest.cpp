@@ -196,6 +196,8 @@ private Q_SLOTS:
         CliRunner cli;
         cli.setVariable(QStringLiteral("HOME"), user);
         cli.setVariable(QStringLiteral("XDG_CONFIG_HOME"), home.file(".config"));
+        // The history each scan writes stays off the measured file system.
+        cli.setVariable(QStringLiteral("XDG_STATE_HOME"), home.file(".state"));
         cli.removeVariable(QStringLiteral("XDG_DATA_HOME"));
         // A file system may still settle what it allocated (trim what it reserved beyond a
         // file's end) after the writes: the scan is compared with du's count around it, once
