@@ -12,6 +12,9 @@ Item {
     // The folder whose whole-folder move waits for confirmation (-1: none).
     property int confirmFolder: -1
     property bool confirmMenuFile: false
+    // Backspace and Alt+Left (the window's "back" keys) go up one folder.
+    readonly property bool canGoBack: folderState.crumbs.length > 1
+    function goBack() { folderState.openCrumb(folderState.crumbs.length - 2) }
 
     FolderBrowser {
         id: folderState
@@ -157,30 +160,17 @@ Item {
         }
     }
 
-    Menu {
+    ItemMenu {
         id: cellMenu
         objectName: "treemapMenu"
-        MenuItem {
-            objectName: "menuOpen"
-            text: qsTr("Open")
-            onTriggered: treemap.menuFolder >= 0 ? folderState.openInFileManager(treemap.menuFolder)
-                                                 : Shell.open(treemap.menuFile)
-        }
-        MenuItem {
-            objectName: "menuReveal"
-            text: qsTr("Show in Folder")
-            onTriggered: treemap.menuFolder >= 0 ? folderState.reveal(treemap.menuFolder) : Shell.reveal(treemap.menuFile)
-        }
-        MenuItem {
-            objectName: "menuTrash"
-            text: qsTr("Move to Trash")
-            enabled: Shell.rowActionsEnabled
-            onTriggered: {
-                if (treemap.menuFolder >= 0)
-                    root.requestFolderTrash(treemap.menuFolder)
-                else
-                    root.confirmMenuFile = Shell.requestTrash(treemap.menuFile)
-            }
+        entry: treemap.menuFolder >= 0 ? undefined : treemap.menuFile
+        folder: treemap.menuFolder
+        browser: folderState
+        onTrashRequested: {
+            if (treemap.menuFolder >= 0)
+                root.requestFolderTrash(treemap.menuFolder)
+            else
+                root.confirmMenuFile = Shell.requestTrash(treemap.menuFile)
         }
     }
 
