@@ -181,9 +181,7 @@ void ShellState::reportUnhandled(Workspace::Request request, const QByteArray& p
     case Workspace::Request::Reveal: m_scan->showStatus(tr("No file manager could show “%1”.").arg(name)); break;
     case Workspace::Request::Open: m_scan->showStatus(tr("No application could open “%1”.").arg(name)); break;
     case Workspace::Request::OpenTrash: m_scan->showStatus(tr("No file manager could open the Trash.")); break;
-    case Workspace::Request::OpenTerminal:
-        m_scan->showStatus(tr("No terminal could open in “%1”.").arg(name));
-        break;
+    case Workspace::Request::OpenTerminal: m_scan->showStatus(tr("No terminal could open in “%1”.").arg(name)); break;
     }
 }
 

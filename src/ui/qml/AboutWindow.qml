@@ -16,8 +16,6 @@ Popup {
     padding: 28
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: closeButton.forceActiveFocus(Qt.TabFocusReason)
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title.text
 
     background: Rectangle {
         radius: 14
@@ -26,6 +24,8 @@ Popup {
     }
 
     contentItem: ColumnLayout {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
         spacing: 12
         Image {
             Layout.alignment: Qt.AlignHCenter

@@ -177,6 +177,8 @@ ApplicationWindow {
                     id: shellHeader
                     Layout.fillWidth: true
                     title: Shell.sectionTitle(window.section)
+                    searchesThisScreen: window.section === "All Files"
+                    onSearchStarted: window.section = "All Files"
                 }
                 ProgressRow {
                     Layout.fillWidth: true
@@ -203,7 +205,8 @@ ApplicationWindow {
                     source: Shell.sectionScreen(window.section)
                     // A new screen takes the focus at its first control: the one that had it
                     // may be gone with the old screen, and Tab would start over at the sidebar.
-                    onLoaded: window.focusFollower.focusFirstControlOf(item)
+                    // Typing a search that brought All Files keeps typing.
+                    onLoaded: if (!shellHeader.searching) window.focusFollower.focusFirstControlOf(item)
                 }
                 SelectionBar {
                     Layout.fillWidth: true

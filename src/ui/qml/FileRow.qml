@@ -161,8 +161,21 @@ Item {
             }
         }
 
+        // Modified date, right-aligned in a column that short dates of every row fit.
+        Label {
+            objectName: "modifiedText"
+            Layout.minimumWidth: Theme.captionSize * 6
+            horizontalAlignment: Text.AlignRight
+            text: row.item.modifiedText
+            font.pixelSize: Theme.captionSize
+            color: Theme.secondary
+            Accessible.name: qsTr("Modified %1").arg(text)
+        }
+
         Label {
             objectName: "sizeText"
+            Layout.minimumWidth: Theme.captionSize * 5
+            horizontalAlignment: Text.AlignRight
             text: row.item.sizeText
             font.pixelSize: Theme.captionSize
             color: Theme.text

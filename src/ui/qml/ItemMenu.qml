@@ -34,7 +34,9 @@ Menu {
     }
     MenuEntry {
         objectName: "menuTerminal"
+        // Hidden and skipped by the arrow keys for a file.
         visible: menu.isFolder
+        enabled: menu.isFolder
         text: qsTr("Open Terminal Here")
         onTriggered: menu.browser.openTerminal(menu.folder)
     }
@@ -46,9 +48,13 @@ Menu {
         enabled: menu.trashRefusal === "" && Shell.rowActionsEnabled
         Accessible.description: menu.trashRefusal
         onTriggered: menu.trashRequested()
-        ToolTip.text: menu.trashRefusal
-        ToolTip.visible: menu.trashRefusal !== "" && trashHover.overTrash
-        ToolTip.delay: 300
+        ToolTip {
+            objectName: "trashReasonTip"
+            text: menu.trashRefusal
+            visible: menu.trashRefusal !== "" && trashHover.overTrash
+            delay: 300
+            font.pixelSize: Theme.captionSize
+        }
     }
 
     // A disabled entry takes no pointer events: the menu's background, under it, tells when

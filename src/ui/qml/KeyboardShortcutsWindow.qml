@@ -17,8 +17,6 @@ Popup {
     padding: 28
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: closeButton.forceActiveFocus(Qt.TabFocusReason)
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title.text
 
     background: Rectangle {
         radius: 14
@@ -27,6 +25,8 @@ Popup {
     }
 
     contentItem: ColumnLayout {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
         spacing: 16
         Label {
             id: title

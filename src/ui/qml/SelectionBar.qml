@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lumivane
 
-// The selection: count, bytes, the unsafe warning, "Clear" and "Clean This Up".
+// The selection: count, bytes, the unsafe warning, "Clear" and "Clean Up Selected Items".
 Rectangle {
     id: bar
     objectName: "selectionBar"
@@ -62,7 +62,7 @@ Rectangle {
         }
         ActionButton {
             objectName: "cleanUpButton"
-            text: qsTr("Clean This Up")
+            text: qsTr("Clean Up Selected Items")
             prominent: true
             enabled: Shell.canCleanUp
             onClicked: bar.cleanUpRequested()
