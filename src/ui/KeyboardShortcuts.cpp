@@ -79,7 +79,7 @@ std::span<const KeyboardShortcut> keyboardShortcuts()
          QT_TRANSLATE_NOOP("KeyboardShortcuts", "Move the current row to Trash"),
          Binding::Local},
         {"press",
-         {QStringLiteral("Space"), QStringLiteral("Return")},
+         {QStringLiteral("Space"), QStringLiteral("Return"), QStringLiteral("Enter")},
          QT_TRANSLATE_NOOP("KeyboardShortcuts", "Press the focused button"),
          Binding::Local},
         {"nextControl",

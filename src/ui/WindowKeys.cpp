@@ -17,11 +17,18 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        m_altAlone = key->key() == Qt::Key_Alt && !key->isAutoRepeat() && key->modifiers() == Qt::AltModifier;
+        // Whether the press of Alt itself carries its modifier depends on the platform.
+        m_altAlone = key->key() == Qt::Key_Alt && !key->isAutoRepeat() &&
+                     (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::KeypadModifier;
         return enter && others == Qt::NoModifier && !key->isAutoRepeat() && pressFocusedButton();
     }
+    case QEvent::ShortcutOverride:
+        // Another key with Alt held (Alt+Left) may be taken as a shortcut before its KeyPress.
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt)
+            m_altAlone = false;
+        return false;
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Alt && m_altAlone) {

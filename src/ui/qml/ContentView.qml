@@ -45,10 +45,8 @@ ApplicationWindow {
         // F10 or Alt alone (see LumivaneApp) opens the first menu, as desktop menu bars do.
         function openFirstMenu() {
             const first = itemAt(0)
-            if (first && first.menu) {
-                first.menu.popup(first, 0, first.height)
-                first.menu.forceActiveFocus(Qt.MenuBarFocusReason)
-            }
+            if (first)
+                first.triggered()
         }
         Menu {
             objectName: "lumivaneMenu"
@@ -159,7 +157,7 @@ ApplicationWindow {
             // field keeps Backspace for itself.
             Shortcut {
                 sequences: Shortcuts.sequences("back")
-                enabled: screen.item !== null && screen.item.canGoBack === true
+                enabled: screen.item !== null && screen.item.canGoBack === true && !shellHeader.searching
                 onActivated: screen.item.goBack()
             }
 
