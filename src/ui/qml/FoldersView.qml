@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Lumivane
 
 // The "Folders" section: where the space goes, folder by folder. A breadcrumb from the
-// scanned folder to the open one, a treemap of the open folder, and its children as rows,
-// largest first. Clicking a folder (row, rectangle or breadcrumb) opens it.
+// scanned folder to the open one, a treemap of the open folder with a legend of its colours, and
+// its children as rows, largest first. Clicking a folder's row or breadcrumb, or double-clicking
+// its rectangle, opens it; a click on a rectangle chooses its row.
 Item {
     id: root
     objectName: "foldersView"
@@ -93,6 +94,14 @@ Item {
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTr("Treemap of %1").arg(folderState.path)
                 onMenuRequested: function(x, y) { cellMenu.popup(treemap, x, y) }
+                onRowChosen: function(row) {
+                    if (row < 0)
+                        return
+                    // The list takes the focus, so its ring shows the row and the keys go on from it.
+                    rows.currentIndex = row
+                    rows.positionViewAtIndex(row, ListView.Contain)
+                    rows.forceActiveFocus(Qt.MouseFocusReason)
+                }
 
                 // Plain texts, kept from one folder to the next: opening a folder changes
                 // them rather than making them again.
@@ -136,6 +145,68 @@ Item {
                 icon: "folder"
                 message: Shell.scan.scanning ? qsTr("Folder totals appear as the scan finds files.")
                                              : qsTr("This folder holds no files that Lumivane scans.")
+            }
+        }
+
+        // What the treemap's colours mean: the overview's categories, folders, and the hatched
+        // small items.
+        Flow {
+            objectName: "treemapLegend"
+            Layout.fillWidth: true
+            Layout.leftMargin: 28
+            Layout.rightMargin: 24
+            spacing: 14
+            visible: folderState.hasFolder
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Treemap colours")
+            Repeater {
+                model: Shell.overview.categories
+                delegate: Row {
+                    required property string title
+                    required property string colorName
+                    spacing: 5
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: title
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        radius: 2
+                        color: Theme.hue(colorName)
+                    }
+                    Label {
+                        text: title
+                        font.pixelSize: Theme.caption2Size
+                        color: Theme.secondary
+                    }
+                }
+            }
+            Row {
+                spacing: 5
+                Accessible.role: Accessible.ListItem
+                Accessible.name: legendSmall.text
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10
+                    height: 10
+                    radius: 2
+                    color: Theme.separator
+                    border.color: Theme.secondary
+                    // A stroke across, as the treemap hatches them.
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 12
+                        height: 1.5
+                        rotation: -45
+                        color: Theme.secondary
+                    }
+                }
+                Label {
+                    id: legendSmall
+                    text: qsTr("Small items")
+                    font.pixelSize: Theme.caption2Size
+                    color: Theme.secondary
+                }
             }
         }
 
