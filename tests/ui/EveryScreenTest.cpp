@@ -156,9 +156,9 @@ private Q_SLOTS:
 
     // What each screen really draws: the colour of every shown text against the pixels behind it.
     // At the minimum window size every text still fits, from 0.8 to 1.5 times the desktop's
-    // font size: the light scheme is looked at with the largest font, the dark with the smallest.
-    // And what a screen reader hears: every control has a name, and select boxes say whether
-    // they are checked.
+    // font size (and at 1.5 times no word breaks and no sort order or section title is cut): the light scheme is looked
+    // at with the largest font, the dark with the smallest. And what a screen reader hears: every control has a name,
+    // and select boxes say whether they are checked.
     void everyScreenIsReadableInBothSchemes()
     {
         TestHome home;
@@ -178,6 +178,11 @@ private Q_SLOTS:
         QStringList problems;
         const bool toured = tourScreens(app, home.path(), [&](const QString& name, QQuickWindow* window) {
             for (const QString& text : inspection::lowContrastTexts(window) + inspection::overflowingTexts(window))
+                problems << name + QStringLiteral(": ") + text;
+            // With the large font: no word broken in the middle, no sort order or section cut short.
+            for (const QString& text :
+                 inspection::brokenWords(window) +
+                     inspection::cutTexts(window, {QStringLiteral("sortMenu"), QStringLiteral("sidebarRow")}))
                 problems << name + QStringLiteral(": ") + text;
             for (const QString& control : accessible::unnamedControls(window))
                 problems << name + QStringLiteral(": no accessible name for ") + control;

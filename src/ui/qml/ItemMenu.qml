@@ -63,8 +63,8 @@ Menu {
         id: menuBackground
         implicitWidth: 200
         implicitHeight: 40
-        color: menu.palette.window
-        border.color: menu.palette.dark
+        color: Appearance.controls.window
+        border.color: Appearance.controls.dark
         HoverHandler {
             id: trashHover
             readonly property bool overTrash: {

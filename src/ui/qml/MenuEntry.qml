@@ -22,7 +22,8 @@ MenuItem {
             Layout.fillWidth: true
             text: entry.text
             font: entry.font
-            color: entry.palette.windowText
+            // The window's menu text colour, which follows a change of scheme while a menu is open.
+            color: Appearance.controls.windowText
             elide: Text.ElideRight
         }
         Label {
@@ -30,7 +31,7 @@ MenuItem {
             visible: text !== ""
             text: entry.keysText
             font.pixelSize: Theme.captionSize
-            color: entry.palette.windowText
+            color: Appearance.controls.windowText
             opacity: 0.75
         }
     }

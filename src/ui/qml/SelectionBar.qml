@@ -28,7 +28,9 @@ Rectangle {
         anchors.rightMargin: 24
         spacing: 10
 
+        // Takes the room the buttons leave, its texts wrapping in it: the buttons keep their words.
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 2
             Label {
                 objectName: "selectionCount"
@@ -46,14 +48,15 @@ Rectangle {
             Label {
                 objectName: "unsafeWarning"
                 visible: text !== ""
+                Layout.fillWidth: true
                 text: Shell.unsafeWarning
+                wrapMode: Text.WordWrap
                 font.pixelSize: Theme.captionSize
                 font.bold: true
                 color: Theme.orange
             }
         }
 
-        Item { Layout.fillWidth: true }
         ActionButton {
             objectName: "clearSelectionButton"
             text: qsTr("Clear")
