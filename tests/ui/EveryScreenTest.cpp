@@ -36,14 +36,14 @@ public:
 
 // Items that show what is on the user's disk (names, paths, sizes), not words of the window. The
 // treemap's labels and its tooltip are names and paths with sizes; the counts among them come
-// from the same translated text the folder rows show.
+// from the same translated text the folder rows show. The home page is an address.
 const QStringList kDataItems = {
     QStringLiteral("fileName"),       QStringLiteral("folderPath"),       QStringLiteral("scannedPath"),
     QStringLiteral("sizeText"),       QStringLiteral("cardTotal"),        QStringLiteral("searchField"),
     QStringLiteral("metricValue"),    QStringLiteral("categoryRowBytes"), QStringLiteral("targetSize"),
     QStringLiteral("receiptBytes"),   QStringLiteral("targetPath"),       QStringLiteral("childName"),
     QStringLiteral("childSize"),      QStringLiteral("breadcrumb"),       QStringLiteral("treemap"),
-    QStringLiteral("treemapTooltip"),
+    QStringLiteral("treemapTooltip"), QStringLiteral("aboutHomePage"),
 };
 
 std::unique_ptr<LumivaneApp> startOnDemoHome(const TestHome& home)
