@@ -2,7 +2,7 @@
 # Sets up everything Lumivane needs, builds it and starts it.
 #   ./run.sh                      the window
 #   ./run.sh --cli FOLDER [ARGS]  the command-line report of FOLDER (lumivane-cli scan)
-#   ./run.sh --screenshots DIR [FOLDER]  writes a picture of every screen into DIR
+#   ./run.sh --screenshots DIR [FOLDER] [--minimum-size]  writes a picture of every screen into DIR
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${LUMIVANE_BUILD_DIR:-$here/build}"

@@ -20,22 +20,33 @@
 //       hands them over) in each of the six orders ROUNDS times (default 1) on this thread,
 //       and prints each sort's wall time: "sorted by Name: 2.10 s". No window, no
 //       hand-off: the sorting alone, for profiling it.
+//   lumivane-bench history FOLDER STORE
+//       scans FOLDER, then records its summary in a new history store at STORE (removed
+//       first) and prints how long summarizing and writing took on the store's thread, how
+//       many bytes the summary added to the file, and how long reading it back and comparing
+//       took; then the same for a summary ten times larger (the folders repeated below ten
+//       renamed copies of the root), as a stand-in for a scan ten times larger.
 //
 // Figures go to standard output, one "name: value" line each.
 
 #include "StallMonitor.h"
 
 #include "duplicates/DuplicateSearch.h"
+#include "history/HistoryStore.h"
+#include "history/ScanChanges.h"
+#include "history/ScanSummaries.h"
 #include "model/FileSortOption.h"
 #include "platform/BackgroundTask.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/PrivateFiles.h"
 #include "state/DuplicateSearchFeed.h"
 #include "state/ScanModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -52,7 +63,8 @@ int usage()
     std::fprintf(stderr, "Usage: lumivane-bench stalls FOLDER\n"
                          "       lumivane-bench verification FOLDER [--after-scan]\n"
                          "       lumivane-bench trash FOLDER\n"
-                         "       lumivane-bench orders FOLDER [ROUNDS]\n");
+                         "       lumivane-bench orders FOLDER [ROUNDS]\n"
+                         "       lumivane-bench history FOLDER STORE\n");
     return kExitUsage;
 }
 
@@ -169,8 +181,102 @@ int measureOrders(const QByteArray& folder, int rounds)
     return 0;
 }
 
+qint64 storeBytes(const QByteArray& store)
+{
+    qint64 total = 0;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        QFileInfo info(QFile::decodeName(store + suffix));
+        total += info.exists() ? info.size() : 0;
+    }
+    return total;
+}
+
+double msSince(const QElapsedTimer& clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The summary's folders repeated below `copies` renamed copies of its root, and its files
+// counted as often: the shape of a scan `copies` times larger.
+ScanSummary repeated(const ScanSummary& summary, int copies)
+{
+    ScanSummary out = summary;
+    out.fileCount = summary.fileCount * copies;
+    out.totalBytes = summary.totalBytes * copies;
+    out.folders = {{summary.root, out.totalBytes, std::nullopt, out.fileCount}};
+    for (int copy = 0; copy < copies; ++copy) {
+        const QByteArray base = paths::append(summary.root, "copy-" + QByteArray::number(copy));
+        for (const FolderSummary& folder : summary.folders) {
+            FolderSummary moved = folder;
+            moved.path = folder.path == summary.root ? base : paths::append(base, folder.path.mid(summary.root.size()));
+            out.folders.append(moved);
+        }
+    }
+    return out;
+}
+
+// Records `summary` in a new store at `store`, then reads it back and compares it with itself.
+void measureSummary(const char* label, const ScanSummary& summary, const QByteArray& store, double summarizeMs)
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+        privatefiles::removeFile(store + suffix);
+    qint64 emptyBytes = 0;
+    {
+        HistoryStore history(store, nullptr);
+        history.recordCleanup({}); // makes the file and its tables
+        history.waitUntilIdle();
+    }
+    emptyBytes = storeBytes(store);
+    double writeMs = 0;
+    {
+        HistoryStore history(store, nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        history.recordScan(summary, {}, [&](qint64) { writeMs = msSince(clock); });
+        history.waitUntilIdle();
+    }
+    const qint64 added = storeBytes(store) - emptyBytes;
+    HistoryStore history(store, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<ScanSummary> earlier;
+    history.summaryBefore(summary.root, summary.scannedAt.addSecs(1), {},
+                          [&](std::optional<ScanSummary> found) { earlier = std::move(found); });
+    history.waitUntilIdle();
+    const double readMs = msSince(clock);
+    clock.restart();
+    const ScanChanges changes = earlier ? compareScans(*earlier, summary) : ScanChanges();
+    const double compareMs = msSince(clock);
+    std::printf("%s files: %lld\n", label, (long long)summary.fileCount);
+    std::printf("%s folders: %lld\n", label, (long long)summary.folders.size());
+    if (summarizeMs >= 0)
+        std::printf("%s summarize ms: %.1f\n", label, summarizeMs);
+    std::printf("%s write ms: %.1f\n", label, writeMs);
+    std::printf("%s background ms: %.1f\n", label, writeMs + std::max(summarizeMs, 0.0));
+    std::printf("%s bytes added: %lld\n", label, (long long)added);
+    std::printf("%s read back ms: %.1f\n", label, readMs);
+    std::printf("%s compare ms: %.1f (%lld changes)\n", label, compareMs, (long long)changes.folders.size());
+}
+
+int measureHistory(const QByteArray& folder, const QByteArray& store)
+{
+    ScanModel model;
+    model.scan(folder);
+    runUntil([&] { return !model.scanning() && model.folderTree(); });
+    QElapsedTimer clock;
+    clock.start();
+    const ScanSummary summary =
+        summarizeScan(folder, *model.folderTree(), model.files(), model.categories(), QDateTime::currentDateTimeUtc());
+    const double summarizeMs = msSince(clock);
+    measureSummary("summary", summary, store, summarizeMs);
+    measureSummary("ten times", repeated(summary, 10), store, -1);
+    return 0;
+}
+
 int run(const QByteArrayList& arguments)
 {
+    if (arguments.size() == 3 && arguments[0] == "history")
+        return measureHistory(paths::absolute(arguments[1]), paths::absolute(arguments[2]));
     if (arguments.size() < 2)
         return usage();
     const QByteArray& command = arguments[0];

@@ -58,7 +58,10 @@ measure() {
     for ((round = 1; round <= RUNS; round++)); do
         local args=(--runs 1 -N --style basic --export-json "$OUT/$cache-$cores-$round.json")
         [ "$round" -eq 1 ] && args+=(--warmup 1)
-        [ "$cache" = cold ] && args+=(--prepare 'sync; echo 3 > /proc/sys/vm/drop_caches')
+        # Hyperfine runs commands without a shell (-N), so the drop goes through one; a write to
+        # drop_caches can fail while another process writes back, so it is tried again.
+        [ "$cache" = cold ] &&
+            args+=(--prepare "sh -c 'sync; for i in 1 2 3 4 5; do echo 3 > /proc/sys/vm/drop_caches && exit 0; sleep 0.2; done; exit 1'")
         args+=(--command-name "lumivane-cli scan" "$pin '$CLI' scan '$ROOT'"
                --command-name "floor walk" "$pin '$FLOOR' '$ROOT' $cores"
                --command-name "gdu" "$pin gdu -n -p -H '$ROOT'")

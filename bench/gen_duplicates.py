@@ -2,6 +2,7 @@
 """Writes the duplicate-verification fixture of bench/duplicates.sh.
 
     gen_duplicates.py FOLDER [--seed S] [--scale F]
+    gen_duplicates.py FOLDER --classes N [--seed S]
 
 About 1.35 GB (times F) of real random content, never sparse, in folders named like a home
 (Documents, Downloads, Movies, tmp): identical groups of several sizes, many small pairs,
@@ -9,6 +10,11 @@ same-size decoys that differ from their first byte, decoys that share their firs
 differ after it, and decoys that differ from a copy in one byte only (last or middle). Two
 identical files of exactly 1,000,000 bytes (no candidates) and of 1,000,001 bytes (one
 group) mark the threshold. No name starts with a dot, so every duplicate finder sees them.
+
+With --classes N it writes instead N size classes of ten files each, of 4 to 16 MB (N = 200:
+2,000 files, about 20 GB): in each class four copies of one file, two copies of another, a
+copy of the first with its middle byte changed (only a whole read tells it apart), one with
+its last byte changed, and two files of their own.
 
 A stamp records the arguments: a second run with the same ones exits at once.
 """
@@ -29,10 +35,13 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--scale", type=float, default=1.0)
+    parser.add_argument("--classes", type=int, default=0)
     args = parser.parse_args()
 
     stamp_path = os.path.join(args.folder, STAMP)
     wanted = {"version": VERSION, "seed": args.seed, "scale": args.scale}
+    if args.classes:
+        wanted["classes"] = args.classes
     try:
         with open(stamp_path) as f:
             if json.load(f) == wanted:
@@ -58,6 +67,13 @@ def main():
 
     def flipped(data, at):
         return data[:at] + bytes([data[at] ^ 0xFF]) + data[at + 1:]
+
+    if args.classes:
+        size_classes(args.classes, rng, write, flipped)
+        with open(stamp_path, "w") as f:
+            json.dump(wanted, f)
+        print("%s: %d files, %.2f GB" % (args.folder, written["files"], written["bytes"] / 1e9))
+        return
 
     # Identical groups: one copy in a good place, the others where copies end up.
     places = ["Documents/Projects", "Downloads", "Desktop/old stuff", "tmp/export", "Movies/Library Cache"]
@@ -95,6 +111,23 @@ def main():
     with open(stamp_path, "w") as f:
         json.dump(wanted, f)
     print("%s: %d files, %.2f GB" % (args.folder, written["files"], written["bytes"] / 1e9))
+
+
+def size_classes(count, rng, write, flipped):
+    low, high = 4_000_000, 16_000_000
+    for c in range(count):
+        # Spread evenly over the range, each class of its own odd size.
+        n = low + (high - low) * c // max(1, count - 1) + 2 * c + 1
+        first, second = rng.randbytes(n), rng.randbytes(n)
+        folder = "class-%03d" % c
+        for i in range(4):
+            write("%s/copies/%d.bin" % (folder, i), first)
+        for i in range(2):
+            write("%s/pair/%d.bin" % (folder, i), second)
+        write("%s/decoys/middle.bin" % folder, flipped(first, n // 2))
+        write("%s/decoys/last.bin" % folder, flipped(first, n - 1))
+        for i in range(2):
+            write("%s/own/%d.bin" % (folder, i), rng.randbytes(n))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "platform/SystemError.h"
 #include "platform/Terminal.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringDecoder>
@@ -132,7 +133,8 @@ int finishOutput(int status)
     noteOutputFailure(std::fflush(stdout) != 0 || std::ferror(stdout));
     if (g_outputError == 0)
         return status;
-    printError(QStringLiteral("lumivane-cli: cannot write the report: %1").arg(systemErrorText(g_outputError)));
+    printError(QCoreApplication::translate("CliOutput", "lumivane-cli: cannot write the report: %1")
+                   .arg(systemErrorText(g_outputError)));
     return status == kExitOk ? kExitPartly : status;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliHistory.h"
 #include "cli/CliOutput.h"
 #include "cli/FolderArgument.h"
 
@@ -8,6 +9,7 @@
 #include "platform/Terminal.h"
 #include "state/ScanModel.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 
@@ -97,6 +99,11 @@ QJsonObject targetJson(const DeveloperCleanupTarget& target)
     return object;
 }
 
+// The texts of this report, in the context "DeveloperCommand" of the catalogues.
+struct DeveloperText {
+    Q_DECLARE_TR_FUNCTIONS(DeveloperCommand)
+};
+
 qint64 totalBytes(const QList<DeveloperCleanupTarget>& targets)
 {
     qint64 total = 0;
@@ -111,8 +118,7 @@ void printTargets(const QList<DeveloperCleanupTarget>& targets, const QString& s
         cli::printLine(status);
         return;
     }
-    cli::printLine(QStringLiteral("Developer storage: %1 folder(s), %2")
-                       .arg(targets.size())
+    cli::printLine(DeveloperText::tr("Developer storage: %Ln folder(s), %1", nullptr, int(targets.size()))
                        .arg(formatByteCount(totalBytes(targets))));
     for (const DeveloperCleanupTarget& target : targets) {
         cli::printLine(QStringLiteral("  %1  %2").arg(formatByteCount(target.bytes), -10).arg(target.title));
@@ -123,9 +129,11 @@ void printTargets(const QList<DeveloperCleanupTarget>& targets, const QString& s
 // Asks on the terminal; anything but "y" or "yes" is a no.
 bool confirmedOnTerminal(const QList<DeveloperCleanupTarget>& targets)
 {
-    const QString question = QStringLiteral("Move %1 developer folder(s) (%2) to the Trash? [y/N] ")
-                                 .arg(targets.size())
-                                 .arg(formatByteCount(totalBytes(targets)));
+    // The answer is "y" in every language, so the prompt keeps its English letters.
+    const QString question =
+        DeveloperText::tr("Move %Ln developer folder(s) (%1) to the Trash?", nullptr, int(targets.size()))
+            .arg(formatByteCount(totalBytes(targets))) +
+        QStringLiteral(" [y/N] ");
     const QByteArray bytes = question.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
@@ -147,11 +155,10 @@ void printReceipt(const CleanupReceipt& receipt, const QList<DeveloperCleanupTar
                   const QString& status)
 {
     for (const DeveloperCleanupTarget& target : leftInPlace)
-        cli::printLine(QStringLiteral("Left in place: ") + cli::oneLinePath(target.path));
-    cli::printLine(QStringLiteral("Moved %1 folder(s) (%2) to Trash, %3 left in place.")
-                       .arg(receipt.movedCount)
-                       .arg(formatByteCount(receipt.movedBytes))
-                       .arg(receipt.failedCount));
+        cli::printLine(DeveloperText::tr("Left in place: %1").arg(cli::oneLinePath(target.path)));
+    cli::printLine(DeveloperText::tr("Moved %Ln folder(s) (%1) to Trash, %2 left in place.", nullptr,
+                                     receipt.movedCount)
+                       .arg(formatByteCount(receipt.movedBytes), groupedNumber(receipt.failedCount)));
     cli::printLine(status);
 }
 
@@ -161,8 +168,8 @@ int runDeveloperCommand(const CliArguments& arguments)
     if (!options)
         return kExitUsage;
     if (options->trash && !options->yes && !terminal::isTerminal(0)) {
-        cli::printError(QStringLiteral("lumivane-cli: moving folders to the Trash needs a confirmation; "
-                                       "run it on a terminal or pass --yes"));
+        cli::printError(DeveloperText::tr("lumivane-cli: moving folders to the Trash needs a confirmation; "
+                                          "run it on a terminal or pass --yes"));
         return kExitUsage;
     }
     if (!options->folder.isEmpty() && !cli::canOpenFolder(options->folder))
@@ -173,13 +180,13 @@ int runDeveloperCommand(const CliArguments& arguments)
     if (!options->folder.isEmpty()) {
         model.scan(options->folder);
         if (!runner.runUntil([&model] { return !model.scanning(); }, &ScanModel::scanningChanged)) {
-            cli::printError(QStringLiteral("lumivane-cli: stopped"));
+            cli::printError(DeveloperText::tr("lumivane-cli: stopped"));
             return kExitInterrupted;
         }
     }
     model.analyzeDeveloperStorage();
     if (!runner.runUntil([&model] { return !model.developerScanning(); }, &ScanModel::developerScanningChanged)) {
-        cli::printError(QStringLiteral("lumivane-cli: stopped"));
+        cli::printError(DeveloperText::tr("lumivane-cli: stopped"));
         return kExitInterrupted;
     }
     const QList<DeveloperCleanupTarget> targets = model.developerTargets();
@@ -194,7 +201,7 @@ int runDeveloperCommand(const CliArguments& arguments)
 
     const bool move = options->trash && !targets.isEmpty() && (options->yes || confirmedOnTerminal(targets));
     if (options->trash && !targets.isEmpty() && !move && !options->json)
-        cli::printLine(QStringLiteral("Nothing was moved."));
+        cli::printLine(DeveloperText::tr("Nothing was moved."));
     int status = kExitOk;
     if (move) {
         model.trashDeveloperTargets(targets);
@@ -203,6 +210,8 @@ int runDeveloperCommand(const CliArguments& arguments)
             cli::printError(QStringLiteral("lumivane-cli: ") + *model.error());
             status = kExitPartly;
         } else if (const std::optional<CleanupReceipt>& receipt = model.cleanupReceipt()) {
+            cli::recordCleanup(model.services(), receipt->inTrash, receipt->failedCount,
+                               CleanupItemKind::DeveloperFolder);
             json.insert(QStringLiteral("receipt"), receiptJson(*receipt));
             if (!options->json)
                 printReceipt(*receipt, model.developerTargets(), model.status());

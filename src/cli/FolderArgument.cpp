@@ -5,6 +5,8 @@
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
 
+#include <QCoreApplication>
+
 namespace cli {
 
 QByteArray folderArgument(const QByteArray& argument)
@@ -17,8 +19,8 @@ bool canOpenFolder(const QByteArray& folder)
     const int error = filesystem::folderOpenError(folder);
     if (error == 0)
         return true;
-    printError(
-        QStringLiteral("lumivane-cli: cannot open folder %1: %2").arg(oneLinePath(folder), systemErrorText(error)));
+    printError(QCoreApplication::translate("FolderArgument", "lumivane-cli: cannot open folder %1: %2")
+                   .arg(oneLinePath(folder), systemErrorText(error)));
     return false;
 }
 

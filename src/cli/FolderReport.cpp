@@ -3,6 +3,7 @@
 #include "cli/CliOutput.h"
 #include "model/ByteCountFormat.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 QList<FolderLine> largestFolders(const FolderTree& tree, int maxDepth)
@@ -26,7 +27,7 @@ QList<FolderLine> largestFolders(const FolderTree& tree, int maxDepth)
 
 void printFolderReport(const FolderTree& tree, int maxDepth)
 {
-    cli::printLine(QStringLiteral("Folders:"));
+    cli::printLine(QCoreApplication::translate("FolderReport", "Folders:"));
     for (const FolderLine& line : largestFolders(tree, maxDepth)) {
         const QByteArray shown = line.depth == 0 ? tree.rootPath() : tree.name(line.folder).toByteArray();
         cli::printLine(QStringLiteral("  %1  %2%3")

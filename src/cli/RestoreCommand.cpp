@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliHistory.h"
 #include "cli/CliOutput.h"
 
 #include "model/ByteCountFormat.h"
@@ -7,6 +8,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/Trash.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -22,6 +24,22 @@ void declareRestoreOptions(QCommandLineParser& parser)
                                  QStringLiteral("Where an item was before it was moved to the Trash."),
                                  QStringLiteral("PATH..."));
     parser.addOption({QStringLiteral("dry-run"), QStringLiteral("Only checks; puts nothing back.")});
+    parser.addOption(
+        {QStringLiteral("cleanup"),
+         QStringLiteral("Puts back what the cleanup ID of 'lumivane-cli history' moved, instead of PATHs."),
+         QStringLiteral("ID")});
+}
+
+// `restore --cleanup ID`, which takes no PATH.
+int restoreCleanup(const CliArguments& arguments)
+{
+    if (!arguments.positional(QStringLiteral("PATH"), 0, 0))
+        return kExitUsage;
+    bool number = false;
+    const qint64 id = arguments.value(QStringLiteral("cleanup")).toLongLong(&number);
+    if (!number || id <= 0)
+        return arguments.usageError(QStringLiteral("--cleanup takes the number of a cleanup in the history"));
+    return cli::restoreRecordedCleanup(id, arguments.isSet(QStringLiteral("dry-run")));
 }
 
 std::optional<RestoreOptions> restoreOptions(const CliArguments& arguments)
@@ -40,17 +58,40 @@ std::optional<RestoreOptions> restoreOptions(const CliArguments& arguments)
     return options;
 }
 
+// One sentence for each case, so that every language can say it in its own order.
+QString restoreSummary(bool dryRun, int back, int stayed, int notFound)
+{
+    const char* source = nullptr;
+    if (notFound == 0)
+        source = dryRun ? QT_TRANSLATE_N_NOOP("RestoreCommand",
+                                              "Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.")
+                        : QT_TRANSLATE_N_NOOP("RestoreCommand", "%Ln item(s) put back, %1 stayed in the Trash.");
+    else
+        source = dryRun
+                     ? QT_TRANSLATE_N_NOOP("RestoreCommand", "Dry run: %Ln item(s) would be put back, %1 would "
+                                                             "stay in the Trash, %2 not found in the Trash.")
+                     : QT_TRANSLATE_N_NOOP("RestoreCommand",
+                                           "%Ln item(s) put back, %1 stayed in the Trash, %2 not found in the Trash.");
+    const QString summary =
+        QCoreApplication::translate("RestoreCommand", source, nullptr, back).arg(groupedNumber(stayed));
+    return notFound == 0 ? summary : summary.arg(groupedNumber(notFound));
+}
+
 int runRestoreCommand(const CliArguments& arguments)
 {
+    if (arguments.isSet(QStringLiteral("cleanup")))
+        return restoreCleanup(arguments);
     const std::optional<RestoreOptions> options = restoreOptions(arguments);
     if (!options)
         return kExitUsage;
     const PlatformServices services = PlatformServices::forCurrentUser();
     if (!services.trash) {
-        cli::printError(QStringLiteral("lumivane-cli: there is no Trash to restore from"));
+        cli::printError(QCoreApplication::translate("RestoreCommand",
+                                                    "lumivane-cli: there is no Trash to restore from"));
         return kExitUsage;
     }
-    const QString backText = options->dryRun ? QStringLiteral("Would put back: ") : QStringLiteral("Put back: ");
+    const QString backText = options->dryRun ? QCoreApplication::translate("RestoreCommand", "Would put back: %1")
+                                             : QCoreApplication::translate("RestoreCommand", "Put back: %1");
     TrashService& trash = *services.trash;
     int back = 0;
     int stayed = 0;
@@ -65,27 +106,22 @@ int runRestoreCommand(const CliArguments& arguments)
         const qsizetype next = taken[path]++;
         if (next >= entries.size()) {
             ++notFound;
-            cli::printLine(QStringLiteral("Not in the Trash: ") + cli::oneLinePath(path));
+            cli::printLine(
+                QCoreApplication::translate("RestoreCommand", "Not in the Trash: %1").arg(cli::oneLinePath(path)));
             continue;
         }
         const PutBackOutcome outcome =
             options->dryRun ? trash.checkPutBack(entries[next]) : trash.putBack(entries[next]);
         if (outcome.putBack) {
             ++back;
-            cli::printLine(backText + cli::oneLinePath(path));
+            cli::printLine(backText.arg(cli::oneLinePath(path)));
         } else {
             ++stayed;
-            cli::printLine(QStringLiteral("Stayed in the Trash: ") + cli::oneLinePath(path) + QStringLiteral(" — ") +
-                           outcome.reason);
+            cli::printLine(QCoreApplication::translate("RestoreCommand", "Stayed in the Trash: %1 — %2")
+                               .arg(cli::oneLinePath(path), outcome.reason));
         }
     }
-    QString summary = options->dryRun
-                          ? QStringLiteral("Dry run: %1 item(s) would be put back, %2 would stay in the Trash")
-                          : QStringLiteral("%1 item(s) put back, %2 stayed in the Trash");
-    summary = summary.arg(groupedNumber(back), groupedNumber(stayed));
-    if (notFound > 0)
-        summary += QStringLiteral(", %1 not found in the Trash").arg(groupedNumber(notFound));
-    cli::printLine(summary + QLatin1Char('.'));
+    cli::printLine(restoreSummary(options->dryRun, back, stayed, notFound));
     return stayed == 0 && notFound == 0 ? kExitOk : kExitPartly;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliHistory.h"
 #include "cli/CliOutput.h"
 #include "cli/FolderArgument.h"
 #include "cli/ScanReport.h"
@@ -22,6 +23,7 @@ struct ScanOptions {
     QByteArray folder;
     bool json = false;
     bool duplicates = false;
+    bool changes = false;
     std::optional<int> folderDepth; // --folders, and how deep
 };
 
@@ -38,6 +40,9 @@ void declareScanOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("depth"),
                       QStringLiteral("How many levels below FOLDER --folders lists (default 3; 0: FOLDER alone)."),
                       QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("changes"),
+         QStringLiteral("Then tells what changed since the last scan of FOLDER or of a folder above it.")});
 }
 
 std::optional<ScanOptions> scanOptions(const CliArguments& arguments)
@@ -53,6 +58,7 @@ std::optional<ScanOptions> scanOptions(const CliArguments& arguments)
     }
     options.json = arguments.isSet(QStringLiteral("json"));
     options.duplicates = arguments.isSet(QStringLiteral("duplicates"));
+    options.changes = arguments.isSet(QStringLiteral("changes"));
     if (arguments.isSet(QStringLiteral("depth")) && !arguments.isSet(QStringLiteral("folders"))) {
         arguments.usageError(QStringLiteral("--depth counts only with --folders"));
         return std::nullopt;
@@ -73,9 +79,9 @@ std::optional<ScanOptions> scanOptions(const CliArguments& arguments)
 
 QString verificationProgressText(const DuplicateProgress& progress)
 {
-    return QStringLiteral("Verifying duplicates\u2026 %1 of %2 files hashed, %3 read")
-        .arg(groupedNumber(progress.filesHashed), groupedNumber(progress.filesToHash),
-             formatByteCount(progress.bytesRead));
+    return QCoreApplication::translate("ScanCommand", "Verifying duplicates… %1 of %Ln files hashed, %2 read", nullptr,
+                                       int(progress.filesToHash))
+        .arg(groupedNumber(progress.filesHashed), formatByteCount(progress.bytesRead));
 }
 
 // Shows the verification's progress on a terminal, at most ten times a second; the line is
@@ -145,12 +151,26 @@ int runScanCommand(const CliArguments& arguments)
     if (!cli::canOpenFolder(options->folder))
         return kExitUsage;
     ScanModel model;
-    model.setBuildsFolderTotals(options->folderDepth.has_value());
+    // The history's summary of the scan holds every folder's totals.
+    model.setBuildsFolderTotals(options->folderDepth.has_value() || cli::keepsHistory(model.services()));
     const ScanRunOutcome report = runScan(model, *options);
-    if (options->json)
-        cli::printJson(scanReportJson(model, report));
-    else
+    // A completed scan is remembered; a stopped one would tell a false story of what changed.
+    // Without --changes the report waits for nothing of the history: it is printed first.
+    std::optional<ScanChanges> changes;
+    if (report.complete && options->changes)
+        changes = cli::recordScan(model, true);
+    if (options->json) {
+        QJsonObject json = scanReportJson(model, report);
+        if (options->changes)
+            json.insert(QStringLiteral("changes"), cli::changesJson(changes));
+        cli::printJson(json);
+    } else {
         printScanReport(model, report);
+        if (options->changes)
+            cli::printChanges(changes);
+    }
+    if (report.complete && !options->changes)
+        cli::recordScan(model, false);
     if (report.interrupted)
         return kExitInterrupted;
     // The scan is reported: the system takes its records back at once.

@@ -6,9 +6,11 @@
 #include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
 #include "model/ByteSum.h"
+#include "model/Category.h"
 #include "platform/Paths.h"
 #include "state/ScanModel.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QLocale>
 
@@ -51,41 +53,71 @@ qint64 sumBytes(const FileList& items)
     return total;
 }
 
-QString listLine(const QString& title, const FileList& items)
+// The texts of this report, in the context "ScanReport" of the catalogues.
+struct ReportText {
+    Q_DECLARE_TR_FUNCTIONS(ScanReport)
+};
+
+// "12 files, 3 MB"
+QString listSummary(const FileList& items)
 {
-    return QStringLiteral("  %1 %2 files, %3")
-        .arg(title + QLatin1Char(':'), -18)
-        .arg(QLocale().toString(items.size()), formatByteCount(sumBytes(items)));
+    return QStringLiteral("%1, %2").arg(fileCountText(items.size()), formatByteCount(sumBytes(items)));
+}
+
+// The category's name in the reader's language; the JSON report keeps the English one.
+QString shownTitle(const CategoryTotal& category)
+{
+    const std::optional<Category> known = categoryFromName(category.name);
+    return known ? categoryTitle(*known) : category.name;
+}
+
+// "Label:  value" lines whose values start in one column, at least `column` characters after
+// `indent`, however long the language's labels are.
+void printLabelled(const QList<std::pair<QString, QString>>& lines, const QString& indent, qsizetype column)
+{
+    for (const auto& [label, value] : lines)
+        column = std::max(column, label.size() + 1);
+    for (const auto& [label, value] : lines)
+        cli::printLine(indent + QStringLiteral("%1 %2").arg(label, -int(column)).arg(value));
 }
 
 void printDuplicateGroups(const ScanModel& model)
 {
     const QList<FileList>& groups = model.duplicateGroups();
     if (!model.duplicatesAnalyzed()) {
-        cli::printLine(QStringLiteral("Exact duplicates: the verification was stopped."));
+        cli::printLine(ReportText::tr("Exact duplicates: the verification was stopped."));
         return;
     }
+    const VerifiedIdentities& identities = model.duplicateIdentities();
     qint64 reclaimable = 0;
     for (const FileList& group : groups)
-        reclaimable = addBytes(reclaimable, reclaimableBytes(group));
-    cli::printLine(QStringLiteral("Exact duplicates: %1 groups, %2 reclaimable")
-                       .arg(QLocale().toString(groups.size()), formatByteCount(reclaimable)));
+        reclaimable = addBytes(reclaimable, reclaimableBytes(group, identities));
+    cli::printLine(ReportText::tr("Exact duplicates: %Ln group(s), %1 reclaimable", nullptr, int(groups.size()))
+                       .arg(formatByteCount(reclaimable)));
+    const QString keeper = ReportText::tr("keeper");
+    const QString copy = ReportText::tr("copy");
+    const int width = int(std::max(keeper.size(), copy.size()));
     for (const FileList& group : groups) {
-        cli::printLine(QStringLiteral("  %1 reclaimable: %2 files of %3 each")
-                           .arg(formatByteCount(reclaimableBytes(group)), QLocale().toString(group.size()),
+        cli::printLine(QStringLiteral("  ") +
+                       ReportText::tr("%1 reclaimable: %Ln files of %2 each", nullptr, int(group.size()))
+                           .arg(formatByteCount(reclaimableBytes(group, identities)),
                                 formatByteCount(group.front().bytes())));
         const FileList ordered = keeperOrder(group);
-        for (qsizetype i = 0; i < ordered.size(); ++i)
-            cli::printLine(QStringLiteral("    %1 %2")
-                               .arg(i == 0 ? QStringLiteral("keeper") : QStringLiteral("copy  "),
-                                    cli::displayPath(ordered[i].path())));
+        for (qsizetype i = 0; i < ordered.size(); ++i) {
+            QString line = QStringLiteral("    %1 %2")
+                               .arg(i == 0 ? keeper : copy, -width)
+                               .arg(cli::displayPath(ordered[i].path()));
+            if (i > 0 && freesNoSpace(ordered[i], identities))
+                line += QStringLiteral(" (%1)").arg(ReportText::tr("Frees no space: this file has another name"));
+            cli::printLine(line);
+        }
     }
 }
 
 void printSafeCleanupItems(const ScanModel& model)
 {
     const FileList items = model.safeCleanupItems();
-    cli::printLine(listLine(QStringLiteral("Safe to delete, with verified copies"), items).trimmed());
+    cli::printLine(ReportText::tr("Safe to delete, with verified copies:") + QLatin1Char(' ') + listSummary(items));
     for (const FileItem& item : items)
         cli::printLine(
             QStringLiteral("  %1  %2").arg(formatByteCount(item.bytes()), 10).arg(cli::displayPath(item.path())));
@@ -95,8 +127,13 @@ QJsonArray duplicateGroupsJson(const ScanModel& model)
 {
     QJsonArray groups;
     for (const FileList& group : model.duplicateGroups()) {
-        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group)}};
-        cli::putPaths(object, QStringLiteral("members"), pathsOf(keeperOrder(group)));
+        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group, model.duplicateIdentities())}};
+        const FileList ordered = keeperOrder(group);
+        cli::putPaths(object, QStringLiteral("members"), pathsOf(ordered));
+        QJsonArray freesNothing;
+        for (const FileItem& member : ordered)
+            freesNothing.append(freesNoSpace(member, model.duplicateIdentities()) && member != ordered.front());
+        object.insert(QStringLiteral("freesNoSpace"), freesNothing);
         groups.append(object);
     }
     return groups;
@@ -113,36 +150,54 @@ FolderTreePtr reportedFolders(const ScanModel& model, const ScanRunOutcome& repo
     return tree ? tree : std::make_shared<const FolderTree>();
 }
 
+// "3 folders could not be read:" and their paths, those beyond the kept ones counted.
+void printUnreadableFolders(const UnreadableFolders& unreadable)
+{
+    if (unreadable.count == 0)
+        return;
+    cli::printLine(ReportText::tr("%1 folder(s) could not be read:", nullptr, pluralCount(unreadable.count))
+                       .arg(groupedNumber(unreadable.count)));
+    for (const QByteArray& path : unreadable.paths)
+        cli::printLine(QStringLiteral("  ") + cli::oneLinePath(path));
+    if (const qint64 more = unreadable.count - unreadable.paths.size(); more > 0)
+        cli::printLine(QStringLiteral("  ") +
+                       ReportText::tr("… and %1 more", nullptr, pluralCount(more)).arg(groupedNumber(more)));
+}
+
 } // namespace
 
 void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
 {
     const QLocale locale;
-    cli::printLine(QStringLiteral("Folder:      %1").arg(QString::fromUtf8(model.scannedURL().value_or(QByteArray()))));
-    cli::printLine(QStringLiteral("Files:       %1").arg(locale.toString(model.files().size())));
-    cli::printLine(QStringLiteral("Total:       %1 (%2 bytes)")
-                       .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes())));
+    printLabelled({{ReportText::tr("Folder:"), QString::fromUtf8(model.scannedURL().value_or(QByteArray()))},
+                   {ReportText::tr("Files:"), locale.toString(model.files().size())},
+                   {ReportText::tr("Total:"),
+                    ReportText::tr("%1 (%2 bytes)", nullptr, pluralCount(model.totalBytes()))
+                        .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes()))}},
+                  {}, 12);
     if (!report.complete)
-        cli::printLine(QStringLiteral("The scan was stopped; these are the results found so far."));
+        cli::printLine(ReportText::tr("The scan was stopped; these are the results found so far."));
+    printUnreadableFolders(model.unreadableFolders());
     cli::printLine(QString());
-    cli::printLine(QStringLiteral("Categories:"));
+    cli::printLine(ReportText::tr("Categories:"));
     for (const CategoryTotal& category : model.categories())
-        cli::printLine(QStringLiteral("  %1 %2").arg(category.name, -14).arg(formatByteCount(category.bytes)));
+        cli::printLine(QStringLiteral("  %1 %2").arg(shownTitle(category), -14).arg(formatByteCount(category.bytes)));
     cli::printLine(QString());
-    cli::printLine(QStringLiteral("Largest files:"));
+    cli::printLine(ReportText::tr("Largest files:"));
     const FileList& largest = model.largestFiles();
     for (qsizetype i = 0; i < std::min<qsizetype>(10, largest.size()); ++i)
         cli::printLine(QStringLiteral("  %1  %2")
                            .arg(formatByteCount(largest[i].bytes()), 10)
                            .arg(cli::displayPath(largest[i].path())));
     cli::printLine(QString());
-    cli::printLine(QStringLiteral("Review lists:"));
-    cli::printLine(listLine(QStringLiteral("Safe to delete"), model.safeFiles()));
-    cli::printLine(listLine(QStringLiteral("Old files"), model.oldFiles()));
-    cli::printLine(listLine(QStringLiteral("Quick wins"), model.quickWins()));
-    cli::printLine(listLine(QStringLiteral("Plan: large"), model.planLargeFiles()));
-    cli::printLine(listLine(QStringLiteral("Plan: old"), model.planOldFiles()));
-    cli::printLine(listLine(QStringLiteral("Plan: quick wins"), model.planQuickWins()));
+    cli::printLine(ReportText::tr("Review lists:"));
+    printLabelled({{ReportText::tr("Safe to delete:"), listSummary(model.safeFiles())},
+                   {ReportText::tr("Old files:"), listSummary(model.oldFiles())},
+                   {ReportText::tr("Quick wins:"), listSummary(model.quickWins())},
+                   {ReportText::tr("Plan, large:"), listSummary(model.planLargeFiles())},
+                   {ReportText::tr("Plan, old:"), listSummary(model.planOldFiles())},
+                   {ReportText::tr("Plan, quick wins:"), listSummary(model.planQuickWins())}},
+                  QStringLiteral("  "), 18);
     if (report.duplicatesRequested && report.complete) {
         cli::printLine(QString());
         printDuplicateGroups(model);
@@ -162,6 +217,8 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
     root.insert(QStringLiteral("fileCount"), model.files().size());
     root.insert(QStringLiteral("totalBytes"), model.totalBytes());
     root.insert(QStringLiteral("complete"), report.complete);
+    root.insert(QStringLiteral("unreadableFolders"), model.unreadableFolders().count);
+    cli::putPaths(root, QStringLiteral("unreadableFolderPaths"), model.unreadableFolders().paths);
     QJsonArray categories;
     for (const CategoryTotal& category : model.categories())
         categories.append(QJsonObject{{QStringLiteral("name"), category.name},

@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
+#include "cli/CliHistory.h"
 #include "cli/CliOutput.h"
 
 #include "cleanup/CleanupRunner.h"
@@ -12,6 +13,7 @@
 #include "platform/Trash.h"
 #include "scan/AllocatedSize.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -80,12 +82,15 @@ CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
 }
 
 // One item of the JSON report: its path, what became of it and, once moved, where it went in
-// the Trash (the trash folder, its name in files/, and the info file that restores it).
-QJsonObject itemJson(const QByteArray& path, const FileItem& item, const ItemOutcome& outcome)
+// the Trash (the trash folder, its name in files/, and the info file that restores it). A dry
+// run moves nothing: `moved` is false and `wouldMove` tells what the real run would do.
+QJsonObject itemJson(const QByteArray& path, const FileItem& item, const ItemOutcome& outcome, bool dryRun)
 {
     QJsonObject out;
     cli::putPath(out, QStringLiteral("path"), path);
-    out.insert(QStringLiteral("moved"), outcome.moved());
+    out.insert(QStringLiteral("moved"), outcome.moved() && !dryRun);
+    if (dryRun)
+        out.insert(QStringLiteral("wouldMove"), outcome.moved());
     out.insert(QStringLiteral("bytes"), double(item.bytes()));
     if (!outcome.moved())
         out.insert(QStringLiteral("reason"), leftInPlaceText(outcome, item.path()));
@@ -117,20 +122,22 @@ int runTrashCommand(const CliArguments& arguments)
     if (options->dryRun && services.trash)
         checkOnly.emplace(*services.trash);
     TrashService* trash = checkOnly ? &*checkOnly : services.trash.get();
-    const QString movedText =
-        options->dryRun ? QStringLiteral("Would move to Trash: ") : QStringLiteral("Moved to Trash: ");
+    const QString movedText = options->dryRun ? QCoreApplication::translate("TrashCommand", "Would move to Trash: %1")
+                                              : QCoreApplication::translate("TrashCommand", "Moved to Trash: %1");
+    const QString leftText = QCoreApplication::translate("TrashCommand", "Left in place: %1 — %2");
     QJsonArray reported;
     const CleanupResult result =
         runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
             const QByteArray& path = options->paths[index];
             if (options->json)
-                reported.append(itemJson(path, items[index], outcome));
+                reported.append(itemJson(path, items[index], outcome, options->dryRun));
             else if (outcome.moved())
-                cli::printLine(movedText + cli::oneLinePath(path));
+                cli::printLine(movedText.arg(cli::oneLinePath(path)));
             else
-                cli::printLine(QStringLiteral("Left in place: ") + cli::oneLinePath(path) + QStringLiteral(" — ") +
-                               leftInPlaceText(outcome, items[index].path()));
+                cli::printLine(leftText.arg(cli::oneLinePath(path), leftInPlaceText(outcome, items[index].path())));
         });
+    if (!options->dryRun)
+        cli::recordCleanup(services, result.inTrash, result.failedCount, CleanupItemKind::File);
     const int moved = result.movedCount;
     const int left = result.failedCount;
     const qint64 movedBytes = result.movedBytes;
@@ -138,21 +145,28 @@ int runTrashCommand(const CliArguments& arguments)
         if (!options->dryRun)
             reportCleanupIfShared(result, services);
         QJsonObject report{{QStringLiteral("dryRun"), options->dryRun},
-                           {QStringLiteral("movedCount"), moved},
-                           {QStringLiteral("movedBytes"), double(movedBytes)},
+                           {QStringLiteral("movedCount"), options->dryRun ? 0 : moved},
+                           {QStringLiteral("movedBytes"), options->dryRun ? 0.0 : double(movedBytes)},
                            {QStringLiteral("leftInPlaceCount"), left},
                            {QStringLiteral("items"), reported}};
+        if (options->dryRun) {
+            report.insert(QStringLiteral("wouldMoveCount"), moved);
+            report.insert(QStringLiteral("wouldMoveBytes"), double(movedBytes));
+        }
         cli::printJson(report);
         return left == 0 ? kExitOk : kExitPartly;
     }
     if (options->dryRun) {
-        cli::printLine(QStringLiteral("Dry run: %1 item(s) (%2) would move to Trash, %3 would be left in place.")
-                           .arg(groupedNumber(moved), formatByteCount(movedBytes), groupedNumber(left)));
+        cli::printLine(QCoreApplication::translate(
+                           "TrashCommand", "Dry run: %Ln item(s) (%1) would move to Trash, %2 would be left in place.",
+                           nullptr, moved)
+                           .arg(formatByteCount(movedBytes), groupedNumber(left)));
         return left == 0 ? kExitOk : kExitPartly;
     }
     reportCleanupIfShared(result, services);
-    cli::printLine(QStringLiteral("Moved %1 item(s) (%2) to Trash, %3 left in place.")
-                       .arg(groupedNumber(moved), formatByteCount(movedBytes), groupedNumber(left)));
+    cli::printLine(QCoreApplication::translate("TrashCommand", "Moved %Ln item(s) (%1) to Trash, %2 left in place.",
+                                               nullptr, moved)
+                       .arg(formatByteCount(movedBytes), groupedNumber(left)));
     return left == 0 ? kExitOk : kExitPartly;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/BackgroundTask.h"
 #include "platform/CommandLine.h"
 #include "platform/ProductVersion.h"
+#include "platform/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -69,6 +70,10 @@ int runCommand(const CliCommand& command, const QStringList& arguments)
         printVersion();
         return kExitOk;
     }
+    // Reports for people speak the desktop's language; a report for scripts (--json) reads the
+    // same everywhere. Usage and help stay in English, like the manual page.
+    installTranslations(parser.optionNames().contains(QStringLiteral("json")) ? TextLanguage::English
+                                                                              : TextLanguage::Desktop);
     return command.run(CliArguments(parser, command.name));
 }
 

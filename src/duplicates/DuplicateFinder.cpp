@@ -2,6 +2,7 @@
 
 #include "duplicates/ChunkHasher.h"
 #include "duplicates/DuplicateSearch.h"
+#include "duplicates/KeeperOrder.h"
 #include "model/ByteSum.h"
 
 std::optional<QString> fingerprint(QByteArrayView path, std::stop_token stop)
@@ -23,10 +24,10 @@ QList<FileList> findDuplicates(const FileList& items, std::stop_token stop, cons
     return search.finish(items, std::move(stop), progress);
 }
 
-qint64 reclaimableBytes(const FileList& group)
+qint64 reclaimableBytes(const FileList& group, const VerifiedIdentities& identities)
 {
     qint64 total = 0;
-    for (qsizetype i = 1; i < group.size(); ++i)
-        total = addBytes(total, group.front().bytes());
+    for (const FileItem& copy : duplicateCopies(group, identities))
+        total = addBytes(total, copy.bytes());
     return total;
 }

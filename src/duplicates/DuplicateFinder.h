@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duplicates/VerifiedIdentities.h"
 #include "model/FileItem.h"
 
 #include <QByteArrayView>
@@ -37,23 +38,26 @@ std::optional<QString> fingerprint(QByteArrayView path, std::stop_token stop = {
 // candidate sharing its size with another were fingerprinted: members of a group are in
 // input order, each group has two or more members, and groups are sorted by reclaimable
 // bytes, largest first (stable; equal groups keep the order of their first member's size
-// in the input, then of their first member). Unreadable files are in no group.
+// in the input, then of their first member). Unreadable files are in no group, nor is a file
+// that changed while or after it was read: once read, each member's identity (device, inode,
+// size, modification and status-change times) is checked again against what was read.
 // Names of one file (hard links: same device and inode) count once: a group holds one
 // name of each distinct file, and for the keeper's file the name keeperOrder() would pick
 // from all of them, so no member is a second name of another and no copy offered is a
 // name of the keeper's file.
 //
-// Files are read two at a time, each in order and each byte hashed at most once: after the
-// first chunk a file whose first chunk matches no other file's of the same size is not read
-// further; one that goes on well beyond it has its last few bytes (TailSample.h) looked at
-// first, and is not read further when they match no other file's; of several names of one
-// file only one is read past its first chunk. When `stop`
-// is requested the result is empty. DuplicateSearch does the same work on a list that is
-// still growing.
+// Files are read several at a time (DuplicateSearch.h), each in order and each byte hashed at
+// most once: after the first chunk a file whose first chunk matches no other file's of the
+// same size is not read further; one that goes on well beyond it has its last few bytes
+// (TailSample.h) looked at first, and is not read further when they match no other file's;
+// of several names of one file only one is read past its first chunk. When `stop` is
+// requested the result is empty. DuplicateSearch does the same work on a list that is still
+// growing.
 // Touches no model state; any thread.
 QList<FileList> findDuplicates(const FileList& items, std::stop_token stop = {},
                                const DuplicateProgressCallback& progress = {});
 
-// Bytes freed by keeping one member: (members - 1) x the first member's bytes (the members
-// of a group are distinct files).
-qint64 reclaimableBytes(const FileList& group);
+// Bytes freed by keeping the keeper and moving the copies: the members' size for each copy
+// whose move frees space (the members of a group are distinct files; a copy whose file has
+// another name frees nothing).
+qint64 reclaimableBytes(const FileList& group, const VerifiedIdentities& identities);

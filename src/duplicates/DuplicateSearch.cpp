@@ -2,17 +2,18 @@
 
 #include "duplicates/ChunkHasher.h"
 #include "duplicates/KeeperOrder.h"
-#include "duplicates/LockstepHasher.h"
 #include "duplicates/TailSample.h"
+#include "platform/BlockDevices.h"
+#include "platform/Processors.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -21,22 +22,37 @@
 #include <unordered_set>
 #include <vector>
 
-// Verification runs in named stages, each dropping files that can no longer match:
-//   size         candidates are grouped by their scanned size; unique sizes are never read;
-//   first chunk  each file of a size group is hashed up to its first chunk;
-//   tail         files whose first chunk matched another's, and that go on well beyond it,
-//                have their last few bytes looked at (one name of each file);
-//   rest         files whose first chunk and tail matched another's are hashed on to their
-//                end, continuing the same SHA-256 computation, so no byte is hashed twice
-//                (only the tail's few bytes are read twice).
-// The stages run again whenever new files arrive, so a size group can grow while earlier
-// members are already read. The result equals grouping by whole-file fingerprints, except
-// that names of one file (hard links: same device and inode, known once a name is opened)
-// count once: only one of them is read past its first chunk, a group needs two distinct
-// files, and it holds one name of each, the name of the keeper's file being the one the
-// keeper order would pick. Moving a second name of a file frees nothing.
+// Verification runs in named stages, each a function of the worker below, in this order:
+//   1 size groups      candidates are grouped by their scanned size; unique sizes are never read;
+//   2 first chunk      each file of a size group is hashed up to its first chunk;
+//   3 distinct files   names of one file (hard links: same device and inode, known once a name
+//                      is opened) count once, and only one of them is read on;
+//   4 tail sample      files whose first chunk matched another file's, and that go on well
+//                      beyond it, have their last few bytes looked at;
+//   5 whole-file hash  files whose first chunk and tail matched another's are hashed on to
+//                      their end, continuing the same SHA-256 computation, so no byte is
+//                      hashed twice (only the tail's few bytes are read twice);
+//   6 identity check   each member must still be the file it was read as;
+//   7 keeper order     equal digests form groups of one name per file, the name of the
+//                      keeper's file being the one the keeper order would pick.
+// Stages 1 to 5 run again whenever new files arrive, so a size group can grow while earlier
+// members are already read; 6 and 7 run once, over the complete list. The result equals
+// grouping by whole-file fingerprints of the files as they are at the end, except that a
+// group needs two distinct files. Moving a second name of a file frees nothing.
 
 namespace {
+
+// Each lane holds a few read-ahead pieces (the first chunk is still kFingerprintChunkBytes
+// long): pieces of 256 KiB where that keeps all lanes' pieces within this, smaller ones (to
+// 64 KiB) for many lanes, so that verifying adds a few MiB to memory however many processors
+// the machine has. Pieces of 128 KiB, 256 KiB and 1 MiB hash equally fast here.
+constexpr qint64 kReadBuffersBytes = qint64(6) << 20;
+
+qint64 pieceBytesFor(int lanes)
+{
+    constexpr qint64 step = 64 * 1024;
+    return std::clamp(kReadBuffersBytes / (ReadAhead::kBuffers * lanes) / step * step, step, 4 * step);
+}
 
 // One candidate and what reading it has told so far.
 struct Candidate {
@@ -104,33 +120,6 @@ struct SizeGroup {
         return qsizetype(std::count_if(members.begin(), members.end(), [](const auto& m) { return m->live; }));
     }
 
-    // How many distinct files among the open members share each key (`key` of a member with
-    // its first chunk hashed).
-    template <typename Key>
-    QHash<QByteArray, int> distinctFilesByKey(Key&& key) const
-    {
-        QHash<QByteArray, int> counts;
-        QSet<QByteArray> counted;
-        forEachOpen([&](const Candidate& member) {
-            if (!member.firstChunkDone())
-                return;
-            const QByteArray memberKey = key(member);
-            if (!counted.contains(memberKey + member.fileKey())) {
-                counted.insert(memberKey + member.fileKey());
-                ++counts[memberKey];
-            }
-        });
-        return counts;
-    }
-    QHash<QByteArray, int> firstChunkKeyCounts() const
-    {
-        return distinctFilesByKey([](const Candidate& member) { return member.firstChunkKey; });
-    }
-    QHash<QByteArray, int> matchKeyCounts() const
-    {
-        return distinctFilesByKey([](const Candidate& member) { return member.matchKey(); });
-    }
-
     // The open member read to its end for each file: the hash of all its names.
     QHash<QByteArray, const Candidate*> endedByFile() const
     {
@@ -143,30 +132,64 @@ struct SizeGroup {
     }
 };
 
-// Each file's share of a lane's buffers when a lane hashes several files at once: sixteen
-// of them together hold what one chunk of a file read alone does.
-constexpr qint64 kLockstepChunkBytes = 65'536;
+// A member of a group, and the name its file was read through to its end.
+struct NameAndRead {
+    const Candidate* name = nullptr;
+    const Candidate* read = nullptr;
+};
 
 // A file of a round of reading, and where the round means to stop reading it.
 struct RoundFile {
     PartialHash* file = nullptr;
     qint64 expectedEnd = 0; // its scanned size, or the round's limit when that is less
+    // Where it lies on a spinning disk: its first extent's offset there, or, where the file
+    // system does not say, after those by inode.
+    std::pair<bool, quint64> place{false, 0};
 };
-// Files hashed on to one limit by one or two lanes, each file by one of them.
-struct HashRound {
-    std::vector<RoundFile> files; // in the order they are taken
-    qint64 limit = 0;
+// Files that lanes take one after another. The files of a spinning disk that are not in the
+// page cache are read by one lane at a time, in the order of their places on it.
+struct RoundQueue {
+    std::optional<quint64> spinningDevice; // absent: the queue of every other file
+    std::vector<RoundFile> files;          // in the order they are taken
     std::atomic<size_t> next{0};
-    int filesPerLane = 1;
+    std::atomic<bool> held{false}; // a spinning disk's queue, while a lane reads from it
+
+    bool hasMore() const { return next.load() < files.size(); }
+};
+// Files hashed on to one limit by one lane or more, each file by one of them.
+struct HashRound {
+    std::deque<RoundQueue> queues; // the front one holds the files of no spinning disk
+    qint64 limit = 0;
     std::mutex progressMutex; // progress is reported by one lane at a time
     qint64 settled = 0;       // files read to their end or failed, in this round
+
+    HashRound() { queues.emplace_back(); }
+    RoundQueue& shared() { return queues.front(); }
+    RoundQueue& spinning(quint64 device)
+    {
+        for (RoundQueue& queue : queues) {
+            if (queue.spinningDevice == device)
+                return queue;
+        }
+        RoundQueue& queue = queues.emplace_back();
+        queue.spinningDevice = device;
+        return queue;
+    }
+    // Lanes that can read at once: one per spinning disk, one per other file.
+    size_t lanesOfUse() const { return queues.front().files.size() + (queues.size() - 1); }
 };
 
 } // namespace
 
 class DuplicateSearch::Worker {
 public:
-    Worker() : m_thread([this](std::stop_token stop) { run(stop); }) {}
+    explicit Worker(DuplicateReading reading)
+        : m_laneCount(reading.lanes > 0 ? reading.lanes : usableProcessorCount()),
+          m_isRotational(reading.isRotational ? std::move(reading.isRotational)
+                                              : [](quint64 device) { return isRotationalDevice(device); }),
+          m_beforeFile(std::move(reading.beforeFile)), m_thread([this](std::stop_token stop) { run(stop); })
+    {
+    }
 
     ~Worker()
     {
@@ -197,18 +220,28 @@ public:
         return std::move(m_result);
     }
 
+    VerifiedIdentities verifiedIdentities() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_identities;
+    }
+
     qint64 bytesRead() const { return m_bytesRead.load(std::memory_order_relaxed); }
     std::chrono::nanoseconds busyTime() const { return std::chrono::nanoseconds(m_busyNs.load()); }
 
 private:
+    // The reading stages run in turn until none has anything left to read, and again when
+    // files arrive; once the complete list has arrived and nothing is left, the last stages
+    // form the groups.
     void run(std::stop_token stop)
     {
         m_stop = stop;
         QList<FileList> result;
+        VerifiedIdentities identities;
         while (!stop.stop_requested()) {
-            if (!takeIncoming(stop))
+            if (!sizeGroups(stop))
                 break;
-            if (readPendingFirstChunks() || readPendingTails() || readPendingRests()) {
+            if (firstChunks() || tailSamples() || wholeFileHashes()) {
                 if (m_completeTaken)
                     m_settledBefore = settledCount();
                 continue;
@@ -216,19 +249,22 @@ private:
             m_dirty.clear();
             if (m_completeTaken) {
                 reportProgress();
-                result = groups();
+                result = verifiedGroups(identities);
                 break;
             }
         }
         std::lock_guard lock(m_mutex);
         m_result = stop.stop_requested() ? QList<FileList>() : std::move(result);
+        m_identities = stop.stop_requested() ? VerifiedIdentities() : std::move(identities);
         m_done = true;
         m_changed.notify_all();
     }
 
-    // Takes the files that arrived, waiting for some when there is nothing to read. False
-    // when stopped.
-    bool takeIncoming(std::stop_token stop)
+    // ---- Stage 1, size groups ---------------------------------------------------------
+    // The files that arrived join the group of their scanned size, waiting for some when
+    // there is nothing to read; a size no other file has is only noted, and never read. With
+    // the complete list, files not in it stop counting. False when stopped.
+    bool sizeGroups(std::stop_token stop)
     {
         FileList incoming;
         std::optional<FileList> complete;
@@ -314,8 +350,10 @@ private:
         reportProgress();
     }
 
-    // Reads the first chunk of every member of a size group that has another member.
-    bool readPendingFirstChunks()
+    // ---- Stage 2, first chunk ---------------------------------------------------------
+    // Every member of a size group that has another member is hashed up to its first chunk;
+    // opening it tells which file it is a name of.
+    bool firstChunks()
     {
         std::vector<Candidate*> pending;
         for (qint64 size : m_dirty) {
@@ -340,16 +378,47 @@ private:
         return true;
     }
 
-    // Looks at the tail of every member whose first chunk matches another file's and that is
-    // worth a look there, one name of each file (the others take its key).
-    bool readPendingTails()
+    // ---- Stage 3, distinct files ------------------------------------------------------
+    // Names of one file (hard links: same device and inode, known once a name was opened for
+    // its first chunk) count once: how many distinct files among a group's open members
+    // share each key (`key` of a member with its first chunk hashed). The later stages read
+    // on only where two distinct files agree, and only one name of each file.
+    template <typename Key>
+    static QHash<QByteArray, int> distinctFiles(const SizeGroup& group, Key&& key)
+    {
+        QHash<QByteArray, int> counts;
+        QSet<QByteArray> counted;
+        group.forEachOpen([&](const Candidate& member) {
+            if (!member.firstChunkDone())
+                return;
+            const QByteArray memberKey = key(member);
+            if (!counted.contains(memberKey + member.fileKey())) {
+                counted.insert(memberKey + member.fileKey());
+                ++counts[memberKey];
+            }
+        });
+        return counts;
+    }
+    static QHash<QByteArray, int> distinctFilesByFirstChunk(const SizeGroup& group)
+    {
+        return distinctFiles(group, [](const Candidate& member) { return member.firstChunkKey; });
+    }
+    static QHash<QByteArray, int> distinctFilesByFirstChunkAndTail(const SizeGroup& group)
+    {
+        return distinctFiles(group, [](const Candidate& member) { return member.matchKey(); });
+    }
+
+    // ---- Stage 4, tail sample ---------------------------------------------------------
+    // The last few bytes of every member whose first chunk matches another file's and that is
+    // worth a look there are looked at, one name of each file (the others take its key).
+    bool tailSamples()
     {
         bool read = false;
         for (qint64 size : m_dirty) {
             SizeGroup& group = m_bySize.at(size);
             if (!worthATailSample(size, kFingerprintChunkBytes))
                 continue;
-            const QHash<QByteArray, int> counts = group.firstChunkKeyCounts();
+            const QHash<QByteArray, int> counts = distinctFilesByFirstChunk(group);
             QHash<QByteArray, QByteArray> tailOfFile;
             group.forEachOpen([&](const Candidate& member) {
                 if (!member.tailKey.isEmpty())
@@ -380,14 +449,15 @@ private:
         return read;
     }
 
-    // Reads on to the end every member whose first chunk and tail match another file's, one
-    // name of each file.
-    bool readPendingRests()
+    // ---- Stage 5, whole-file hash -----------------------------------------------------
+    // Every member whose first chunk and tail match another file's is hashed on to its end,
+    // carrying on the SHA-256 computation of its first chunk, one name of each file.
+    bool wholeFileHashes()
     {
         std::vector<Candidate*> pending;
         for (qint64 size : m_dirty) {
             SizeGroup& group = m_bySize.at(size);
-            const QHash<QByteArray, int> counts = group.matchKeyCounts();
+            const QHash<QByteArray, int> counts = distinctFilesByFirstChunkAndTail(group);
             const QHash<QByteArray, const Candidate*> ended = group.endedByFile();
             QSet<QByteArray> covered;
             for (auto it = ended.cbegin(); it != ended.cend(); ++it)
@@ -406,189 +476,59 @@ private:
         return true;
     }
 
-    // Hashes every candidate on to `limit` bytes on two lanes, this thread and a second one,
-    // which take files from one queue, largest first so that the two end close together;
-    // each file is read by one lane, in order, each byte once. Where the processor hashes
-    // several files at once, a lane holds a few files and hashes a chunk of each together;
-    // otherwise it holds one. While the walk still runs the lanes share the cores with it: on
-    // a busy machine the verification then gets two threads' share of the time, not one.
-    void readOnward(const std::vector<Candidate*>& candidates, qint64 limit)
+    // ---- Stage 6, identity check ------------------------------------------------------
+    // The group's open members with a first chunk whose file was read to its end, each with
+    // the name its file was read through, in list order; a member whose path no longer names
+    // the file as it was read (written to, replaced, removed) is left out: its digest says
+    // nothing of it now. Each member kept is recorded in `identities`.
+    static std::vector<NameAndRead> identityCheck(const SizeGroup& group, VerifiedIdentities& identities)
     {
-        const auto started = std::chrono::steady_clock::now();
-        HashRound round;
-        round.limit = limit;
-        round.files.reserve(candidates.size());
-        for (Candidate* candidate : candidates) {
-            if (!candidate->read) {
-                candidate->read.emplace();
-                candidate->read->path = candidate->item.path();
-            }
-            round.files.push_back({&*candidate->read, std::min(candidate->item.bytes(), limit)});
-        }
-        std::stable_sort(round.files.begin(), round.files.end(), [](const RoundFile& a, const RoundFile& b) {
-            return a.expectedEnd - a.file->offset > b.expectedEnd - b.file->offset;
-        });
-        round.filesPerLane = filesPerLane(round.files.size());
-        {
-            std::jthread secondLane; // started with a second file to take, joined before the round ends
-            hashLane(0, round, [&] {
-                if (!secondLane.joinable() && round.next.load() < round.files.size())
-                    secondLane = std::jthread([this, &round] { hashLane(1, round, {}); });
-            });
-        }
-        m_busyNs += (std::chrono::steady_clock::now() - started).count();
-    }
-
-    // How many of a round's files a lane holds at once: one when files are hashed one after
-    // another; else as many as the vector has lanes. Hashing is most of the search's CPU, and
-    // the vector costs the same whether its lanes are full or not, so one lane full beats two
-    // half empty: the second lane only takes files beyond the first one's.
-    static int filesPerLane(size_t files)
-    {
-        if (Sha256::lanes() == 1 || files < size_t(Sha256::kFewestWorthTogether))
-            return 1;
-        return int(std::min(files, size_t(Sha256::lanes())));
-    }
-
-    // Takes the round's next files until none is left; `beforeFile` runs before each is taken.
-    void hashLane(int lane, HashRound& round, const std::function<void()>& beforeFile)
-    {
-        const auto take = [&]() -> PartialHash* {
-            if (beforeFile)
-                beforeFile();
-            const size_t index = round.next.fetch_add(1);
-            return index < round.files.size() ? round.files[index].file : nullptr;
-        };
-        if (round.filesPerLane > 1) {
-            if (!m_lockstepLanes[size_t(lane)])
-                m_lockstepLanes[size_t(lane)] =
-                    std::make_unique<LockstepHasher>(kLockstepChunkBytes, Sha256::lanes(), m_stop);
-            LockstepHasher& hasher = *m_lockstepLanes[size_t(lane)];
-            hasher.setPlaces(round.filesPerLane);
-            qint64 counted = hasher.bytesRead(); // of this lane's bytes, those in m_bytesRead
-            hasher.hashOnward(take, round.limit,
-                              [&](const PartialHash& file) { reportChunk(round, file, hasher.bytesRead(), counted); });
-            return;
-        }
-        if (!m_lanes[size_t(lane)])
-            m_lanes[size_t(lane)] = std::make_unique<ChunkHasher>(kFingerprintChunkBytes, m_stop);
-        ChunkHasher& hasher = *m_lanes[size_t(lane)];
-        qint64 counted = hasher.bytesRead();
-        while (!hasher.stopped()) {
-            PartialHash* file = take();
-            if (!file)
+        const QHash<QByteArray, const Candidate*> ended = group.endedByFile();
+        std::vector<NameAndRead> members;
+        group.forEachOpen([&](const Candidate& member) {
+            const Candidate* read = ended.value(member.fileKey());
+            if (!read || !member.firstChunkDone())
                 return;
-            hasher.hashOnward({file}, round.limit,
-                              [&](const PartialHash& done) { reportChunk(round, done, hasher.bytesRead(), counted); });
-        }
-    }
-
-    // Counts a lane's bytes read since its last report (`counted` of its `laneBytes`) and
-    // reports progress. Under the lock, so that each report adds one chunk of one lane.
-    void reportChunk(HashRound& round, const PartialHash& file, qint64 laneBytes, qint64& counted)
-    {
-        std::lock_guard lock(round.progressMutex);
-        m_bytesRead.fetch_add(laneBytes - counted, std::memory_order_relaxed);
-        counted = laneBytes;
-        if (file.failed || file.ended)
-            ++round.settled;
-        m_state.filesHashed = std::min(m_state.filesToHash, m_settledBefore + round.settled);
-        // After a stop nothing more is reported, whichever lane was still in a chunk.
-        if (!m_stop.stop_requested())
-            reportProgress();
-    }
-
-    // Members whose outcome is known: unreadable, read to their end (or another name of
-    // their file is), or with a first chunk (or a tail) that matches no other file's.
-    qint64 settledCount() const
-    {
-        qint64 settled = 0;
-        for (const auto& [size, group] : m_bySize) {
-            if (group.liveCount() < 2)
-                continue;
-            const QHash<QByteArray, int> counts = group.matchKeyCounts();
-            const QHash<QByteArray, const Candidate*> ended = group.endedByFile();
-            for (const auto& member : group.members) {
-                if (!member->live)
-                    continue;
-                if (member->failed() || member->ended() ||
-                    (member->firstChunkDone() &&
-                     (counts.value(member->matchKey()) < 2 || ended.contains(member->fileKey()))))
-                    ++settled;
-            }
-        }
-        return settled;
-    }
-
-    void reportProgress()
-    {
-        if (!m_completeTaken || !m_progress)
-            return;
-        m_state.bytesRead = m_bytesRead.load(std::memory_order_relaxed);
-        m_state.filesHashed = std::max(m_state.filesHashed, std::min(m_state.filesToHash, m_settledBefore));
-        m_progress(m_state);
-    }
-
-    // Groups of live members read to their end with equal digests, one name per file: size
-    // groups in the order of their first member, groups in the order of their first member,
-    // members in list order; then the largest reclaimable bytes first.
-    QList<FileList> groups() const
-    {
-        std::vector<const SizeGroup*> sizeOrder;
-        for (const auto& [size, group] : m_bySize) {
-            if (group.liveCount() >= 2)
-                sizeOrder.push_back(&group);
-        }
-        const auto firstPosition = [](const SizeGroup& group) {
-            qsizetype first = std::numeric_limits<qsizetype>::max();
-            for (const auto& member : group.members) {
-                if (member->live)
-                    first = std::min(first, member->position);
-            }
-            return first;
-        };
-        std::sort(sizeOrder.begin(), sizeOrder.end(),
-                  [&](const SizeGroup* a, const SizeGroup* b) { return firstPosition(*a) < firstPosition(*b); });
-
-        QList<FileList> result;
-        for (const SizeGroup* group : sizeOrder) {
-            // Each name with the hash of its file, read through whichever name was read on.
-            const QHash<QByteArray, const Candidate*> ended = group->endedByFile();
-            std::vector<std::pair<const Candidate*, const Candidate*>> members; // name, read
-            group->forEachOpen([&](const Candidate& member) {
-                if (const Candidate* read = ended.value(member.fileKey()); read && member.firstChunkDone())
-                    members.emplace_back(&member, read);
-            });
-            std::sort(members.begin(), members.end(),
-                      [](const auto& a, const auto& b) { return a.first->position < b.first->position; });
-            QHash<QByteArray, qsizetype> groupOf;
-            QList<std::vector<const Candidate*>> found;
-            for (const auto& [member, read] : members) {
-                const QByteArray key = hashKey(*read->read);
-                if (key.isEmpty())
-                    continue;
-                const auto existing = groupOf.constFind(key);
-                if (existing == groupOf.cend()) {
-                    groupOf.insert(key, found.size());
-                    found.append({member});
-                } else {
-                    found[*existing].push_back(member);
-                }
-            }
-            for (const std::vector<const Candidate*>& same : found) {
-                FileList names = oneNamePerFile(same);
-                if (names.size() >= 2)
-                    result.append(std::move(names));
-            }
-        }
-        std::stable_sort(result.begin(), result.end(), [](const FileList& a, const FileList& b) {
-            return reclaimableBytes(a) > reclaimableBytes(b);
+            const std::optional<ReadableFile::Identity> now = ReadableFile::identityAt(member.item.path());
+            if (!now || now != member.read->identity)
+                return;
+            identities.insert(member.item, *now);
+            members.push_back({&member, read});
         });
-        return result;
+        std::sort(members.begin(), members.end(),
+                  [](const NameAndRead& a, const NameAndRead& b) { return a.name->position < b.name->position; });
+        return members;
+    }
+
+    // ---- Stage 7, keeper order -------------------------------------------------------
+    // Members with equal whole-file digests form a group, in the order of their first
+    // member, holding one name of each file: the first in keeper order, so that the keeper is
+    // the one the whole list would have. Groups of two or more are appended to `groups`.
+    static void keeperOrdered(const std::vector<NameAndRead>& members, QList<FileList>& groups)
+    {
+        QHash<QByteArray, qsizetype> groupOf;
+        QList<std::vector<const Candidate*>> found;
+        for (const NameAndRead& member : members) {
+            const QByteArray key = hashKey(*member.read->read);
+            if (key.isEmpty())
+                continue;
+            const auto existing = groupOf.constFind(key);
+            if (existing == groupOf.cend()) {
+                groupOf.insert(key, found.size());
+                found.append({member.name});
+            } else {
+                found[*existing].push_back(member.name);
+            }
+        }
+        for (const std::vector<const Candidate*>& same : found) {
+            FileList names = oneNamePerFile(same);
+            if (names.size() >= 2)
+                groups.append(std::move(names));
+        }
     }
 
     // One name of each file among `names` (in list order), in list order: the first in
-    // keeper order, so that the keeper is the one the whole list would have.
+    // keeper order.
     static FileList oneNamePerFile(const std::vector<const Candidate*>& names)
     {
         FileList all;
@@ -614,10 +554,241 @@ private:
         return out;
     }
 
+    // The verified groups, once every stage that reads has nothing left: the last three
+    // stages over the size groups in the order of their first member, then the groups with
+    // the largest reclaimable bytes first (stable). `identities` receives the members' files.
+    QList<FileList> verifiedGroups(VerifiedIdentities& identities) const
+    {
+        QList<FileList> groups;
+        VerifiedIdentities checked;
+        for (const SizeGroup* group : sizeGroupsInListOrder())
+            keeperOrdered(identityCheck(*group, checked), groups);
+        // Only the groups' members keep their identities.
+        std::vector<std::pair<qint64, FileList>> byReclaimable;
+        for (FileList& group : groups) {
+            for (const FileItem& member : group)
+                identities.insert(member, checked.value(member));
+            byReclaimable.emplace_back(reclaimableBytes(group, identities), std::move(group));
+        }
+        std::stable_sort(byReclaimable.begin(), byReclaimable.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        groups.clear();
+        for (auto& [reclaimable, group] : byReclaimable)
+            groups.append(std::move(group));
+        return groups;
+    }
+
+    // The size groups with two members or more in the complete list, in the order of their
+    // first member there.
+    std::vector<const SizeGroup*> sizeGroupsInListOrder() const
+    {
+        std::vector<const SizeGroup*> sizeOrder;
+        for (const auto& [size, group] : m_bySize) {
+            if (group.liveCount() >= 2)
+                sizeOrder.push_back(&group);
+        }
+        const auto firstPosition = [](const SizeGroup& group) {
+            qsizetype first = std::numeric_limits<qsizetype>::max();
+            for (const auto& member : group.members) {
+                if (member->live)
+                    first = std::min(first, member->position);
+            }
+            return first;
+        };
+        std::sort(sizeOrder.begin(), sizeOrder.end(),
+                  [&](const SizeGroup* a, const SizeGroup* b) { return firstPosition(*a) < firstPosition(*b); });
+        return sizeOrder;
+    }
+
+    // ==== What the stages share: reading rounds, progress ==================================
+
+    // Hashes every candidate on to `limit` bytes on as many lanes as the process has
+    // processors (this thread and others), which take files from the round's queues: each
+    // file is read by one lane, in order, each byte once. Other files go largest first, so
+    // that the lanes end close together; the files of a spinning disk not in the page cache
+    // one at a time, in the order of their places on it. While the walk still runs the lanes share the cores with
+    // it: on a busy machine the verification then gets its lanes' share of the time, not one
+    // (scan --duplicates of the 500,000-file benchmark tree: a median 17.0 s with two lanes
+    // against 21.1 s with one until the walk's end, at a load of 13).
+    void readOnward(const std::vector<Candidate*>& candidates, qint64 limit)
+    {
+        const auto started = std::chrono::steady_clock::now();
+        HashRound round;
+        round.limit = limit;
+        for (Candidate* candidate : candidates) {
+            if (!candidate->read) {
+                candidate->read.emplace();
+                candidate->read->path = candidate->item.path();
+            }
+            queueFile(round, *candidate, {&*candidate->read, std::min(candidate->item.bytes(), limit)});
+        }
+        std::stable_sort(round.shared().files.begin(), round.shared().files.end(),
+                         [](const RoundFile& a, const RoundFile& b) {
+                             return a.expectedEnd - a.file->offset > b.expectedEnd - b.file->offset;
+                         });
+        for (RoundQueue& queue : round.queues) {
+            if (queue.spinningDevice)
+                std::stable_sort(queue.files.begin(), queue.files.end(),
+                                 [](const RoundFile& a, const RoundFile& b) { return a.place < b.place; });
+        }
+        const int lanes = int(std::max<size_t>(1, std::min<size_t>(size_t(m_laneCount), round.lanesOfUse())));
+        if (m_lanes.size() < size_t(lanes))
+            m_lanes.resize(size_t(lanes));
+        {
+            std::vector<std::jthread> others; // joined before the round ends
+            for (int lane = 1; lane < lanes; ++lane)
+                others.emplace_back([this, &round, lane] { hashLane(lane, round); });
+            hashLane(0, round);
+        }
+        m_busyNs += (std::chrono::steady_clock::now() - started).count();
+    }
+
+    // Puts `file` of `candidate` in the queue of its device: its own when that is a spinning
+    // disk and the part to read is not all in the page cache, with its place there. The
+    // device of a file not opened yet is its folder's.
+    void queueFile(HashRound& round, const Candidate& candidate, RoundFile file)
+    {
+        std::optional<quint64> device;
+        if (file.file->identity)
+            device = file.file->identity->device;
+        else
+            device = deviceOfFolder(candidate.item);
+        if (!device || !isSpinning(*device)) {
+            round.shared().files.push_back(file);
+            return;
+        }
+        const std::optional<ReadableFile> opened = ReadableFile::open(file.file->path);
+        // What the page cache holds is read from memory: any lane may take it.
+        if (opened && opened->isCached(file.file->offset, file.expectedEnd)) {
+            round.shared().files.push_back(file);
+            return;
+        }
+        if (opened) {
+            const std::optional<quint64> extent = opened->firstExtentOnDevice();
+            file.place = extent ? std::pair(false, *extent) : std::pair(true, opened->identity().inode);
+        }
+        round.spinning(*device).files.push_back(file);
+    }
+
+    std::optional<quint64> deviceOfFolder(const FileItem& item)
+    {
+        const FolderNode* folder = item.folder();
+        if (!folder)
+            return deviceOf(item.path());
+        if (const auto known = m_folderDevices.constFind(folder); known != m_folderDevices.cend())
+            return *known;
+        const std::optional<quint64> device = deviceOf(folder->path());
+        m_folderDevices.insert(folder, device);
+        return device;
+    }
+
+    bool isSpinning(quint64 device)
+    {
+        const auto known = m_spinning.constFind(device);
+        if (known != m_spinning.cend())
+            return *known;
+        const bool spinning = m_isRotational(device);
+        m_spinning.insert(device, spinning);
+        return spinning;
+    }
+
+    // The next file for a lane, which reads on in the spinning disk's queue it holds until
+    // that is empty, then takes a free one, then the other files. Null when none is left.
+    static PartialHash* nextFile(HashRound& round, RoundQueue*& held)
+    {
+        if (held) {
+            const size_t index = held->next.fetch_add(1);
+            if (index < held->files.size())
+                return held->files[index].file;
+            held->held.store(false);
+            held = nullptr;
+        }
+        for (RoundQueue& queue : round.queues) {
+            if (!queue.spinningDevice || !queue.hasMore() || queue.held.exchange(true))
+                continue;
+            held = &queue;
+            return nextFile(round, held);
+        }
+        RoundQueue& others = round.shared();
+        const size_t index = others.next.fetch_add(1);
+        return index < others.files.size() ? others.files[index].file : nullptr;
+    }
+
+    // Takes the round's next files until none is left.
+    void hashLane(int lane, HashRound& round)
+    {
+        if (!m_lanes[size_t(lane)])
+            m_lanes[size_t(lane)] = std::make_unique<ChunkHasher>(pieceBytesFor(m_laneCount), m_stop);
+        ChunkHasher& hasher = *m_lanes[size_t(lane)];
+        qint64 counted = hasher.bytesRead();
+        RoundQueue* held = nullptr;
+        while (!hasher.stopped()) {
+            PartialHash* file = nextFile(round, held);
+            if (!file)
+                break;
+            if (m_beforeFile)
+                m_beforeFile(lane, file->path);
+            hasher.hashOnward({file}, round.limit,
+                              [&](const PartialHash& done) { reportChunk(round, done, hasher.bytesRead(), counted); });
+        }
+        if (held)
+            held->held.store(false);
+    }
+
+    // Counts a lane's bytes read since its last report (`counted` of its `laneBytes`) and
+    // reports progress. Under the lock, so that each report adds one chunk of one lane.
+    void reportChunk(HashRound& round, const PartialHash& file, qint64 laneBytes, qint64& counted)
+    {
+        std::lock_guard lock(round.progressMutex);
+        m_bytesRead.fetch_add(laneBytes - counted, std::memory_order_relaxed);
+        counted = laneBytes;
+        if (file.failed || file.ended)
+            ++round.settled;
+        m_state.filesHashed = std::min(m_state.filesToHash, m_settledBefore + round.settled);
+        // After a stop nothing more is reported, whichever lane was still in a chunk.
+        if (!m_stop.stop_requested())
+            reportProgress();
+    }
+
+    // Members whose outcome is known: unreadable, read to their end (or another name of
+    // their file is), or with a first chunk (or a tail) that matches no other file's.
+    qint64 settledCount() const
+    {
+        qint64 settled = 0;
+        for (const auto& [size, group] : m_bySize) {
+            if (group.liveCount() < 2)
+                continue;
+            const QHash<QByteArray, int> counts = distinctFilesByFirstChunkAndTail(group);
+            const QHash<QByteArray, const Candidate*> ended = group.endedByFile();
+            for (const auto& member : group.members) {
+                if (!member->live)
+                    continue;
+                if (member->failed() || member->ended() ||
+                    (member->firstChunkDone() &&
+                     (counts.value(member->matchKey()) < 2 || ended.contains(member->fileKey()))))
+                    ++settled;
+            }
+        }
+        return settled;
+    }
+
+    void reportProgress()
+    {
+        if (!m_completeTaken || !m_progress)
+            return;
+        m_state.bytesRead = m_bytesRead.load(std::memory_order_relaxed);
+        m_state.filesHashed = std::max(m_state.filesHashed, std::min(m_state.filesToHash, m_settledBefore));
+        m_progress(m_state);
+    }
+
     // The search's thread alone.
     std::stop_token m_stop;
-    std::array<std::unique_ptr<ChunkHasher>, 2> m_lanes; // each only once needed
-    std::array<std::unique_ptr<LockstepHasher>, 2> m_lockstepLanes;
+    const int m_laneCount;
+    const std::function<bool(quint64 device)> m_isRotational;
+    const std::function<void(int lane, QByteArrayView path)> m_beforeFile;
+    std::vector<std::unique_ptr<ChunkHasher>> m_lanes; // each only once needed
+    QHash<quint64, bool> m_spinning;                   // by device
+    QHash<const FolderNode*, std::optional<quint64>> m_folderDevices;
     struct LoneFile {
         FileItem item;
         qsizetype position = -1; // in the complete list, once it is known
@@ -631,7 +802,7 @@ private:
     bool m_completeTaken = false;
 
     // Shared with the caller's thread.
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable_any m_changed;
     FileList m_incoming;
     FileList m_complete;
@@ -639,13 +810,14 @@ private:
     bool m_finishing = false;
     bool m_done = false;
     QList<FileList> m_result;
+    VerifiedIdentities m_identities;
     std::atomic<qint64> m_bytesRead{0};
     std::atomic<qint64> m_busyNs{0};
 
     std::jthread m_thread; // last: started once everything above exists
 };
 
-DuplicateSearch::DuplicateSearch() : m_worker(std::make_unique<Worker>()) {}
+DuplicateSearch::DuplicateSearch(DuplicateReading reading) : m_worker(std::make_unique<Worker>(std::move(reading))) {}
 
 DuplicateSearch::~DuplicateSearch() = default;
 
@@ -664,6 +836,11 @@ QList<FileList> DuplicateSearch::finish(const FileList& items, std::stop_token s
                                         const DuplicateProgressCallback& progress)
 {
     return m_worker->finish(items, std::move(stop), progress);
+}
+
+VerifiedIdentities DuplicateSearch::verifiedIdentities() const
+{
+    return m_worker->verifiedIdentities();
 }
 
 qint64 DuplicateSearch::bytesRead() const

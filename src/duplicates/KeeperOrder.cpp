@@ -54,12 +54,22 @@ FileList keeperOrder(const FileList& group)
     return out;
 }
 
-FileList duplicateCopies(const QList<FileList>& groups)
+FileList duplicateCopies(const FileList& group, const VerifiedIdentities& identities)
 {
     FileList copies;
-    for (const FileList& group : groups) {
-        if (group.size() >= 2)
-            copies.append(keeperOrder(group).sliced(1));
+    if (group.size() < 2)
+        return copies;
+    for (const FileItem& member : keeperOrder(group).sliced(1)) {
+        if (!freesNoSpace(member, identities))
+            copies.append(member);
     }
+    return copies;
+}
+
+FileList duplicateCopies(const QList<FileList>& groups, const VerifiedIdentities& identities)
+{
+    FileList copies;
+    for (const FileList& group : groups)
+        copies.append(duplicateCopies(group, identities));
     return copies;
 }

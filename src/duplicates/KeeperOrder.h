@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duplicates/VerifiedIdentities.h"
 #include "model/FileItem.h"
 
 // How good a place a copy sits in, higher is better: favours Documents and Desktop,
@@ -11,5 +12,9 @@ int keeperScore(const FileItem& item);
 // The group sorted by keeperScore descending, stable: the first member is the keeper.
 FileList keeperOrder(const FileList& group);
 
-// Every member of every group but its keeper: the copies a cleanup may offer. Pure.
-FileList duplicateCopies(const QList<FileList>& groups);
+// Every member of every group but its keeper, except those whose move frees no space (their
+// file has another name): the copies a cleanup may offer. Pure.
+FileList duplicateCopies(const QList<FileList>& groups, const VerifiedIdentities& identities);
+
+// A group's copies that a cleanup may offer, in keeper order. Pure.
+FileList duplicateCopies(const FileList& group, const VerifiedIdentities& identities);

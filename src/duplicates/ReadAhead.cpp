@@ -2,13 +2,6 @@
 
 #include <functional>
 
-namespace {
-// One chunk being hashed, one read and waiting, one being read: reading a chunk from the
-// page cache takes a small part of the time hashing it does, so a deeper queue only holds
-// memory (the kernel reads ahead of a sequential reader on its own).
-constexpr int kBuffers = 3;
-} // namespace
-
 ReadAhead::ReadAhead(qint64 chunkBytes, std::stop_token stop) : m_chunkBytes(chunkBytes), m_stop(stop)
 {
     for (int i = 0; i < kBuffers; ++i) {

@@ -18,13 +18,20 @@
 
 // Reads pieces of files on a thread of its own, one piece after another in the order they
 // were queued, a few chunks ahead of the caller: copying the bytes out of the file system
-// overlaps with hashing them, while every file is still read sequentially and only once.
-// Memory is a fixed handful of chunk buffers whatever the file sizes.
+// overlaps with hashing them, while every file is still read sequentially and only once
+// (verification of the benchmark fixture: a median 423 ms against 487 ms with no read
+// overlapping the hashing, bench/README.md). Memory is a fixed handful of chunk buffers
+// whatever the file sizes.
 //
 // Threading: one consumer thread calls queue() and next(); the reading thread is internal.
 class ReadAhead {
 public:
     static constexpr qint64 kToTheEnd = std::numeric_limits<qint64>::max();
+    // Chunk buffers held: one chunk being hashed, one read and waiting, one being read.
+    // Reading a chunk from the page cache takes a small part of the time hashing it does, so
+    // a deeper queue only holds memory (the kernel reads ahead of a sequential reader on its
+    // own).
+    static constexpr int kBuffers = 3;
 
     struct Piece {
         QByteArray path;

@@ -8,7 +8,8 @@
 
 // Files whose first chunks agree often part at their ends (a damaged or re-encoded copy, a
 // disk image written on): a look at the last few bytes sets such a file aside before the
-// whole of it is read. Only a filter: a group still needs equal digests of whole files.
+// whole of it is read. Only a filter: a group still needs equal digests of whole files. On
+// the benchmark fixture it spares reading 254 MB of 1.17 GB (bench/README.md).
 inline constexpr qint64 kTailSampleBytes = 4096;
 
 // Whether a file of `bytes` holds enough beyond its first chunk of `chunkBytes` for a look

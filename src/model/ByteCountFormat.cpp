@@ -4,22 +4,28 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 QString formatByteCount(qint64 bytes)
 {
     const QLocale locale;
     if (bytes == 0)
-        return QStringLiteral("Zero KB");
+        return QCoreApplication::translate("ByteCount", "Zero KB");
     const qint64 magnitude = bytes < 0 ? -bytes : bytes;
+    // As with files, the English singular is a message of its own (see fileCountText).
+    if (bytes == 1)
+        return QCoreApplication::translate("ByteCount", "1 byte");
     if (magnitude < 1000)
-        return locale.toString(bytes) + (magnitude == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
+        return QCoreApplication::translate("ByteCount", "%Ln bytes", nullptr, int(bytes));
     struct Unit {
-        const char* name;
+        const char* text; // the number as %1 and the unit's symbol, as the language writes it
         double size;
         int decimals;
     };
-    static constexpr Unit kUnits[] = {{"KB", 1e3, 0},  {"MB", 1e6, 1},  {"GB", 1e9, 2},
-                                      {"TB", 1e12, 2}, {"PB", 1e15, 2}, {"EB", 1e18, 2}};
+    static constexpr Unit kUnits[] = {
+        {QT_TRANSLATE_NOOP("ByteCount", "%1 KB"), 1e3, 0},  {QT_TRANSLATE_NOOP("ByteCount", "%1 MB"), 1e6, 1},
+        {QT_TRANSLATE_NOOP("ByteCount", "%1 GB"), 1e9, 2},  {QT_TRANSLATE_NOOP("ByteCount", "%1 TB"), 1e12, 2},
+        {QT_TRANSLATE_NOOP("ByteCount", "%1 PB"), 1e15, 2}, {QT_TRANSLATE_NOOP("ByteCount", "%1 EB"), 1e18, 2}};
     const double value = double(magnitude);
     size_t unit = 0;
     while (unit + 1 < std::size(kUnits) && value >= kUnits[unit + 1].size)
@@ -43,7 +49,7 @@ QString formatByteCount(qint64 bytes)
                 number.chop(point.size());
         }
     }
-    return number + QLatin1Char(' ') + QLatin1String(kUnits[unit].name);
+    return QCoreApplication::translate("ByteCount", kUnits[unit].text).arg(number);
 }
 
 QString groupedNumber(qint64 value)
@@ -58,4 +64,12 @@ QString fileCountText(qint64 count)
     if (count == 1)
         return QCoreApplication::translate("FileCount", "1 file");
     return QCoreApplication::translate("FileCount", "%Ln files", nullptr, int(count));
+}
+
+int pluralCount(qint64 count)
+{
+    if (count >= std::numeric_limits<int>::min() && count <= std::numeric_limits<int>::max())
+        return int(count);
+    const qint64 lastDigits = count % 1'000'000;
+    return int((lastDigits < 0 ? -lastDigits : lastDigits) + 1'000'000);
 }

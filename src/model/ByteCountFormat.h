@@ -11,3 +11,8 @@ QString groupedNumber(qint64 value);
 
 // A number of files in the user's language: "1 file", "12,345 files" in English.
 QString fileCountText(qint64 count);
+
+// The number that picks the plural form of a counted text, which takes an int: the count
+// itself where it fits, else one of at least a million with the count's last six digits,
+// since plural rules look at small counts and at the last digits.
+int pluralCount(qint64 count);

@@ -1,5 +1,7 @@
 #include "model/FileSearch.h"
 
+#include "model/SearchText.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -29,26 +31,28 @@ bool containsIgnoringAsciiCase(QByteArrayView text, QByteArrayView lowerNeedle)
     return false;
 }
 
-// Whether a file's name holds the search text, ignoring case. Most names and searches are
-// ASCII, where case folding stays within ASCII: those are compared byte by byte, with no
-// text decoded for each of millions of files; any other name is decoded and folded.
-class NameMatcher {
+// Whether a name or a path holds the search text, as searchFolded() compares them. The text
+// is folded once per search. Most names are ASCII, where folding is lowering ASCII letters:
+// those are compared byte by byte, with nothing decoded for each of millions of files, and
+// an ASCII name cannot hold a text whose folded form is not ASCII. Any other name is decoded
+// and folded once.
+class TextMatcher {
 public:
-    explicit NameMatcher(const QString& text) : m_text(text)
+    explicit TextMatcher(const QString& text) : m_folded(searchFolded(text))
     {
-        if (isAscii(text.toUtf8()))
-            m_lowerAscii = text.toLatin1().toLower();
+        if (isAscii(m_folded.toUtf8()))
+            m_asciiFolded = m_folded.toLatin1();
     }
-    bool matches(QByteArrayView name) const
+    bool matches(QByteArrayView bytes) const
     {
-        if (!m_lowerAscii.isEmpty() && isAscii(name))
-            return containsIgnoringAsciiCase(name, m_lowerAscii);
-        return QFile::decodeName(name.toByteArray()).contains(m_text, Qt::CaseInsensitive);
+        if (isAscii(bytes))
+            return !m_asciiFolded.isEmpty() && containsIgnoringAsciiCase(bytes, m_asciiFolded);
+        return containsFolded(searchFolded(QFile::decodeName(bytes.toByteArray())), m_folded);
     }
 
 private:
-    QString m_text;
-    QByteArray m_lowerAscii; // empty: the text is not ASCII
+    QString m_folded;
+    QByteArray m_asciiFolded; // empty: the folded text is not ASCII
 };
 } // namespace
 
@@ -62,19 +66,17 @@ FileList filterFiles(const FileList& files, const QString& searchText)
     // Only a text with a '/' can match across the one between folder and name: without one,
     // the folder and the name alone decide, and no file's whole path is built.
     const bool mayCrossSeparator = searchText.contains(u'/');
-    const NameMatcher name(searchText);
+    const TextMatcher matcher(searchText);
     for (const FileItem& item : files) {
-        if (name.matches(item.name())) {
+        if (matcher.matches(item.name())) {
             out.append(item);
             continue;
         }
         const FolderNode* folder = item.folder();
         auto it = folderMatches.constFind(folder);
-        if (it == folderMatches.cend()) {
-            const QString folderPath = QFile::decodeName(folder->pathWith(""));
-            it = folderMatches.insert(folder, folderPath.contains(searchText, Qt::CaseInsensitive));
-        }
-        if (*it || (mayCrossSeparator && QFile::decodeName(item.path()).contains(searchText, Qt::CaseInsensitive)))
+        if (it == folderMatches.cend())
+            it = folderMatches.insert(folder, matcher.matches(folder->pathWith("")));
+        if (*it || (mayCrossSeparator && matcher.matches(item.path())))
             out.append(item);
     }
     return out;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
-// Files whose name, or else whose path, contains the text (case-insensitive); all files
-// when the text is empty. Pure; any thread.
+// Files whose name, or else whose path, contains the text, as searchFolded() compares text:
+// canonically equivalent forms alike, and full case folding. All files when the text is
+// empty. Pure; any thread.
 FileList filterFiles(const FileList& files, const QString& searchText);

@@ -164,6 +164,16 @@ std::optional<ObjectFacts> objectFacts(QByteArrayView path)
                        S_ISDIR(st.st_mode)};
 }
 
+std::optional<ObjectIdentity> objectIdentity(QByteArrayView path)
+{
+    const QByteArray p = path.toByteArray();
+    struct stat st;
+    if (::lstat(p.constData(), &st) != 0)
+        return std::nullopt;
+    return ObjectIdentity{quint64(st.st_dev), quint64(st.st_ino), S_ISDIR(st.st_mode),
+                          qint64(st.st_ctim.tv_sec) * 1000 + st.st_ctim.tv_nsec / 1000000};
+}
+
 int openFolderWithoutLinks(QByteArrayView folder)
 {
     const QByteArray path = folder.toByteArray();

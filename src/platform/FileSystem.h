@@ -58,6 +58,16 @@ struct ObjectFacts {
 };
 std::optional<ObjectFacts> objectFacts(QByteArrayView path);
 
+// Which object is at `path` itself (a symbolic link is not followed), and when its inode last
+// changed (a rename changes it: for an item put back, when it came back).
+struct ObjectIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool isFolder = false;
+    qint64 changedMs = 0; // ms since the epoch
+};
+std::optional<ObjectIdentity> objectIdentity(QByteArrayView path);
+
 // Whether `resolvedPath` is the root of a mount, bind mounts of one file system included.
 bool isMountPoint(const QByteArray& resolvedPath);
 

@@ -193,7 +193,8 @@ struct FolderTask {
 
     // Written by the thread that lists the folder, read once it is listed. The subfolders
     // are linked in directory order; each is freed and unlinked once handed on.
-    bool entered = false; // opened: the sink hears of it
+    bool entered = false;    // opened: the sink hears of it
+    bool unreadable = false; // could not be opened or listed whole: the sink hears of that
     FolderTask* firstChild = nullptr;
     FolderTask* lastChild = nullptr;
     FolderTask* nextSibling = nullptr;
@@ -374,6 +375,13 @@ private:
         return fd;
     }
 
+    // A folder that could not be opened is unreadable, unless it is gone or no longer a
+    // folder (removed or replaced while the walk ran).
+    static void noteOpenFailure(FolderTask& task)
+    {
+        task.unreadable = errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
+    }
+
     // The folder's descriptor and device, or -1 where it is not entered.
     int openFolder(FolderTask& task, dev_t& device)
     {
@@ -392,11 +400,15 @@ private:
             device = task.parentDevice;
             return fd;
         }
-        if (errno != EXDEV)
+        if (errno != EXDEV) {
+            noteOpenFailure(task);
             return -1;
+        }
         fd = ::openat(task.parent->descriptor, task.name().data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
+            noteOpenFailure(task);
             return -1;
+        }
         struct stat st;
         if (::fstat(fd, &st) != 0 || (st.st_dev != task.parentDevice && isNotEntered(fd, st.st_dev))) {
             ::close(fd);
@@ -421,8 +433,10 @@ private:
         task.entered = true;
         for (;;) {
             const long n = ::syscall(SYS_getdents64, fd, space.buffer.get(), ListingSpace::kBufferBytes);
-            if (n <= 0)
+            if (n <= 0) {
+                task.unreadable = task.unreadable || n < 0;
                 break;
+            }
             space.chunk.clear();
             const bool completed = listEntries(task, device, space.buffer.get(), size_t(n), space.chunk);
             if (!space.chunk.files.empty() && !take(space.chunk))
@@ -434,6 +448,10 @@ private:
         if (task.childCount == 0)
             ::close(std::exchange(task.descriptor, -1));
     }
+
+    // A folder listed but whose entries may not be looked at (readable, not searchable) is
+    // unreadable too; an entry gone since the listing is not.
+    static void noteStatFailure(FolderTask& task) { task.unreadable = task.unreadable || errno != ENOENT; }
 
     // False when the walk was stopped.
     bool listEntries(FolderTask& task, dev_t device, const char* buffer, size_t size, ListedChunk& chunk)
@@ -455,14 +473,18 @@ private:
             struct stat st;
             bool haveStat = false;
             if (type == DT_UNKNOWN) {
-                if (::fstatat(task.descriptor, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                if (::fstatat(task.descriptor, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                    noteStatFailure(task);
                     continue;
+                }
                 haveStat = true;
                 type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_LNK;
             }
             if (type == DT_REG) {
-                if (!haveStat && ::fstatat(task.descriptor, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                if (!haveStat && ::fstatat(task.descriptor, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                    noteStatFailure(task);
                     continue;
+                }
                 if (!S_ISREG(st.st_mode))
                     continue;
                 ListedFile file;
@@ -677,7 +699,10 @@ private:
             open.pop_back();
             return false;
         }
-        if (!task.entered) // read only now: the folder is listed
+        // Read only now: the folder is listed.
+        if (task.unreadable)
+            m_sink.unreadableFolder(open.back().folder.parent, open.back().folder.name);
+        if (!task.entered)
             open.pop_back();
         return true;
     }

@@ -60,6 +60,16 @@ public:
     virtual ~WalkSink() = default;
     virtual void file(WalkFolder& folder, QByteArrayView name, const FileMeta& meta) = 0;
     virtual void leaveFolder(WalkFolder& folder) { Q_UNUSED(folder); }
+    // A folder the walk meant to enter and could not read whole (no permission, an I/O
+    // error), heard of in tree order after whatever of it could be read: `parent` is the open
+    // folder it is in and `name` its name there; for the root itself `parent` is null and
+    // `name` the whole path. Folders left out on purpose (hidden, bundles, other file
+    // systems) and folders gone meanwhile are not unreadable.
+    virtual void unreadableFolder(WalkFolder* parent, QByteArrayView name)
+    {
+        Q_UNUSED(parent);
+        Q_UNUSED(name);
+    }
 };
 
 struct WalkStats {

@@ -9,11 +9,18 @@ UserFolders PlatformServices::userFolders() const
     return readUserFolders(home, configHome.isEmpty() ? paths::append(home, ".config") : configHome);
 }
 
+QByteArray PlatformServices::historyStoreFile() const
+{
+    return paths::append(stateHome.isEmpty() ? paths::append(home, ".local/state") : stateHome,
+                         "lumivane/history.sqlite");
+}
+
 PlatformServices PlatformServices::forCurrentUser()
 {
     PlatformServices services;
     services.home = filesystem::homeFolder();
     services.configHome = configHomeFor(services.home);
+    services.stateHome = stateHomeFor(services.home);
     services.clock = std::make_shared<SystemClock>();
     services.preferences = std::make_shared<Preferences>();
     services.trash = std::make_shared<FreedesktopTrash>(FreedesktopTrash::dataHomeFor(services.home));

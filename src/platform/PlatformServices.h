@@ -18,6 +18,7 @@
 struct PlatformServices {
     QByteArray home;       // the home folder as the platform gives it (not standardized)
     QByteArray configHome; // holds the user's user-dirs.dirs; empty: home + "/.config"
+    QByteArray stateHome;  // holds what Lumivane remembers (its history); empty: home + "/.local/state"
     std::shared_ptr<const Clock> clock;
     std::shared_ptr<Preferences> preferences;
     std::shared_ptr<FolderChooser> folderChooser; // may be null: choosing a folder then does nothing
@@ -29,6 +30,8 @@ struct PlatformServices {
     // The user's own folders (Downloads, Videos, ... by the names the desktop gives them),
     // read now from the configuration folder.
     UserFolders userFolders() const;
+    // The file of the history store: lumivane/history.sqlite in the state folder.
+    QByteArray historyStoreFile() const;
 
     // The current user's services.
     static PlatformServices forCurrentUser();

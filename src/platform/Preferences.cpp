@@ -14,12 +14,12 @@ Preferences::Preferences(const QString& iniFile)
 
 Preferences::~Preferences() = default;
 
-bool Preferences::boolValue(const QString& key) const
+bool Preferences::boolValue(const QString& key, bool whenAbsent) const
 {
     std::lock_guard lock(m_mutex);
     m_settings->sync();
     // Stored booleans read back as strings in a new process; toBool() handles both.
-    return m_settings->value(key, false).toBool();
+    return m_settings->value(key, whenAbsent).toBool();
 }
 
 std::optional<QString> Preferences::stringValue(const QString& key) const

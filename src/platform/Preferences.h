@@ -17,13 +17,17 @@ public:
     explicit Preferences(const QString& iniFile);
     ~Preferences();
 
-    bool boolValue(const QString& key) const; // false when absent
+    bool boolValue(const QString& key, bool whenAbsent = false) const;
     std::optional<QString> stringValue(const QString& key) const;
     void setBool(const QString& key, bool value);
+    // "Keep a history on this computer", on unless the user turned it off.
+    bool keepsHistory() const { return boolValue(kKeepHistory, true); }
     void setString(const QString& key, const QString& value);
 
     static inline const QString kShareAnonymousImpact = QStringLiteral("lumivane.share-anonymous-impact");
     static inline const QString kImpactInstallationId = QStringLiteral("lumivane.impact-installation-id");
+    // "Keep a history on this computer": on when absent.
+    static inline const QString kKeepHistory = QStringLiteral("lumivane.keep-history");
 
 private:
     mutable std::mutex m_mutex;

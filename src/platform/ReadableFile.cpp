@@ -2,12 +2,18 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 // O_NONBLOCK: opening a fifo must not wait for a writer. It has no effect on regular files.
@@ -59,7 +65,18 @@ std::optional<ReadableFile> ReadableFile::open(QByteArrayView path)
     }
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return ReadableFile(fd, Identity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_ctim.tv_sec),
-                                     qint64(st.st_ctim.tv_nsec)});
+                                     qint64(st.st_ctim.tv_nsec), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                                     qint64(st.st_mtim.tv_nsec), quint64(st.st_nlink)});
+}
+
+std::optional<ReadableFile::Identity> ReadableFile::identityAt(QByteArrayView path)
+{
+    // Through open(): the same rules for links, fifos and long paths, and no status of a
+    // file that could not be read.
+    const std::optional<ReadableFile> file = open(path);
+    if (!file)
+        return std::nullopt;
+    return file->identity();
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept
@@ -104,6 +121,51 @@ qint64 ReadableFile::read(char* buffer, qint64 maxBytes)
         total += n;
     }
     return total;
+}
+
+std::optional<quint64> ReadableFile::firstExtentOnDevice() const
+{
+    if (m_descriptor < 0)
+        return std::nullopt;
+    // One extent asked for: the request and its answer in one buffer.
+    alignas(fiemap) unsigned char buffer[sizeof(fiemap) + sizeof(fiemap_extent)] = {};
+    auto* request = reinterpret_cast<fiemap*>(buffer);
+    request->fm_start = 0;
+    request->fm_length = FIEMAP_MAX_OFFSET;
+    request->fm_extent_count = 1;
+    if (::ioctl(m_descriptor, FS_IOC_FIEMAP, request) != 0 || request->fm_mapped_extents == 0)
+        return std::nullopt;
+    const fiemap_extent& first = request->fm_extents[0];
+    if (first.fe_flags & (FIEMAP_EXTENT_UNKNOWN | FIEMAP_EXTENT_DELALLOC))
+        return std::nullopt; // not placed yet
+    return quint64(first.fe_physical);
+}
+
+bool ReadableFile::isCached(qint64 offset, qint64 end) const
+{
+    if (m_descriptor < 0)
+        return false;
+    end = std::min(end, m_identity.size);
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    // A window at a time, so that the answer's vector stays small for a huge file.
+    constexpr qint64 kWindowBytes = qint64(256) << 20;
+    std::vector<unsigned char> resident;
+    for (qint64 start = offset / page * page; start < end; start += kWindowBytes) {
+        const size_t length = size_t(std::min(kWindowBytes, end - start));
+        void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, m_descriptor, off_t(start));
+        if (mapped == MAP_FAILED)
+            return false;
+        resident.resize((length + size_t(page) - 1) / size_t(page));
+        const bool known = ::mincore(mapped, length, resident.data()) == 0;
+        ::munmap(mapped, length);
+        if (!known)
+            return false;
+        for (unsigned char pageState : resident) {
+            if (!(pageState & 1))
+                return false;
+        }
+    }
+    return true;
 }
 
 void ReadableFile::close()

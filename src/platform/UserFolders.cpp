@@ -88,3 +88,11 @@ QByteArray configHomeFor(QByteArrayView home)
         return fromEnv;
     return paths::append(home, ".config");
 }
+
+QByteArray stateHomeFor(QByteArrayView home)
+{
+    const QByteArray fromEnv = qgetenv("XDG_STATE_HOME");
+    if (fromEnv.startsWith('/'))
+        return fromEnv;
+    return paths::append(home, ".local/state");
+}

@@ -33,3 +33,7 @@ UserFolders readUserFolders(QByteArrayView home, QByteArrayView configHome);
 // The configuration folder of the current user whose home is `home`: $XDG_CONFIG_HOME when
 // it is an absolute path, else ~/.config.
 QByteArray configHomeFor(QByteArrayView home);
+
+// The state folder of the current user whose home is `home` (where programs keep what they
+// remember between runs): $XDG_STATE_HOME when it is an absolute path, else ~/.local/state.
+QByteArray stateHomeFor(QByteArrayView home);

@@ -46,6 +46,13 @@ void BatchingSink::leaveFolder(WalkFolder& folder)
     folder.sinkData = nullptr;
 }
 
+void BatchingSink::unreadableFolder(WalkFolder* parent, QByteArrayView name)
+{
+    if (++m_unreadable.count > UnreadableFolders::kKeptUnreadablePaths)
+        return;
+    m_unreadable.paths.append(parent ? nodeOf(*parent)->pathWith(name) : name.toByteArray());
+}
+
 void BatchingSink::flush()
 {
     if (m_batch.isEmpty())

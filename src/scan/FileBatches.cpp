@@ -4,7 +4,7 @@
 #include "scan/BatchingSink.h"
 
 TaskHandle fileBatches(const QByteArray& folder, std::shared_ptr<const HomePaths> home, ThreadInboxPtr inbox,
-                       std::function<void(FileList)> batch, std::function<void()> finished)
+                       std::function<void(FileList)> batch, std::function<void(UnreadableFolders)> finished)
 {
     return startBackgroundTask(TaskPriority::Utility, [=](std::stop_token stop) {
         BatchingSink sink(home, [&](FileList items) {
@@ -12,6 +12,6 @@ TaskHandle fileBatches(const QByteArray& folder, std::shared_ptr<const HomePaths
         });
         walkTree(folder, WalkOptions::forScan(folder), stop, sink);
         sink.flush();
-        inbox->post(finished);
+        inbox->post([finished, unreadable = sink.unreadableFolders()]() mutable { finished(std::move(unreadable)); });
     });
 }

@@ -142,6 +142,7 @@ void ScanModel::resetForScan(const QByteArray& folder)
     publish(m_planQuickWins, FileList(), &ScanModel::planQuickWinsChanged);
     m_categoryBytes.clear();
     m_duplicateCopyIDs.clear();
+    m_duplicateIdentities.clear();
     m_selection.clear();
     changed(&ScanModel::selectedIDsChanged);
     publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
@@ -151,6 +152,7 @@ void ScanModel::resetForScan(const QByteArray& folder)
     publish(m_developerAnalyzed, false, &ScanModel::developerAnalyzedChanged);
     resetFolderTree(folder);
     publish(m_scannedURL, folder, &ScanModel::scannedURLChanged);
+    m_unreadableFolders = {};
 }
 
 void ScanModel::scan(const QByteArray& folder)
@@ -163,6 +165,9 @@ void ScanModel::scan(const QByteArray& folder)
         setError(tr("Cannot open folder “%1”: %2.").arg(QFile::decodeName(folder), systemErrorText(error)));
         return;
     }
+    // One batch: the stop text of cancelWork() is replaced before anyone hears of it, so a
+    // new scan never shows "Stopped" first.
+    PublishBatch starting(*this);
     cancelWork();
     const QUuid token = m_generation;
     resetForScan(folder);
@@ -187,14 +192,14 @@ void ScanModel::scan(const QByteArray& folder)
             }
             consumeBatch(std::move(batch), context);
         },
-        [this, task, token, context] {
+        [this, task, token, context](UnreadableFolders unreadable) {
             if (task.isFinished())
                 return;
             if (!isCurrent(task, token)) {
                 task.markFinished();
                 return;
             }
-            organize(token, context);
+            organize(token, context, std::move(unreadable));
         });
     *walk = m_walkTask;
 }
@@ -243,8 +248,20 @@ void ScanModel::consumeBatch(FileList batch, const RuleContext& context)
         refreshFolderTreeWhileScanning();
 }
 
-void ScanModel::organize(const QUuid& token, const RuleContext& context)
+QString ScanModel::completionText() const
 {
+    const QString complete = tr("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins.");
+    const qint64 unreadable = m_unreadableFolders.count;
+    if (unreadable == 0)
+        return complete;
+    return complete + u' ' +
+           (unreadable == 1 ? tr("1 folder could not be read.")
+                            : tr("%1 folders could not be read.").arg(groupedNumber(unreadable)));
+}
+
+void ScanModel::organize(const QUuid& token, const RuleContext& context, UnreadableFolders unreadable)
+{
+    m_unreadableFolders = std::move(unreadable);
     setStatus(tr("Organizing results by size in the background…"));
     const TaskHandle scanTask = m_scanTask;
     // The complete folder totals come with the organized results; a partial build still
@@ -284,7 +301,7 @@ void ScanModel::organize(const QUuid& token, const RuleContext& context)
             changed(&ScanModel::quickWinsChanged);
             publish(m_largestFiles, std::move(r.largestFiles), &ScanModel::largestFilesChanged);
             publish(m_scanning, false, &ScanModel::scanningChanged);
-            setStatus(tr("Scan complete. Build a Cleanup Plan or start with old installers in Quick Wins."));
+            setStatus(completionText());
             scanTask.markFinished();
         });
     });

@@ -2,14 +2,17 @@
 
 #include "cleanup/CleanupReceipt.h"
 #include "cleanup/CleanupRunner.h"
+#include "cleanup/KeeperCheck.h"
 #include "cleanup/Selection.h"
 #include "developer/DeveloperCleanupTarget.h"
+#include "duplicates/VerifiedIdentities.h"
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
 #include "model/ScanCollections.h"
 #include "platform/BackgroundTask.h"
 #include "platform/PlatformServices.h"
 #include "platform/ThreadInbox.h"
+#include "scan/BatchingSink.h"
 #include "state/CleanupRun.h"
 
 #include <QHash>
@@ -71,6 +74,8 @@ public:
     const FileList& planQuickWins() const { return m_planQuickWins; }
     bool scanning() const { return m_scanning; }
     const std::optional<QByteArray>& scannedURL() const { return m_scannedURL; }
+    // The folders the latest scan could not read, known once its walk has ended (none before).
+    const UnreadableFolders& unreadableFolders() const { return m_unreadableFolders; }
     const std::optional<QString>& error() const { return m_error; }
     const QList<FileList>& duplicateGroups() const { return m_duplicateGroups; }
     bool duplicateScanning() const { return m_duplicateScanning; }
@@ -117,6 +122,8 @@ public:
     // The files of each category, in the order of `files` (derived on every read: O(files)).
     CategoryIndex categoryIndex() const { return categoryIndexOf(m_files); }
     const QSet<QUuid>& duplicateCopyIDs() const { return m_duplicateCopyIDs; }
+    // Each member of the duplicate groups with its file as verified.
+    const VerifiedIdentities& duplicateIdentities() const { return m_duplicateIdentities; }
     const QHash<QUuid, FileItem>& selectedItemIndex() const { return m_selection.items(); }
     TaskHandle scanTask() const { return m_scanTask; }
     TaskHandle duplicateTask() const { return m_duplicateTask; }
@@ -264,7 +271,8 @@ private:
     // Scan internals (ScanModel.cpp).
     void resetForScan(const QByteArray& folder);
     void consumeBatch(FileList batch, const RuleContext& context);
-    void organize(const QUuid& token, const RuleContext& context);
+    void organize(const QUuid& token, const RuleContext& context, UnreadableFolders unreadable);
+    QString completionText() const; // the status of a finished scan
     bool isCurrent(const TaskHandle& task, const QUuid& token) const;
 
     // Folder totals (ScanModelFolders.cpp).
@@ -281,6 +289,8 @@ private:
     void finishCleanupProgress();
     void removeFromSelection(const QSet<QUuid>& ids, const QByteArrayList& pathPrefixes);
     void discardDuplicateResults();
+    // Each verified copy's keeper as verified: what a move of a copy checks first.
+    VerifiedKeepers verifiedKeepers() const;
     // Duplicate verification (ScanModelDuplicates.cpp).
     void publishDuplicateProgress(const DuplicateProgress& progress);
     void showReceipt(const CleanupResult& result);
@@ -300,6 +310,7 @@ private:
     FileList m_planQuickWins;
     bool m_scanning = false;
     std::optional<QByteArray> m_scannedURL;
+    UnreadableFolders m_unreadableFolders;
     std::optional<QString> m_error;
     QList<FileList> m_duplicateGroups;
     bool m_duplicateScanning = false;
@@ -337,6 +348,7 @@ private:
     int m_folderWatchers = 0;
     CategoryBytes m_categoryBytes;
     QSet<QUuid> m_duplicateCopyIDs;
+    VerifiedIdentities m_duplicateIdentities;
     Selection m_selection;
 
     friend class ScanModelTestAccess;

@@ -28,6 +28,7 @@ void ScanModel::discardDuplicateResults()
 {
     PublishBatch batch(*this);
     m_duplicateCopyIDs.clear(); // observers of the groups read it
+    m_duplicateIdentities.clear();
     publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
     publish(m_duplicatesAnalyzed, false, &ScanModel::duplicatesAnalyzedChanged);
 }

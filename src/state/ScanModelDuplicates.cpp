@@ -27,6 +27,7 @@ void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const Duplicate
     publishDuplicateProgress({});
     // The copy ids change first: observers of the groups read them.
     m_duplicateCopyIDs.clear();
+    m_duplicateIdentities.clear();
     publish(m_duplicateGroups, QList<FileList>(), &ScanModel::duplicateGroupsChanged);
 
     // The caller's report, and the published progress, handed to this thread now and then.
@@ -48,18 +49,20 @@ void ScanModel::analyzeDuplicatesWithProgress(std::function<void(const Duplicate
     m_duplicateTask = startBackgroundTask(TaskPriority::Utility, [this, inbox = m_inbox, token, files = m_files,
                                                                   report = std::move(report),
                                                                   search = std::move(search)](std::stop_token stop) {
-        QList<FileList> groups = search ? search->finish(files, stop, report) : findDuplicates(files, stop, report);
+        const std::shared_ptr<DuplicateSearch> own = search ? search : std::make_shared<DuplicateSearch>();
+        QList<FileList> groups = own->finish(files, stop, report);
         if (stop.stop_requested())
             return;
-        inbox->post([this, stop, token, groups = std::move(groups)] {
+        inbox->post([this, stop, token, groups = std::move(groups), identities = own->verifiedIdentities()] {
             // A Stop or a new scan since has reset the flags already; this result is stale.
             if (stop.stop_requested() || m_generation != token)
                 return;
             PublishBatch batch(*this);
             QSet<QUuid> copies;
-            for (const FileItem& copy : duplicateCopies(groups))
+            for (const FileItem& copy : duplicateCopies(groups, identities))
                 copies.insert(copy.id());
             m_duplicateCopyIDs = std::move(copies);
+            m_duplicateIdentities = identities;
             publish(m_duplicateGroups, groups, &ScanModel::duplicateGroupsChanged);
             publish(m_duplicateScanning, false, &ScanModel::duplicateScanningChanged);
             publish(m_duplicatesAnalyzed, true, &ScanModel::duplicatesAnalyzedChanged);
@@ -74,4 +77,19 @@ void ScanModel::publishDuplicateProgress(const DuplicateProgress& progress)
     m_duplicateFilesToHash = progress.filesToHash;
     m_duplicateBytesRead = progress.bytesRead;
     changed(&ScanModel::duplicateProgressChanged);
+}
+
+VerifiedKeepers ScanModel::verifiedKeepers() const
+{
+    VerifiedKeepers keepers;
+    for (const FileList& group : m_duplicateGroups) {
+        const FileList ordered = keeperOrder(group);
+        const auto identity = m_duplicateIdentities.constFind(ordered.front());
+        // A keeper the verification did not record cannot be checked: its copies stay.
+        const VerifiedKeeper keeper{ordered.front().path(),
+                                    identity != m_duplicateIdentities.cend() ? *identity : ReadableFile::Identity{}};
+        for (const FileItem& copy : ordered.sliced(1))
+            keepers.insert(copy.id(), keeper);
+    }
+    return keepers;
 }

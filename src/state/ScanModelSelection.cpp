@@ -25,9 +25,8 @@ void ScanModel::select(const FileList& items)
 
 void ScanModel::selectDuplicateCopies(const FileList& group)
 {
-    if (group.size() < 2)
-        return;
-    select(keeperOrder(group).sliced(1));
+    // A copy whose file has another name frees nothing: it is not selected.
+    select(duplicateCopies(group, m_duplicateIdentities));
 }
 
 void ScanModel::clearSelection()
@@ -59,6 +58,6 @@ FileList ScanModel::cleanupCandidates() const
 
 FileList ScanModel::safeCleanupItems() const
 {
-    const FileList copies = duplicateCopies(m_duplicateGroups);
+    const FileList copies = duplicateCopies(m_duplicateGroups, m_duplicateIdentities);
     return largestFirst(distinctItems({&m_safeFiles, &copies}));
 }

@@ -22,10 +22,16 @@ QString batchFinishedText(int failed)
                          nullptr, failed);
 }
 
-// A scanned file moves once revalidation passes.
-CleanupCheck fileCheck(std::shared_ptr<const HomePaths> home)
+// A scanned file moves once revalidation passes; a verified duplicate copy, once its keeper
+// is still the file it was verified against.
+CleanupCheck fileCheck(std::shared_ptr<const HomePaths> home, VerifiedKeepers keepers = {})
 {
-    return [home, trash = HomeTrash::of(*home)](const FileItem& item) { return revalidate(item, *home, trash); };
+    return [home, trash = HomeTrash::of(*home), keepers = std::move(keepers)](const FileItem& item) {
+        Revalidation checked = revalidate(item, *home, trash);
+        if (!checked.failure)
+            checked.failure = keeperFailure(item, keepers);
+        return checked;
+    };
 }
 
 // Removes the moved files from the results: by id.
@@ -107,7 +113,7 @@ void ScanModel::trash(const FileItem& item)
     beginCleanup(1, tr("Moving %1 to Trash…").arg(QFile::decodeName(item.name().toByteArray())));
     CleanupRun run;
     run.items = {item};
-    run.check = fileCheck(m_home);
+    run.check = fileCheck(m_home, verifiedKeepers());
     run = movedFilesRemoval(std::move(run));
     run.done = [this, item](const CleanupResult& result, const CleanupRemoval& removal,
                             const std::optional<ScanCollections>& pruned) {
@@ -142,7 +148,7 @@ void ScanModel::trashSelected()
     beginCleanup(total, tr("Preparing to move %n selected items to Trash…", nullptr, total));
     CleanupRun run;
     run.items = items;
-    run.check = fileCheck(m_home);
+    run.check = fileCheck(m_home, verifiedKeepers());
     run.progressText = [](int handled, int total) {
         return tr("Moving selected items to Trash… %1 of %Ln", nullptr, total).arg(groupedNumber(handled));
     };

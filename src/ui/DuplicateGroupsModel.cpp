@@ -6,10 +6,10 @@
 #include "model/ByteCountFormat.h"
 #include "state/ScanModel.h"
 
-QString duplicateGroupHeader(const FileList& group)
+QString duplicateGroupHeader(const FileList& group, const VerifiedIdentities& identities)
 {
     return DuplicateGroupsModel::tr("%1 recoverable \u00B7 SHA-256 match")
-        .arg(formatByteCount(reclaimableBytes(group)));
+        .arg(formatByteCount(reclaimableBytes(group, identities)));
 }
 
 void DuplicateGroupsModel::setScanModel(ScanModel* scan)
@@ -58,9 +58,12 @@ QVariant DuplicateGroupsModel::data(const QModelIndex& index, int role) const
     const Row& row = m_rows[index.row()];
     const FileItem& item = itemAt(row);
     switch (role) {
-    case ItemRole:
-        return QVariant::fromValue(FileEntry(item, *m_scan->homePaths(), m_cutoffs,
-                                             m_scan->duplicateCopyIDs().contains(item.id())));
+    case ItemRole: {
+        FileEntry entry(item, *m_scan->homePaths(), m_cutoffs, m_scan->duplicateCopyIDs().contains(item.id()));
+        if (row.member > 0 && freesNoSpace(item, m_scan->duplicateIdentities()))
+            entry.markFreesNoSpace();
+        return QVariant::fromValue(entry);
+    }
     case SelectedRole: return m_scan->selectedIDs().contains(item.id());
     case BadgeRole: return row.member == 0 ? tr("KEEP") : QString();
     case GroupRole: return QString::number(row.group);
@@ -82,7 +85,7 @@ QString DuplicateGroupsModel::headerText(int group) const
 {
     if (group < 0 || group >= m_groups.size())
         return {};
-    return duplicateGroupHeader(m_groups[group]);
+    return duplicateGroupHeader(m_groups[group], m_scan ? m_scan->duplicateIdentities() : VerifiedIdentities());
 }
 
 void DuplicateGroupsModel::refreshAll(const QList<int>& roles)

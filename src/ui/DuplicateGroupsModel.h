@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileEntry.h"
+#include "duplicates/VerifiedIdentities.h"
 #include "model/FileItem.h"
 #include "model/ItemRules.h"
 
@@ -13,7 +14,7 @@
 #include "state/ScanModel.h"
 
 // The group card's header, from the group's reclaimable bytes: "4 MB recoverable · SHA-256 match".
-QString duplicateGroupHeader(const FileList& group);
+QString duplicateGroupHeader(const FileList& group, const VerifiedIdentities& identities);
 
 // The verified duplicate groups as one flat list: one row per member, groups in the model's
 // order, members in keeper order, so the keeper opens its group. Each row gives its file

@@ -67,8 +67,15 @@ QString FileEntry::restriction() const
     return restrictionText(m_restriction).value_or(QString());
 }
 
+QString FileEntry::freesNoSpaceReason()
+{
+    return tr("Frees no space: this file has another name");
+}
+
 QString FileEntry::reason() const
 {
+    if (m_freesNoSpace)
+        return freesNoSpaceReason();
     if (const std::optional<QString> own = safeReasonText(m_safeReason))
         return *own;
     return m_duplicateCopy ? duplicateReason() : QString();

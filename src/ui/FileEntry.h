@@ -37,6 +37,10 @@ public:
     FileEntry(FileItem item, const HomePaths& home, const ScanCutoffs& cutoffs, bool duplicateCopy);
 
     static QString duplicateReason();
+    static QString freesNoSpaceReason();
+
+    // A duplicate copy whose file has another name: moving it frees nothing, as its reason says.
+    void markFreesNoSpace() { m_freesNoSpace = true; }
 
     const FileItem& item() const { return m_item; }
     bool isValid() const { return !m_item.isNull(); }
@@ -52,6 +56,7 @@ public:
     bool restricted() const { return m_restriction != Restriction::None; }
     QString restriction() const; // empty when the item may be moved
     // Why the item is safe to delete: its own reason, else the duplicate-copy reason; else empty.
+    // A copy that frees no space says so instead.
     QString reason() const;
     QString automaticBadge() const; // "SAFE" when the item is marked safe
     QString trashIcon() const;      // symbol of the move-to-Trash button
@@ -62,7 +67,7 @@ public:
     friend bool operator==(const FileEntry& a, const FileEntry& b)
     {
         return a.m_item == b.m_item && a.m_restriction == b.m_restriction && a.m_safeReason == b.m_safeReason &&
-               a.m_duplicateCopy == b.m_duplicateCopy;
+               a.m_duplicateCopy == b.m_duplicateCopy && a.m_freesNoSpace == b.m_freesNoSpace;
     }
     friend bool operator!=(const FileEntry& a, const FileEntry& b) { return !(a == b); }
 
@@ -71,6 +76,7 @@ private:
     Restriction m_restriction = Restriction::None;
     SafeReason m_safeReason = SafeReason::None;
     bool m_duplicateCopy = false;
+    bool m_freesNoSpace = false;
 };
 
 Q_DECLARE_METATYPE(FileEntry)

@@ -10,12 +10,10 @@
 #include "state/ScanModel.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(LumivanePlugin)
@@ -30,15 +28,6 @@ void LumivaneApp::prepareStyle()
 {
     // One style everywhere, so the window looks the same on every desktop and in pictures.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-}
-
-void LumivaneApp::installTranslations()
-{
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(), QStringLiteral("lumivane"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }
 
 LumivaneApp::LumivaneApp(PlatformServices services, QObject* parent)

@@ -28,10 +28,6 @@ public:
     // Pins the Controls style; call before the first QML engine exists.
     static void prepareStyle();
 
-    // Installs the catalogue of the user's language, when the app has one; call once, before
-    // the first window.
-    static void installTranslations();
-
     // Loads and shows the main window, and scans `folder` (absolute) when one is given, as
     // `lumivane FOLDER` and a file manager's "Open With" ask; false when the window could not
     // be created.

@@ -88,7 +88,7 @@ bool writePictures(const QDir& dir, const QString& name, QQuickWindow* window)
 }
 } // namespace
 
-int runScreenshotTour(const QString& outputDir, const QByteArray& folder)
+int runScreenshotTour(const QString& outputDir, const QByteArray& folder, bool minimumSize)
 {
     if (!QDir().mkpath(outputDir)) {
         QTextStream(stderr) << "screenshots: cannot create " << outputDir << '\n';
@@ -119,8 +119,14 @@ int runScreenshotTour(const QString& outputDir, const QByteArray& folder)
         QTextStream(stderr) << "screenshots: the window could not be created\n";
         return 1;
     }
-    // The size the pictures are published at; the large-font set is taken at the minimum size.
-    app.window()->resize(1280, 800);
+    // The size the pictures are published at (the large-font set is taken at the minimum
+    // size), or with `minimumSize` the smallest the window allows.
+    QQuickWindow* window = app.window();
+    if (minimumSize)
+        window->resize(window->minimumSize());
+    else
+        window->resize(1280, 800);
+    settleEvents(100);
     const QDir dir(outputDir);
     const bool ok = tourScreens(app, target, [&dir](const QString& name, QQuickWindow* window) {
         return writePictures(dir, name, window);

@@ -374,7 +374,17 @@ QString SortedFileList::sortingText() const
 
 QString SortedFileList::categoryEmptyTitle() const
 {
-    return tr("No %1 found").arg(categoryTitle().toLower());
+    // One sentence per category: a language may not lower-case its nouns, or may inflect them.
+    switch (categoryValue().value_or(Category::Other)) {
+    case Category::Photos: return tr("No photos found");
+    case Category::Videos: return tr("No videos found");
+    case Category::Audio: return tr("No audio found");
+    case Category::Archives: return tr("No archives found");
+    case Category::Documents: return tr("No documents found");
+    case Category::Applications: return tr("No applications found");
+    case Category::Other: break;
+    }
+    return tr("No other found");
 }
 
 QString SortedFileList::categoryTitle() const

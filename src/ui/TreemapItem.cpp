@@ -174,8 +174,8 @@ QList<TreemapLabel> TreemapItem::labelsOf() const
         case TreemapCell::Kind::Rest:
             if (r.width() < 90 || r.height() < 30)
                 continue;
-            text =
-                tr("%n small item(s)", nullptr, int(cell.fileCount)) + QLatin1Char('\n') + formatByteCount(cell.bytes);
+            text = tr("%Ln small item(s)", nullptr, int(cell.fileCount)) + QLatin1Char('\n') +
+                   formatByteCount(cell.bytes);
             onColour = true;
             break;
         }
@@ -302,8 +302,8 @@ QString TreemapItem::hoverText() const
     case TreemapCell::Kind::File:
         return QFile::decodeName(cell.file.path()) + QLatin1Char('\n') + formatByteCount(cell.bytes);
     case TreemapCell::Kind::Rest:
-        return tr("%1 too small to show in %2")
-                   .arg(fileCountText(cell.fileCount), m_browser->folderPath(int(cell.folder))) +
+        return tr("%Ln file(s) too small to show in %1", nullptr, int(cell.fileCount))
+                   .arg(m_browser->folderPath(int(cell.folder))) +
                QLatin1Char('\n') + formatByteCount(cell.bytes);
     }
     return {};

@@ -4,6 +4,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
 #include "platform/ProductVersion.h"
+#include "platform/Translations.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -19,8 +20,9 @@ namespace {
 const QString kProgram = QStringLiteral("lumivane");
 
 struct WindowOptions {
-    QByteArray folder;      // scanned as the window opens; empty: the welcome screen
-    QByteArray screenshots; // the folder for the screenshot tour's pictures; empty: no tour
+    QByteArray folder;        // scanned as the window opens; empty: the welcome screen
+    QByteArray screenshots;   // the folder for the screenshot tour's pictures; empty: no tour
+    bool minimumSize = false; // the tour's window at its minimum size
 };
 
 void print(std::FILE* stream, const QString& text)
@@ -43,7 +45,10 @@ std::optional<WindowOptions> parseOptions(int argc, char** argv, int& exitStatus
                                          QStringLiteral("Writes a picture of every screen into DIR, scanning FOLDER "
                                                         "or a generated sample home, without showing the window."),
                                          QStringLiteral("DIR"));
-    parser.addOptions({help, version, screenshots});
+    const QCommandLineOption minimumSize(QStringLiteral("minimum-size"),
+                                         QStringLiteral("With --screenshots: takes the pictures at the window's "
+                                                        "minimum size."));
+    parser.addOptions({help, version, screenshots, minimumSize});
     parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("A folder to scan as the window opens."),
                                  QStringLiteral("[FOLDER]"));
     const auto usageError = [&](const QString& problem) {
@@ -71,6 +76,9 @@ std::optional<WindowOptions> parseOptions(int argc, char** argv, int& exitStatus
     options.screenshots = commandline::argumentBytes(parser.value(screenshots));
     if (parser.isSet(screenshots) && options.screenshots.isEmpty())
         return usageError(QStringLiteral("--screenshots needs a folder for the pictures"));
+    options.minimumSize = parser.isSet(minimumSize);
+    if (options.minimumSize && !parser.isSet(screenshots))
+        return usageError(QStringLiteral("--minimum-size is an option of --screenshots"));
     return options;
 }
 
@@ -152,10 +160,10 @@ int main(int argc, char** argv)
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LUMIVANE_APP_ID),
                                                     QIcon(QStringLiteral(":/icons/" LUMIVANE_APP_ID ".svg"))));
     LumivaneApp::prepareStyle();
-    LumivaneApp::installTranslations();
+    installTranslations(TextLanguage::Desktop);
 
     if (!options->screenshots.isEmpty())
-        return runScreenshotTour(QFile::decodeName(options->screenshots), options->folder);
+        return runScreenshotTour(QFile::decodeName(options->screenshots), options->folder, options->minimumSize);
 
     LumivaneApp app;
     if (!app.start(options->folder))

@@ -207,10 +207,10 @@ private Q_SLOTS:
         if (!run)
             QSKIP("script(1) is not installed");
         QCOMPARE(run->exitCode, 0);
-        QVERIFY2(run->out.contains("Move 1 developer folder(s) (6 KB) to the Trash? [y/N]"), run->out.constData());
+        QVERIFY2(run->out.contains("Move 1 developer folder (6 KB) to the Trash? [y/N]"), run->out.constData());
         QCOMPARE(existsNoFollow(home.file("code/web/node_modules")), !moves);
         if (moves)
-            QVERIFY(run->out.contains("Moved 1 folder(s) (6 KB) to Trash, 0 left in place."));
+            QVERIFY(run->out.contains("Moved 1 folder (6 KB) to Trash, 0 left in place."));
         else
             QVERIFY(run->out.contains("Nothing was moved."));
     }

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace testsupport;
 
 namespace {
@@ -93,6 +95,30 @@ private Q_SLOTS:
         QCOMPARE(group.value("membersBase64").toArray().at(0), QJsonValue(QJsonValue::Null));
         QCOMPARE(exactPaths(json, "safeCleanupItems"), QByteArrayList{copy});
         QVERIFY(json.value("safeCleanupItems").toArray().at(0).isString());
+    }
+
+    // A copy whose file has another name frees nothing: the report says so, counts none of
+    // its bytes and leaves it out of the safe list.
+    void copyWithAnotherNameFreesNoSpace()
+    {
+        TestHome home;
+        const QByteArray keeper = home.file("Documents/r.pdf");
+        const QByteArray copy = home.file("Downloads/r.pdf");
+        writeFile(keeper, 2'000'000, std::nullopt, 'r');
+        writeFile(copy, 2'000'000, std::nullopt, 'r');
+        QCOMPARE(::link(copy.constData(), home.file("../r.pdf").constData()), 0);
+        const QString folder = QFile::decodeName(home.path());
+        const QJsonObject json =
+            QJsonDocument::fromJson(runCli({"scan", folder, "--duplicates", "--json"}, home.path()).out).object();
+        const QJsonObject group = json.value("duplicateGroups").toArray().at(0).toObject();
+        QCOMPARE(exactPaths(group, "members"), (QByteArrayList{keeper, copy}));
+        QCOMPARE(group.value("freesNoSpace").toArray(), (QJsonArray{false, true}));
+        QCOMPARE(group.value("reclaimableBytes").toInteger(-1), 0);
+        QCOMPARE(json.value("safeCleanupItems").toArray(), QJsonArray{});
+
+        const CliRun text = runCli({"scan", folder, "--duplicates"}, home.path());
+        QVERIFY2(text.out.contains("    copy   " + copy + " (Frees no space: this file has another name)\n"),
+                 text.out.constData());
     }
 
     void withoutTheOptionNothingIsVerified()

@@ -87,13 +87,13 @@ private Q_SLOTS:
         const QByteArray shown = fx.home().file("Documents/two\\nlines.txt");
         QVERIFY2(run.out.startsWith("Put back: " + shown + "\nStayed in the Trash: " + shown + " — Something else"),
                  run.out.constData());
-        QVERIFY(run.out.endsWith("\n1 item(s) put back, 1 stayed in the Trash.\n"));
+        QVERIFY(run.out.endsWith("\n1 item put back, 1 stayed in the Trash.\n"));
         // The older one would land on the newer: it stays, and what is there is untouched.
         run = fx.run({"restore", file, fx.home().file("never-trashed.txt")});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.out.contains("Stayed in the Trash: "), run.out.constData());
         QVERIFY(run.out.contains("Not in the Trash: " + fx.home().file("never-trashed.txt")));
-        QVERIFY(run.out.endsWith("0 item(s) put back, 1 stayed in the Trash, 1 not found in the Trash.\n"));
+        QVERIFY(run.out.endsWith("0 items put back, 1 stayed in the Trash, 1 not found in the Trash.\n"));
         QCOMPARE(readRaw(file), QByteArray(20, 'b'));
         bool installed = false;
         const QByteArray listed = trashList(fx.dataHome(), &installed);

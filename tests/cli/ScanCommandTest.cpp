@@ -1,4 +1,5 @@
 #include "support/CliRunner.h"
+#include "support/ClosedFolders.h"
 #include "support/JsonPaths.h"
 #include "support/TestSupport.h"
 
@@ -6,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace testsupport;
@@ -108,6 +111,85 @@ private Q_SLOTS:
         QCOMPARE(largest.at(1).isNull(), !folder.contains('\xe9'));
     }
 
+    // Folders the scan could not read are counted and named, in the JSON with exact bytes,
+    // the first 100 of them.
+    void unreadableFoldersAreReported_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one") << 1;
+        QTest::newRow("a few, one name not UTF-8") << 3;
+        QTest::newRow("more than are named") << 102;
+    }
+    void unreadableFoldersAreReported()
+    {
+        QFETCH(int, count);
+        const std::optional<QStringList> wrapper = ClosedFolders::readerWrapper();
+        if (!wrapper)
+            QSKIP("running as root without setpriv: no user to whom a folder is closed");
+        TestHome home;
+        const QByteArray root = home.file("tree");
+        writeFile(root + "/ok.txt", 1);
+        ClosedFolders closed(home.root());
+        QSet<QByteArray> closedPaths;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray folder = root + (i == 1 ? "/caf\xe9" : "/locked " + QByteArray::number(i));
+            writeFile(folder + "/secret", 1);
+            closed.close(folder);
+            closedPaths.insert(folder);
+        }
+        const auto runAsReader = [&](const QByteArrayList& arguments) {
+            CliRunner runner;
+            runner.setVariable(QStringLiteral("HOME"), home.path());
+            QProcess process;
+            if (!runner.start(process, arguments, *wrapper) || !process.waitForFinished(60000))
+                return QByteArray();
+            return process.readAllStandardOutput();
+        };
+
+        const QJsonObject json = QJsonDocument::fromJson(runAsReader({"scan", root, "--json"})).object();
+        QCOMPARE(json.value("fileCount").toInt(), 1);
+        QCOMPARE(json.value("unreadableFolders").toInt(), count);
+        const QByteArrayList named = exactPaths(json, "unreadableFolderPaths");
+        QCOMPARE(named.size(), std::min(count, 100));
+        QCOMPARE(QSet<QByteArray>(named.begin(), named.end()).size(), named.size());
+        for (const QByteArray& path : named)
+            QVERIFY2(closedPaths.contains(path), path.constData());
+        QCOMPARE(json.contains("unreadableFolderPathsBase64"), named.contains(root + "/caf\xe9"));
+
+        const QByteArray text = runAsReader({"scan", root});
+        const QByteArray header =
+            count == 1 ? "1 folder could not be read:\n" : QByteArray::number(count) + " folders could not be read:\n";
+        QVERIFY2(text.contains(header), text.constData());
+        for (const QByteArray& path : named) {
+            if (!path.contains('\xe9'))
+                QVERIFY2(text.contains("\n  " + path + "\n"), path.constData());
+        }
+        QCOMPARE(text.contains("  \xe2\x80\xa6 and 2 more\n"), count == 102);
+    }
+
+    // On a terminal the progress line shows the scan's own texts from the first: never the
+    // stop with which every scan begins.
+    void progressOnATerminalNeverSaysStopped()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+            QSKIP("no script(1) to give the command a terminal");
+        TestHome home;
+        writeFile(home.file("d/a.txt"), 10);
+        CliRunner runner;
+        runner.setVariable(QStringLiteral("HOME"), home.path());
+        QProcess process;
+        process.setProcessEnvironment(runner.environment());
+        process.start(QStringLiteral("script"), {QStringLiteral("-qec"),
+                                                 qEnvironmentVariable("LUMIVANE_CLI") + QStringLiteral(" scan '") +
+                                                     QFile::decodeName(home.file("d")) + QLatin1Char('\''),
+                                                 QStringLiteral("/dev/null")});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray out = process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(out.contains("\x1b[KScanning file metadata in the background"), out.constData());
+        QVERIFY2(!out.contains("Stopped"), out.constData());
+    }
+
     void humanReport()
     {
         TestHome home;
@@ -117,6 +199,52 @@ private Q_SLOTS:
         QVERIFY(run.out.contains("Files:       1"));
         QVERIFY(run.out.contains("Videos"));
         QVERIFY(run.out.contains("a.mov"));
+    }
+
+    // The overview speaks the desktop's language, counted texts in their plural forms; the
+    // JSON report stays English for scripts.
+    void reportSpeaksTheDesktopLanguage_data()
+    {
+        QTest::addColumn<QStringList>("variables"); // NAME=value; the rest of the locale unset
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<QByteArrayList>("expected");
+        // Compared with the report's runs of spaces made single: columns widen with the labels.
+        const QByteArrayList german{"Dateien: 3", "Sicher löschbar: 1 Datei, 10 Byte",
+                                    "Alte Dateien: 3 Dateien, 60 Byte", " Dokumente 50 Byte"};
+        const QByteArrayList english{"Files: 3", "Safe to delete: 1 file, 10 bytes", "Old files: 3 files, 60 bytes",
+                                     " Documents 50 bytes"};
+        QTest::newRow("LANGUAGE=de") << QStringList{"LANGUAGE=de", "LC_ALL=C.UTF-8"} << false << german;
+        QTest::newRow("LANG=de_DE") << QStringList{"LANG=de_DE.UTF-8"} << false << german;
+        QTest::newRow("C locale") << QStringList{"LC_ALL=C.UTF-8"} << false << english;
+        QTest::newRow("JSON under LANGUAGE=de")
+            << QStringList{"LANGUAGE=de", "LC_ALL=C.UTF-8"} << true
+            << QByteArrayList{"\"name\": \"Documents\"", "\"safeToDeleteReason\": \"Old downloaded disk image."};
+    }
+    void reportSpeaksTheDesktopLanguage()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(bool, json);
+        QFETCH(QByteArrayList, expected);
+        TestHome home;
+        const QDateTime old = QDateTime::currentDateTime().addYears(-2);
+        writeFile(home.file("Downloads/setup.dmg"), 10, old);
+        writeFile(home.file("Downloads/a.pdf"), 20, old);
+        writeFile(home.file("Downloads/b.pdf"), 30, old);
+        CliRunner runner;
+        runner.setVariable(QStringLiteral("HOME"), home.path());
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            runner.removeVariable(QString::fromLatin1(name));
+        for (const QString& variable : variables)
+            runner.setVariable(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1).toUtf8());
+        QByteArrayList arguments{"scan", home.file("Downloads")};
+        if (json)
+            arguments.append("--json");
+        const CliRun run = runner.run(arguments);
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray report = QString::fromUtf8(run.out).replace(QRegularExpression(" +"), " ").toUtf8();
+        for (const QByteArray& text : expected)
+            QVERIFY2(report.contains(text), run.out.constData());
     }
 
     void badFolderIsAOneLineError_data()

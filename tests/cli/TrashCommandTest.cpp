@@ -3,6 +3,9 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -97,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], "Moved to Trash: " + QString::fromUtf8(file).toUtf8()); // shown with U+FFFD
         QCOMPARE(lines[1], "Moved to Trash: " + folder);
-        QVERIFY2(lines[2].startsWith("Moved 2 item(s) (") && lines[2].endsWith(") to Trash, 0 left in place."),
+        QVERIFY2(lines[2].startsWith("Moved 2 items (") && lines[2].endsWith(") to Trash, 0 left in place."),
                  lines[2].constData());
     }
 
@@ -130,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(lines[4].startsWith("Left in place: " + fx.home().file("Library") + " — " + libraryText));
         QCOMPARE(lines[5], "Left in place: " + fx.home().path() +
                                " — Your home folder is never moved whole. Choose the items inside it instead.");
-        QCOMPARE(lines[6], "Moved 1 item(s) (10 bytes) to Trash, 5 left in place.");
+        QCOMPARE(lines[6], "Moved 1 item (10 bytes) to Trash, 5 left in place.");
     }
 
     void dryRunMovesNothing()
@@ -143,12 +146,47 @@ private Q_SLOTS:
         CliRun run = fx.run({"trash", "--dry-run", fine});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, "Would move to Trash: " + fine +
-                              "\nDry run: 1 item(s) (10 bytes) would move to Trash, 0 would be left in place.\n");
+                              "\nDry run: 1 item (10 bytes) would move to Trash, 0 would be left in place.\n");
         run = fx.run({"trash", "--dry-run", fine, restricted});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(existsNoFollow(fine));
         QVERIFY(existsNoFollow(restricted));
         QVERIFY(!existsNoFollow(fx.dataHome()));
+    }
+
+    // A dry run moves nothing, so no item is "moved": `wouldMove` tells what the real run would do.
+    void dryRunJsonSaysWhatWouldMove()
+    {
+        CliFixture fx;
+        const QByteArray fine = fx.home().file("Documents/fine.txt");
+        const QByteArray restricted = fx.home().file("Library/x.txt");
+        writeFile(fine, 10);
+        writeFile(restricted, 10);
+        const CliRun run = fx.run({"trash", "--dry-run", "--json", fine, restricted});
+        QCOMPARE(run.exitCode, 1);
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        QVERIFY(json.value("dryRun").toBool());
+        QCOMPARE(json.value("movedCount").toInt(-1), 0);
+        QCOMPARE(json.value("movedBytes").toInt(-1), 0);
+        QCOMPARE(json.value("wouldMoveCount").toInt(-1), 1);
+        QCOMPARE(json.value("wouldMoveBytes").toInt(-1), 10);
+        QCOMPARE(json.value("leftInPlaceCount").toInt(-1), 1);
+        const QJsonArray items = json.value("items").toArray();
+        QCOMPARE(items.size(), 2);
+        for (const QJsonValue& item : items)
+            QCOMPARE(item.toObject().value("moved"), QJsonValue(false));
+        QCOMPARE(items[0].toObject().value("wouldMove"), QJsonValue(true));
+        QCOMPARE(items[1].toObject().value("wouldMove"), QJsonValue(false));
+        QVERIFY(!items[1].toObject().value("reason").toString().isEmpty());
+        QVERIFY(existsNoFollow(fine));
+        QVERIFY(!existsNoFollow(fx.dataHome()));
+
+        // A real run has no `wouldMove`: `moved` says it all.
+        const QJsonObject real = QJsonDocument::fromJson(fx.run({"trash", "--json", fine}).out).object();
+        QCOMPARE(real.value("movedCount").toInt(-1), 1);
+        QVERIFY(!real.contains("wouldMoveCount"));
+        QCOMPARE(real.value("items").toArray().at(0).toObject().value("moved"), QJsonValue(true));
+        QVERIFY(!real.value("items").toArray().at(0).toObject().contains("wouldMove"));
     }
 
     void dryRunChecksTheTrashOfTheItemsFileSystem()
@@ -171,7 +209,7 @@ private Q_SLOTS:
         ::umount2(mountPoint.constData(), MNT_DETACH);
         QCOMPARE(dry.exitCode, 1);
         QVERIFY2(dry.out.startsWith("Left in place: " + file + " — "), dry.out.constData());
-        QVERIFY(dry.out.endsWith("Dry run: 0 item(s) (Zero KB) would move to Trash, 1 would be left in place.\n"));
+        QVERIFY(dry.out.endsWith("Dry run: 0 items (Zero KB) would move to Trash, 1 would be left in place.\n"));
         QCOMPARE(real.exitCode, 1);
         QVERIFY2(real.out.startsWith("Left in place: " + file + " — "), real.out.constData());
     }
@@ -442,7 +480,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), arguments.size() - 1);
         for (qsizetype i = 0; i + 1 < lines.size(); ++i)
             QVERIFY2(lines[i].startsWith("Left in place: " + arguments[i + 2] + " — "), lines[i].constData());
-        QVERIFY2(lines.back().startsWith("Dry run: 0 item(s)"), lines.back().constData());
+        QVERIFY2(lines.back().startsWith("Dry run: 0 items"), lines.back().constData());
     }
 
     // A home reached through a link: its Library is still the Library, by either name.
@@ -458,7 +496,7 @@ private Q_SLOTS:
             fx.run({"trash", homeLink + "/Downloads/liblink/important.db", homeLink + "/Library/App"}, homeLink);
         QCOMPARE(run.exitCode, 1);
         QVERIFY(existsNoFollow(fx.home().file("Library/App/important.db")));
-        QVERIFY2(run.out.endsWith("Moved 0 item(s) (Zero KB) to Trash, 2 left in place.\n"), run.out.constData());
+        QVERIFY2(run.out.endsWith("Moved 0 items (Zero KB) to Trash, 2 left in place.\n"), run.out.constData());
     }
 
     void itemsInATrashAreRefused()

@@ -2,6 +2,8 @@
 #include "duplicates/DuplicateSearch.h"
 #include "duplicates/KeeperOrder.h"
 #include "duplicates/TailSample.h"
+#include "platform/BlockDevices.h"
+#include "platform/ReadableFile.h"
 
 #include "support/DeepTree.h"
 #include "support/TestSupport.h"
@@ -12,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <fcntl.h>
+#include <limits>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -28,7 +34,9 @@ constexpr qint64 kTail = kTailSampleBytes;
 // "b 3000000 1^2999999" is the content of seed 1 with its last byte changed.
 class Fixture {
 public:
-    explicit Fixture(const QStringList& specs)
+    // In a new folder of the system's temporary folder, or of `parent`.
+    explicit Fixture(const QStringList& specs, const QString& parent = {})
+        : m_dir(parent.isEmpty() ? QTemporaryDir() : QTemporaryDir(parent + QStringLiteral("/fixture-XXXXXX")))
     {
         for (const QString& spec : specs) {
             const QStringList parts = spec.split(QLatin1Char(' '));
@@ -47,6 +55,7 @@ public:
     }
 
     QByteArray path(const QString& name) const { return QFile::encodeName(m_dir.filePath(name)); }
+    QByteArray folder() const { return QFile::encodeName(m_dir.path()); }
     const FileList& items() const { return m_items; }
 
     // The items of the given names, in that order.
@@ -123,6 +132,39 @@ qint64 bytesReadByThisProcess()
             return line.mid(6).trimmed().toLongLong();
     }
     qFatal("no rchar in /proc/self/io");
+}
+
+// Threads and open descriptors of this process.
+int threadCount()
+{
+    return entryCount("/proc/self/task");
+}
+int descriptorCount()
+{
+    return entryCount("/proc/self/fd");
+}
+
+// Drops the file's pages from the page cache, as if it had not been read since the machine
+// started. False where the file system keeps them (tmpfs).
+bool evictFromCache(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        qFatal("cannot open %s", path.constData());
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+    return !ReadableFile::open(path)->isCached(0, std::numeric_limits<qint64>::max());
+}
+
+// Where a file lies for a reader of a spinning disk: its first extent, or else its inode.
+std::pair<bool, quint64> placeOf(const QByteArray& path)
+{
+    const std::optional<ReadableFile> file = ReadableFile::open(path);
+    if (!file)
+        qFatal("cannot open %s", path.constData());
+    const std::optional<quint64> extent = file->firstExtentOnDevice();
+    return extent ? std::pair(false, *extent) : std::pair(true, file->identity().inode);
 }
 
 QString expectedFingerprint(const QByteArray& bytes)
@@ -263,19 +305,8 @@ private Q_SLOTS:
     }
 
     // Many random decoys against the plain definition: fingerprint every file of a shared size.
-    // Where the processor hashes several files at once, the search does so; OpenSSL alone
-    // must give the same groups.
-    void agreesWithFingerprintingEveryFile_data()
-    {
-        QTest::addColumn<bool>("library");
-        QTest::newRow("hashing as this processor can") << false;
-        QTest::newRow("OpenSSL alone") << true;
-    }
     void agreesWithFingerprintingEveryFile()
     {
-        QFETCH(bool, library);
-        Sha256::forceLibrary(library);
-        const auto restore = qScopeGuard([] { Sha256::forceLibrary(false); });
         QRandomGenerator random(7);
         QStringList specs;
         const qint64 sizes[] = {1'000'001, kChunk, kChunk + 1, 2 * kChunk, 2'500'000};
@@ -501,6 +532,128 @@ private Q_SLOTS:
         QCOMPARE(fixture.names(search.finish(fixture.pick({"a", "d", "c"}))), QStringList{});
     }
 
+    // However many lanes read, and whether a disk spins (what is not in the page cache one
+    // file at a time, by one lane, in the order of the files' places on it), the groups are
+    // the same and every byte is read once.
+    void everyLaneCountFindsTheSameGroups_data()
+    {
+        QTest::addColumn<int>("lanes");
+        QTest::addColumn<QString>("spinning"); // "none", "all", or "some": those of one disk
+        QTest::addColumn<bool>("cold");        // the spinning disk's files are not in the page cache
+        QTest::newRow("one lane") << 1 << "none" << false;
+        QTest::newRow("two lanes") << 2 << "none" << false;
+        QTest::newRow("five lanes") << 5 << "none" << false;
+        QTest::newRow("more lanes than files") << 64 << "none" << false;
+        QTest::newRow("five lanes, every file on a spinning disk") << 5 << "all" << true;
+        QTest::newRow("five lanes, some files on a spinning disk") << 5 << "some" << true;
+        QTest::newRow("five lanes, a spinning disk's files all cached") << 5 << "all" << false;
+    }
+    void everyLaneCountFindsTheSameGroups()
+    {
+        QFETCH(int, lanes);
+        QFETCH(QString, spinning);
+        QFETCH(bool, cold);
+        // The a and h files on one disk, the others on another where the test can have one.
+        const QStringList onOne{"a1 3000000 1",         "ad 3000000 1^0", "a2 3000000 1",  "at 3000000 1^2999999",
+                                "am 3000000 1^2000000", "a3 3000000 1",   "h1 12000000 5", "h2 12000000 5"};
+        const QStringList onOther{"b1 2000000 2", "c1 2000000 3", "u 2000000 4", "b2 2000000 2", "c2 2000000 3"};
+        const Fixture one(onOne);
+        const bool twoDevices = spinning == QLatin1String("some");
+        if (twoDevices && deviceOf("/dev/shm") == deviceOf(one.folder()))
+            QSKIP("no second file system (/dev/shm) for files of another disk");
+        const Fixture other(onOther, twoDevices ? QStringLiteral("/dev/shm") : QString());
+        const quint64 spinningDevice = *deviceOf(one.folder());
+        if (cold) {
+            // The files of the spinning disk: the other fixture's too when it is on the same.
+            const FileList spinningFiles = twoDevices ? one.items() : one.items() + other.items();
+            for (const FileItem& item : spinningFiles) {
+                if (!evictFromCache(item.path()))
+                    QSKIP("the temporary folder's file system keeps every file in memory");
+            }
+        }
+        std::mutex mutex;
+        std::vector<std::pair<int, QByteArray>> taken; // lane and file, as each is read on
+        DuplicateReading reading;
+        reading.lanes = lanes;
+        reading.isRotational = [&](quint64 device) {
+            return spinning == QLatin1String("all") || (twoDevices && device == spinningDevice);
+        };
+        reading.beforeFile = [&](int lane, QByteArrayView path) {
+            std::lock_guard lock(mutex);
+            taken.emplace_back(lane, path.toByteArray());
+        };
+        const qint64 processReadBefore = bytesReadByThisProcess();
+        DuplicateSearch search(reading);
+        const QList<FileList> groups = search.finish(one.items() + other.items());
+        const qint64 processRead = bytesReadByThisProcess() - processReadBefore;
+
+        QCOMPARE(one.names(groups), (QStringList{"h1 h2", "a1 a2 a3", "b1 b2", "c1 c2"}));
+        const qint64 expected = 44'000'000 + 11 * kTail + 3 * kChunk;
+        QCOMPARE(search.bytesRead(), expected);
+        // What the process read besides: the few bytes of /proc/self/io itself.
+        QVERIFY2(processRead >= expected && processRead < expected + 16384, qPrintable(QString::number(processRead)));
+
+        // The first round takes the first chunk of each of the 13 files.
+        QVERIFY(taken.size() >= 13);
+        const std::vector<std::pair<int, QByteArray>> firstRound(taken.begin(), taken.begin() + 13);
+        std::vector<std::pair<int, QByteArray>> ofTheSpinningDisk;
+        for (const auto& entry : firstRound) {
+            if (spinning == QLatin1String("all") || (twoDevices && entry.second.startsWith(one.folder())))
+                ofTheSpinningDisk.push_back(entry);
+        }
+        std::set<int> lanesOfTheDisk, lanesSeen;
+        std::vector<std::pair<bool, quint64>> places;
+        for (const auto& [lane, path] : ofTheSpinningDisk) {
+            lanesOfTheDisk.insert(lane);
+            places.push_back(placeOf(path));
+        }
+        for (const auto& entry : taken)
+            lanesSeen.insert(entry.first);
+        if (cold) {
+            QVERIFY(lanesOfTheDisk.size() <= 1);
+            QVERIFY(std::is_sorted(places.begin(), places.end()));
+        }
+        QVERIFY(*lanesSeen.rbegin() < std::min(lanes, 13));
+        if (lanes > 1 && !(cold && spinning == QLatin1String("all")))
+            QVERIFY(lanesSeen.size() > 1);
+    }
+
+    // A stop while five lanes read six huge files leaves no thread and no open descriptor once
+    // the search is gone, and reads a few chunks a lane, not the files.
+    void stopWhileLanesReadLeavesNothingBehind()
+    {
+        QTemporaryDir dir;
+        const qint64 size = qint64(4) << 30;
+        FileList items;
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray path = QFile::encodeName(dir.path()) + "/huge-" + QByteArray::number(i);
+            writeSparse(path, size);
+            items.append(FileItem::make(path, size, std::nullopt));
+        }
+        const int threadsBefore = threadCount();
+        const int descriptorsBefore = descriptorCount();
+        DuplicateReading reading;
+        reading.lanes = 5;
+        reading.isRotational = [](quint64) { return false; };
+        std::stop_source stop;
+        auto search = std::make_unique<DuplicateSearch>(reading);
+        int threadsWhileReading = 0;
+        const QList<FileList> groups = search->finish(items, stop.get_token(), [&](const DuplicateProgress& progress) {
+            if (!stop.stop_requested() && progress.bytesRead > 6 * kChunk + 64 * kChunk) {
+                threadsWhileReading = threadCount();
+                stop.request_stop();
+            }
+        });
+        QVERIFY(groups.isEmpty());
+        QVERIFY(search->bytesRead() < 6 * kChunk + 128 * kChunk);
+        // The search's thread, five lanes and their readers.
+        QCOMPARE(threadsWhileReading - threadsBefore, 1 + 4 + 5);
+        search.reset();
+        QVERIFY2(waitUntil([&] { return threadCount() == threadsBefore; }),
+                 qPrintable(QStringLiteral("%1 threads left").arg(threadCount() - threadsBefore)));
+        QCOMPARE(descriptorCount(), descriptorsBefore);
+    }
+
     // Ending a search (the scan was stopped) while it reads a huge pair stops the reading
     // rather than waiting for it: the process reads a few chunks, not the 8 GiB of the pair.
     void destroyingASearchStopsItsReading()
@@ -516,30 +669,35 @@ private Q_SLOTS:
         QVERIFY2(read < (qint64(1) << 30), qPrintable(QStringLiteral("%1 bytes read").arg(read)));
     }
 
-    // Names of one file (hard links) count once: a group needs two distinct files, its
-    // reclaimable bytes count the files beyond the keeper, and no second name of the
-    // keeper's file is a copy. A second name is not read beyond its first chunk, not even its
-    // tail.
+    // Names of one file (hard links) count once: a group needs two distinct files, and no
+    // second name of the keeper's file is a copy. A copy whose file has another name frees
+    // nothing when it moves: it is no copy a cleanup offers, and its bytes are not
+    // reclaimable. A second name is not read beyond its first chunk, not even its tail.
     void hardLinksCountOnce_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("links"); // "new existing"
         QTest::addColumn<QStringList>("order"); // of the items handed in
         QTest::addColumn<QStringList>("groups");
-        QTest::addColumn<QStringList>("copies"); // of the first group
+        QTest::addColumn<QStringList>("copies");  // of the first group
+        QTest::addColumn<QStringList>("offered"); // of those, the copies a cleanup offers
         QTest::addColumn<int>("distinctFiles");
 
-        QTest::newRow("two names of one file") << QStringList{"a 3000000 1"} << QStringList{"a2 a"}
-                                               << QStringList{"a", "a2"} << QStringList{} << QStringList{} << 1;
+        QTest::newRow("two names of one file")
+            << QStringList{"a 3000000 1"} << QStringList{"a2 a"} << QStringList{"a", "a2"} << QStringList{}
+            << QStringList{} << QStringList{} << 1;
         QTest::newRow("keeper, its second name and a copy")
             << QStringList{"k 3000000 1", "c 3000000 1"} << QStringList{"k2 k"} << QStringList{"k", "k2", "c"}
-            << QStringList{"k c"} << QStringList{"c"} << 2;
+            << QStringList{"k c"} << QStringList{"c"} << QStringList{"c"} << 2;
         QTest::newRow("second name of the keeper met first")
             << QStringList{"k 3000000 1", "c 3000000 1"} << QStringList{"k2 k"} << QStringList{"k2", "c", "k"}
-            << QStringList{"k2 c"} << QStringList{"c"} << 2;
+            << QStringList{"k2 c"} << QStringList{"c"} << QStringList{"c"} << 2;
         QTest::newRow("two pairs of names of two equal files")
             << QStringList{"a 3000000 1", "b 3000000 1"} << QStringList{"a2 a", "b2 b"}
-            << QStringList{"a", "a2", "b", "b2"} << QStringList{"a b"} << QStringList{"b"} << 2;
+            << QStringList{"a", "a2", "b", "b2"} << QStringList{"a b"} << QStringList{"b"} << QStringList{} << 2;
+        QTest::newRow("a copy with a name outside the search")
+            << QStringList{"a 3000000 1", "b 3000000 1", "c 3000000 1"} << QStringList{"elsewhere c"}
+            << QStringList{"a", "b", "c"} << QStringList{"a b c"} << QStringList{"b c"} << QStringList{"b"} << 3;
     }
 
     void hardLinksCountOnce()
@@ -549,6 +707,7 @@ private Q_SLOTS:
         QFETCH(QStringList, order);
         QFETCH(QStringList, groups);
         QFETCH(QStringList, copies);
+        QFETCH(QStringList, offered);
         QFETCH(int, distinctFiles);
         const Fixture fixture(files);
         for (const QString& link : links) {
@@ -559,11 +718,15 @@ private Q_SLOTS:
         for (const QString& name : order)
             items.append(FileItem::make(fixture.path(name), 3'000'000, std::nullopt));
 
-        const Recorded found = findRecording(items);
+        DuplicateSearch search;
+        Recorded found;
+        found.groups = search.finish(items, {}, [&](const DuplicateProgress& progress) { found.last = progress; });
         QCOMPARE(fixture.names(found.groups), groups);
         if (!found.groups.isEmpty()) {
-            QCOMPARE(reclaimableBytes(found.groups.front()), 3'000'000);
+            const VerifiedIdentities identities = search.verifiedIdentities();
+            QCOMPARE(reclaimableBytes(found.groups.front(), identities), offered.size() * 3'000'000);
             QCOMPARE(fixture.names({keeperOrder(found.groups.front()).sliced(1)}), QStringList{copies.join(' ')});
+            QCOMPARE(fixture.names({duplicateCopies(found.groups, identities)}), QStringList{offered.join(' ')});
         }
         const qint64 secondNames = order.size() - distinctFiles;
         QVERIFY2(found.last.bytesRead <= distinctFiles * (3'000'000 + kTail) + secondNames * kChunk,
@@ -612,11 +775,57 @@ private Q_SLOTS:
 
     void reclaimableBytesOfAGroup()
     {
-        QCOMPARE(reclaimableBytes({}), 0);
+        QCOMPARE(reclaimableBytes({}, {}), 0);
         const FileItem a = FileItem::make("/x/a", 10'000'000, std::nullopt);
         const FileItem b = FileItem::make("/x/b", 10'000'000, std::nullopt);
         const FileItem c = FileItem::make("/x/c", 10'000'000, std::nullopt);
-        QCOMPARE(reclaimableBytes({a, b, c}), 20'000'000);
+        QCOMPARE(reclaimableBytes({a, b, c}, {}), 20'000'000);
+        ReadableFile::Identity twoNames;
+        twoNames.links = 2;
+        QCOMPARE(reclaimableBytes({a, b, c}, {{b, twoNames}}), 10'000'000);
+        QCOMPARE(reclaimableBytes({a, b, c}, {{a, twoNames}}), 20'000'000); // the keeper stays anyway
+    }
+
+    // A file written to, replaced or removed after it was read to its end is no member: its
+    // digest says nothing of what the name holds now. The change comes once every file is
+    // read, before the groups are formed.
+    void fileChangedAfterItsLastReadLeavesItsGroup_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("groups");
+        QTest::newRow("unchanged") << QString() << QStringList{"a b c"};
+        QTest::newRow("rewritten in place, same size") << "rewrite" << QStringList{"a c"};
+        QTest::newRow("replaced by a fifo") << "fifo" << QStringList{"a c"};
+        QTest::newRow("removed") << "remove" << QStringList{"a c"};
+    }
+    void fileChangedAfterItsLastReadLeavesItsGroup()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, groups);
+        const Fixture fixture({"a 3000000 1", "b 3000000 1", "c 3000000 1"});
+        const QByteArray b = fixture.path(QStringLiteral("b"));
+        // An old modification time: the rewrite changes it whichever clock tick it falls in.
+        setModified(b, QDateTime::currentDateTimeUtc().addDays(-10));
+        bool changed = false;
+        const Recorded found = findRecording(fixture.items(), {}, [&](const DuplicateProgress& progress) {
+            if (changed || progress.filesToHash == 0 || progress.filesHashed < progress.filesToHash)
+                return;
+            changed = true;
+            if (change == "rewrite") {
+                const QByteArray last(kChunk, 'z');
+                const int fd = ::open(b.constData(), O_WRONLY | O_CLOEXEC);
+                QVERIFY(fd >= 0);
+                QCOMPARE(::pwrite(fd, last.constData(), size_t(last.size()), 3'000'000 - kChunk), ssize_t(last.size()));
+                ::close(fd);
+            } else if (change == "fifo") {
+                QCOMPARE(::unlink(b.constData()), 0);
+                QCOMPARE(::mkfifo(b.constData(), 0644), 0);
+            } else if (change == "remove") {
+                QCOMPARE(::unlink(b.constData()), 0);
+            }
+        });
+        QVERIFY(changed);
+        QCOMPARE(fixture.names(found.groups), groups);
     }
 };
 

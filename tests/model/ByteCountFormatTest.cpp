@@ -31,6 +31,22 @@ private Q_SLOTS:
         QCOMPARE(formatByteCount(bytes), text);
     }
 
+    void pluralCountKeepsWhatPluralRulesRead_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("largest int") << qint64(2'147'483'647) << 2'147'483'647;
+        QTest::newRow("one past the largest int") << qint64(2'147'483'648) << 1'483'648;
+        QTest::newRow("ends in 01") << qint64(5'000'000'000'001) << 1'000'001;
+        QTest::newRow("ends in a million") << qint64(9'001'000'000) << 1'000'000;
+    }
+    void pluralCountKeepsWhatPluralRulesRead()
+    {
+        QFETCH(qint64, count);
+        QFETCH(int, expected);
+        QCOMPARE(pluralCount(count), expected);
+    }
+
     // English reads right without a catalogue: its singular, its plural, the locale's grouping.
     void fileCount_data()
     {

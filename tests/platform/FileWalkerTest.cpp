@@ -4,6 +4,7 @@
 #include "scan/BatchingSink.h"
 
 #include "state/ScanModel.h"
+#include "support/ClosedFolders.h"
 #include "support/DeepTree.h"
 #include "support/TestSupport.h"
 
@@ -64,6 +65,12 @@ public:
                 m_open.pop_back();
         }
         folder.sinkData = nullptr;
+    }
+
+    void unreadableFolder(WalkFolder* parent, QByteArrayView name) override
+    {
+        const QByteArray path = parent ? pathOfNames(*parent) + '/' + name.toByteArray() : name.toByteArray();
+        events.append("unreadable " + path);
     }
 
     QByteArrayList faults() const
@@ -322,6 +329,40 @@ private Q_SLOTS:
         const int whenPinned = usableProcessorCount();
         QVERIFY(::sched_setaffinity(0, sizeof saved, &saved) == 0);
         QCOMPARE(whenPinned, 1);
+    }
+
+    // Folders the walk meant to enter and could not read are told, in tree order after what
+    // could be read; folders left out on purpose are not.
+    void unreadableFoldersAreToldInTreeOrder()
+    {
+        if (!ClosedFolders::readerWrapper())
+            QSKIP("running as root without setpriv: no user to whom a folder is closed");
+        QTemporaryDir dir;
+        const QByteArray root = QFile::encodeName(dir.path());
+        writeFile(root + "/a/closed/secret", 1);
+        writeFile(root + "/a/file", 1);
+        writeFile(root + "/b/listable/unseen", 1);
+        writeFile(root + "/b/open/file", 1);
+        writeFile(root + "/.hidden/secret", 1);
+        writeFile(root + "/Tool.app/secret", 1);
+        ClosedFolders closed(root);
+        closed.close(root + "/a/closed");
+        closed.close(root + "/b/listable", ClosedFolders::Closed::Unsearchable);
+        closed.close(root + "/.hidden");
+        closed.close(root + "/Tool.app");
+        QByteArrayList events;
+        {
+            const ClosedFolders::Reader reader;
+            RecordingSink sink;
+            walkTree(root, WalkOptions{}, {}, sink);
+            QCOMPARE(sink.faults(), QByteArrayList{});
+            events = sink.events;
+        }
+        // Directory order decides the order of siblings; a folder's files come before its subfolders.
+        const QByteArrayList expected{root + "/a/file", "unreadable " + root + "/a/closed",
+                                      "unreadable " + root + "/b/listable", root + "/b/open/file"};
+        QCOMPARE(QSet<QByteArray>(events.begin(), events.end()), QSet<QByteArray>(expected.begin(), expected.end()));
+        QVERIFY(events.indexOf(expected[0]) < events.indexOf(expected[1]));
     }
 
     void aRootThatCannotBeOpened()

@@ -82,6 +82,34 @@ private Q_SLOTS:
         // The same through the services a model is given.
         QCOMPARE(home.services().userFolders(), folders);
     }
+
+    // The history's folder: $XDG_STATE_HOME only when it is absolute, as XDG Base Directory says.
+    void stateHomeFollowsTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("unset") << QByteArray() << QByteArray("/home/ann/.local/state");
+        QTest::newRow("absolute") << QByteArray("/srv/state") << QByteArray("/srv/state");
+        QTest::newRow("relative") << QByteArray("state") << QByteArray("/home/ann/.local/state");
+    }
+
+    void stateHomeFollowsTheEnvironment()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, expected);
+        const QByteArray saved = qgetenv("XDG_STATE_HOME");
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+        if (variable.isNull())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", variable);
+        const QByteArray found = stateHomeFor("/home/ann");
+        if (wasSet)
+            qputenv("XDG_STATE_HOME", saved);
+        else
+            qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(found, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(UserFoldersTest)

@@ -1,6 +1,7 @@
 #include "duplicates/DuplicateFinder.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"
+#include "support/TrashHome.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -101,6 +102,79 @@ private Q_SLOTS:
         QCOMPARE(pathsOf(model.safeCleanupItems()), QByteArrayList{home.file("Downloads/film.mov")});
         model.selectDuplicateCopies(model.duplicateGroups().front());
         QCOMPARE(model.selectedIDs(), QSet<QUuid>{copy});
+    }
+
+    // A copy whose file has another name, outside the group, frees nothing when it moves: it
+    // is no verified copy, not in the safe list, not selected with the group's copies, and its
+    // bytes are not reclaimable.
+    void copyWithAnotherNameIsNotOffered()
+    {
+        TestHome home;
+        writeFile(home.file("Documents/film.mov"), 2'000'000, std::nullopt, 'f');
+        writeFile(home.file("Downloads/film.mov"), 2'000'000, std::nullopt, 'f');
+        writeFile(home.file("Downloads/film copy.mov"), 2'000'000, std::nullopt, 'f');
+        QCOMPARE(::link(home.file("Downloads/film.mov").constData(), home.file("../film link.mov").constData()), 0);
+        ScanModel model(home.services());
+        QVERIFY(scanAndWait(model, home.path()));
+        model.analyzeDuplicates();
+        QVERIFY(waitUntil([&] { return model.duplicatesAnalyzed(); }));
+
+        QCOMPARE(model.duplicateGroups().size(), 1);
+        const FileList& group = model.duplicateGroups().front();
+        QCOMPARE(group.size(), 3);
+        const QUuid offered = idOf(model, home.file("Downloads/film copy.mov"));
+        const QUuid shared = idOf(model, home.file("Downloads/film.mov"));
+        QCOMPARE(model.duplicateCopyIDs(), QSet<QUuid>{offered});
+        QCOMPARE(pathsOf(model.safeCleanupItems()), QByteArrayList{home.file("Downloads/film copy.mov")});
+        QCOMPARE(reclaimableBytes(group, model.duplicateIdentities()), 2'000'000);
+        QVERIFY(!model.selectedIDs().contains(shared));
+        model.selectDuplicateCopies(group);
+        QCOMPARE(model.selectedIDs(), QSet<QUuid>{offered});
+    }
+
+    // Before a copy moves, its keeper must still be the file it was verified against: a copy
+    // whose keeper was written to, replaced or removed may hold the only bytes left.
+    void copyStaysWhenItsKeeperChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("keeper as verified") << QString() << true;
+        QTest::newRow("keeper rewritten, same size") << "rewrite" << false;
+        QTest::newRow("keeper replaced") << "replace" << false;
+        QTest::newRow("keeper removed") << "remove" << false;
+    }
+    void copyStaysWhenItsKeeperChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, moves);
+        TrashHome fx(TrashHome::DataFolder::BesideHome);
+        const QByteArray keeper = fx.file("Documents/film.mov");
+        const QByteArray copy = fx.file("Downloads/film.mov");
+        writeFile(keeper, 2'000'000, QDateTime::currentDateTime().addDays(-10), 'f');
+        writeFile(copy, 2'000'000, std::nullopt, 'f');
+        ScanModel& model = fx.model();
+        QVERIFY(fx.scanHome());
+        model.analyzeDuplicates();
+        QVERIFY(waitUntil([&] { return model.duplicatesAnalyzed(); }));
+        model.selectDuplicateCopies(model.duplicateGroups().value(0));
+        QCOMPARE(model.selectedIDs(), QSet<QUuid>{idOf(model, copy)});
+
+        if (change == "rewrite")
+            writeFile(keeper, 2'000'000, std::nullopt, 'g');
+        if (change == "replace") {
+            writeFile(fx.file("Documents/new.mov"), 2'000'000, std::nullopt, 'f');
+            QCOMPARE(::rename(fx.file("Documents/new.mov").constData(), keeper.constData()), 0);
+        }
+        if (change == "remove")
+            QCOMPARE(::unlink(keeper.constData()), 0);
+        model.trashSelected();
+        QVERIFY(fx.waitForCleanup());
+
+        QCOMPARE(existsNoFollow(copy), !moves);
+        QCOMPARE(existsNoFollow(fx.trashFiles() + "/film.mov"), moves);
+        const CleanupReceipt& receipt = *model.cleanupReceipt();
+        QCOMPARE(receipt.movedCount, moves ? 1 : 0);
+        QCOMPARE(receipt.failedCount, moves ? 0 : 1);
     }
 
     void refusedWhileBusy_data()

@@ -1,6 +1,7 @@
 #include "developer/DeveloperTargets.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "platform/Translations.h"
 #include "state/ScanModel.h"
 #include "support/ImmutableFolder.h"
 #include "support/TestHttpServer.h"
@@ -137,6 +138,9 @@ class DeveloperCleanupTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // English texts as the programs show them, counted ones included.
+    void initTestCase() { installTranslations(TextLanguage::English); }
+
     // ---- Measuring -----------------------------------------------------------------------
 
     void measuringPublishesTheScannedProjects()
@@ -479,7 +483,7 @@ private Q_SLOTS:
                               QStringLiteral("Moving developer folders to Trash… 4") + n,
                               QStringLiteral("Moving developer folders to Trash… 5") + n,
                               QStringLiteral("Refreshing results in the background…"),
-                              QStringLiteral("Cleanup finished. 2 folder(s) stayed in place; close the owning "
+                              QStringLiteral("Cleanup finished. 2 folders stayed in place; close the owning "
                                              "developer tools and try again.")}));
         QCOMPARE(recorder.completed, (QList<int>{0, 1, 2, 3, 4, 5, 0}));
         QVERIFY(model.cleanupReceipt());

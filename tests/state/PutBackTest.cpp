@@ -1,4 +1,5 @@
 #include "platform/FreedesktopTrash.h"
+#include "platform/Translations.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"
 #include "support/TmpfsMount.h"
@@ -62,6 +63,9 @@ class PutBackTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // English texts as the programs show them, counted ones included.
+    void initTestCase() { installTranslations(TextLanguage::English); }
+
     void putsBackACleanupAndTheResultsGainTheItems()
     {
         PutBackHome fx;
@@ -100,7 +104,7 @@ private Q_SLOTS:
         QVERIFY(receipt.inTrash[0].stayedReason.contains(QStringLiteral("stays in the Trash")));
         QVERIFY(model.showingCleanupReceipt());
         QVERIFY(!model.cleanupBusy());
-        QCOMPARE(model.status(), QStringLiteral("2 item(s) put back, 1 stayed in the Trash."));
+        QCOMPARE(model.status(), QStringLiteral("2 items put back, 1 stayed in the Trash."));
 
         // Back in their folders, and in the results again as new records, in size order.
         QVERIFY(existsNoFollow(fine) && existsNoFollow(folderGone));

@@ -1,6 +1,7 @@
 #include "state/ScanModel.h"
 #include "model/Pruning.h"
 #include "platform/FreedesktopTrash.h"
+#include "support/ClosedFolders.h"
 #include "support/TestSupport.h"
 
 #include <QLocale>
@@ -118,14 +119,15 @@ private Q_SLOTS:
         connect(&model, &ScanModel::statusChanged, this, [&] { statuses << model.status(); });
         connect(&model, &ScanModel::filesChanged, this, [&] { sizes << model.files().size(); });
         QVERIFY(scanAndWait(model, folder));
-        QCOMPARE(statuses.value(0), QStringLiteral("Stopped. You can start a smaller folder scan."));
-        QCOMPARE(statuses.value(1), QStringLiteral("Scanning file metadata in the background…"));
-        QCOMPARE(statuses.value(2),
-                 QStringLiteral("Scanning… 5,000 files found. Results are ready to review as they appear."));
-        QCOMPARE(statuses.value(3),
-                 QStringLiteral("Scanning… 5,001 files found. Results are ready to review as they appear."));
-        QCOMPARE(statuses.value(4), QStringLiteral("Organizing results by size in the background…"));
-        QCOMPARE(statuses.value(5), kComplete);
+        // The stop that every scan begins with is never heard: a terminal would flash it.
+        QCOMPARE(statuses,
+                 (QStringList{
+                     QStringLiteral("Scanning file metadata in the background…"),
+                     QStringLiteral("Scanning… 5,000 files found. Results are ready to review as they appear."),
+                     QStringLiteral("Scanning… 5,001 files found. Results are ready to review as they appear."),
+                     QStringLiteral("Organizing results by size in the background…"),
+                     kComplete,
+                 }));
         // reset, two batches, then the sorted list
         QCOMPARE(sizes, (QList<qsizetype>{0, 5000, 5001, 5001}));
         for (qsizetype i = 1; i < model.files().size(); ++i)
@@ -162,20 +164,35 @@ private Q_SLOTS:
         QCOMPARE(model.totalBytes(), 3 + 4 + 5 + 6 + 7);
     }
 
-    void unreadableFolderIsPassedOver()
+    // The walk goes on past a folder it cannot read, and the status after the scan says how
+    // many there were.
+    void unreadableFoldersArePassedOverAndCounted()
     {
-        if (::geteuid() != 0)
-            QSKIP("needs root to make a folder that cannot be entered by another user");
+        if (!ClosedFolders::readerWrapper())
+            QSKIP("running as root without setpriv: no user to whom a folder is closed");
         TestHome home;
         ScanModel model(home.services());
         const QByteArray root = home.file("tree");
         writeFile(root + "/ok.txt", 1);
         writeFile(root + "/locked/secret.txt", 1);
-        ::chmod((root + "/locked").constData(), 0);
-        // Root ignores permissions; the walk still must not stop at such a folder.
+        writeFile(root + "/also locked/secret.txt", 1);
+        ClosedFolders closed(home.root());
+        closed.close(root + "/locked");
+        closed.close(root + "/also locked");
+        {
+            const ClosedFolders::Reader reader;
+            QVERIFY(scanAndWait(model, root));
+        }
+        QCOMPARE(pathsOf(model.files()), QByteArrayList{root + "/ok.txt"});
+        QCOMPARE(model.status(), kComplete + " 2 folders could not be read.");
+        QCOMPARE(model.unreadableFolders().count, 2);
+        QCOMPARE(QSet<QByteArray>(model.unreadableFolders().paths.begin(), model.unreadableFolders().paths.end()),
+                 (QSet<QByteArray>{root + "/locked", root + "/also locked"}));
+
+        // A scan that reads everything says nothing of them.
         QVERIFY(scanAndWait(model, root));
-        QVERIFY(pathSet(model.files()).contains(root + "/ok.txt"));
-        ::chmod((root + "/locked").constData(), 0755);
+        QCOMPARE(model.status(), kComplete);
+        QCOMPARE(model.unreadableFolders().count, 0);
     }
 
     void pseudoFileSystemsAreNotEntered()

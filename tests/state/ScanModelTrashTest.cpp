@@ -1,4 +1,5 @@
 #include "platform/FreedesktopTrash.h"
+#include "platform/Translations.h"
 #include "state/ScanModel.h"
 #include "support/ImmutableFolder.h"
 #include "support/TestHttpServer.h"
@@ -51,11 +52,14 @@ public:
         return {};
     }
 
-    // Pretends a duplicate verification ran, so a move is seen to discard it.
+    // Pretends a duplicate verification ran, so a move is seen to discard it. The pretended
+    // group is of files outside the scan: no file a test moves is a verified copy, whose move
+    // would wait on its keeper (tested with real verifications).
     void fakeDuplicateResults()
     {
         ScanModel& m = model();
-        ScanModelTestAccess::duplicateGroups(m) = {m.files()};
+        ScanModelTestAccess::duplicateGroups(m) = {{FileItem::make("/nonexistent/a.bin", 2'000'000, std::nullopt),
+                                                    FileItem::make("/nonexistent/b.bin", 2'000'000, std::nullopt)}};
         ScanModelTestAccess::duplicateCopyIDs(m) = {m.files().front().id()};
         ScanModelTestAccess::duplicatesAnalyzed(m) = true;
     }
@@ -116,6 +120,7 @@ private Q_SLOTS:
 void ScanModelTrashTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installTranslations(TextLanguage::English);
 }
 
 void ScanModelTrashTest::singleMove()
@@ -416,7 +421,7 @@ void ScanModelTrashTest::batchWithFailures()
                           QStringLiteral("Moving selected items to Trash… 2 of 3"),
                           QStringLiteral("Moving selected items to Trash… 3 of 3"),
                           QStringLiteral("Refreshing results in the background…"),
-                          QStringLiteral("Cleanup finished. 1 item(s) were left in place because the system did not "
+                          QStringLiteral("Cleanup finished. 1 item was left in place because the system did not "
                                          "allow access.")}));
     QCOMPARE(recorder.completed, (QList<int>{1, 2, 3}));
     QCOMPARE(model.cleanupCompleted(), 0);
@@ -445,7 +450,7 @@ void ScanModelTrashTest::batchWhereNothingMoves()
     QCOMPARE(model.cleanupReceipt()->failedCount, 2);
     QVERIFY(model.showingCleanupReceipt());
     QCOMPARE(model.status(),
-             QStringLiteral("Cleanup finished. 2 item(s) were left in place because the system did not allow access."));
+             QStringLiteral("Cleanup finished. 2 items were left in place because the system did not allow access."));
     QCOMPARE(model.selectedIDs().size(), 2);
     QVERIFY(!model.duplicatesAnalyzed());
     QCOMPARE(server.connections(), 0); // nothing moved: nothing to report

@@ -34,6 +34,7 @@ CliRunner CliRunner::inHome(const TestHome& home)
     runner.setVariable(QStringLiteral("HOME"), home.path());
     runner.setVariable(QStringLiteral("XDG_CONFIG_HOME"), home.file(".config"));
     runner.removeVariable(QStringLiteral("XDG_DATA_HOME"));
+    runner.removeVariable(QStringLiteral("XDG_STATE_HOME"));
     return runner;
 }
 

@@ -23,7 +23,7 @@ struct CliRun {
 class CliRunner {
 public:
     CliRunner();
-    // HOME is `home`, its settings folder inside it, and no data folder of the test's own.
+    // HOME is `home`, its settings folder inside it, and no data or state folder of the test's own.
     static CliRunner inHome(const TestHome& home);
 
     void setVariable(const QString& name, const QByteArray& value);

@@ -10,6 +10,7 @@
 #include "WindowDriver.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/Translations.h"
 #include "platform/Workspace.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"
@@ -76,6 +77,7 @@ private:
 void ContentViewTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installTranslations(TextLanguage::English);
     LumivaneApp::prepareStyle();
 }
 
@@ -221,9 +223,9 @@ void ContentViewTest::listSections_data()
                                << "5 results"
                                << QStringList{"big.mov", "Old Installer.dmg", "New.zip", "cache.db", "report.pdf"};
     QTest::newRow("Large Files") << "Large Files"
-                                 << "1 results" << QStringList{"big.mov"};
+                                 << "1 result" << QStringList{"big.mov"};
     QTest::newRow("Old Files") << "Old Files"
-                               << "1 results" << QStringList{"report.pdf"};
+                               << "1 result" << QStringList{"report.pdf"};
 }
 
 void ContentViewTest::listSections()
@@ -281,7 +283,7 @@ void ContentViewTest::batchMoveToTrashShowsTheReceipt()
     QCOMPARE(m_ui->text(QStringLiteral("selectionBytes")), QStringLiteral("2.3 MB will move to Trash"));
     QVERIFY(m_ui->shows(QStringLiteral("unsafeWarning")));
     QCOMPARE(m_ui->text(QStringLiteral("unsafeWarning")),
-             QStringLiteral("1 selected item(s) are not marked Safe to Delete"));
+             QStringLiteral("1 selected item is not marked Safe to Delete"));
 
     // Cancelling keeps the selection.
     QObject* dialog = m_ui->object(QStringLiteral("batchConfirmDialog"));
@@ -302,7 +304,7 @@ void ContentViewTest::batchMoveToTrashShowsTheReceipt()
     QVERIFY(m_ui->click(confirm));
     QObject* sheet = m_ui->object(QStringLiteral("receiptSheet"));
     QVERIFY(waitUntil([&] { return sheet->property("opened").toBool(); }));
-    QCOMPARE(m_ui->text(QStringLiteral("receiptMoved")), QStringLiteral("2 item(s) moved to Trash"));
+    QCOMPARE(m_ui->text(QStringLiteral("receiptMoved")), QStringLiteral("2 items moved to Trash"));
     QCOMPARE(m_ui->text(QStringLiteral("receiptBytes")), QStringLiteral("2.3 MB"));
     QVERIFY(!m_ui->shows(QStringLiteral("receiptFailed")));
     QVERIFY(!filesystem::exists(m_home->file("Downloads/Old Installer.dmg")));
@@ -352,8 +354,8 @@ void ContentViewTest::putBackFromTheReceipt()
         });
     };
     QVERIFY(openConfirmation());
-    QCOMPARE(confirm->property("title").toString(), QStringLiteral("Put back 2 item(s)?"));
-    QVERIFY2(confirm->property("message").toString().startsWith(QStringLiteral("2 item(s) (2.3 MB) go back")),
+    QCOMPARE(confirm->property("title").toString(), QStringLiteral("Put back 2 items?"));
+    QVERIFY2(confirm->property("message").toString().startsWith(QStringLiteral("2 items (2.3 MB) go back")),
              qPrintable(confirm->property("message").toString()));
     QVERIFY(m_ui->click(confirm->findChild<QQuickItem*>(QStringLiteral("cancelButton"))));
     QVERIFY(waitUntil([&] { return !confirm->property("visible").toBool(); }));
@@ -365,7 +367,7 @@ void ContentViewTest::putBackFromTheReceipt()
         return sheet->property("opened").toBool() &&
                m_ui->text(QStringLiteral("receiptTitle")) == QStringLiteral("Put Back receipt");
     }));
-    QCOMPARE(m_ui->text(QStringLiteral("receiptMoved")), QStringLiteral("2 item(s) put back, 0 stayed in the Trash"));
+    QCOMPARE(m_ui->text(QStringLiteral("receiptMoved")), QStringLiteral("2 items put back, 0 stayed in the Trash"));
     QCOMPARE(m_ui->text(QStringLiteral("receiptBytes")), QStringLiteral("2.3 MB"));
     QVERIFY(!m_ui->shows(QStringLiteral("putBackButton")));
     // In their folders, out of the Trash, and in the lists again.

@@ -6,6 +6,7 @@
 #include "ScreenInspection.h"
 #include "ScreenTour.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/Translations.h"
 #include "platform/Workspace.h"
 #include "support/TestSupport.h"
 
@@ -253,6 +254,47 @@ private Q_SLOTS:
                                       inspection::overflowingTexts(window);
             for (const QString& text : found)
                 problems << name + QStringLiteral(": ") + text;
+            return true;
+        });
+        QVERIFY(toured);
+        for (const QString& problem : problems)
+            qWarning().noquote() << problem;
+        QVERIFY2(problems.isEmpty(), "see the warnings above");
+    }
+
+    // The catalogues we ship, at the minimum window size: their texts fit as the pseudo-
+    // translation's do (English is what the other tours see).
+    void translatedScreensFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : availableCatalogues()) {
+            if (language != QStringLiteral("en"))
+                QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void translatedScreensFit()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("lumivane_") + language, QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&translator);
+        const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        TestHome home;
+        const std::unique_ptr<LumivaneApp> app = startOnDemoHome(home);
+        QVERIFY(app);
+        QStringList problems;
+        const bool toured = tourScreens(*app, home.path(), [&](const QString& name, QQuickWindow* window) {
+            for (const QString& text : inspection::overflowingTexts(window))
+                problems << name + QStringLiteral(": ") + text;
+            // A long section title once pushed the header's controls out of the window.
+            const QRectF windowBox(0, 0, window->width(), window->height());
+            for (const QString& control : {QStringLiteral("searchField"), QStringLiteral("scanButton")}) {
+                const auto* item = qobject_cast<QQuickItem*>(findQuickObject(window, control));
+                if (item && item->isVisible() &&
+                    !windowBox.adjusted(-1, -1, 1, 1)
+                         .contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))))
+                    problems << name + QStringLiteral(": ") + control + QStringLiteral(" reaches out of the window");
+            }
             return true;
         });
         QVERIFY(toured);

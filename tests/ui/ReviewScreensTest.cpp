@@ -2,6 +2,7 @@
 #include "QuickFind.h"
 #include "model/ByteCountFormat.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/Translations.h"
 #include "platform/Workspace.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"
@@ -185,7 +186,12 @@ class ReviewScreensTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    // English texts as the programs show them, counted ones included.
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        installTranslations(TextLanguage::English);
+    }
 
     void safeToDeleteSelectsAllAndMoves();
     void safeToDeleteShowsCopiesVerifiedMeanwhile();
@@ -208,7 +214,7 @@ void ReviewScreensTest::safeToDeleteSelectsAllAndMoves()
     QVERIFY(view);
     QCOMPARE(textOf(childNamed(view, QStringLiteral("cardTitle"))), QStringLiteral("Conservative recommendations"));
     QCOMPARE(textOf(childNamed(view, QStringLiteral("cardTotal"))), QStringLiteral("302 MB"));
-    QCOMPARE(textOf(childNamed(view, QStringLiteral("cardCaption"))), QStringLiteral("2 safe item(s)"));
+    QCOMPARE(textOf(childNamed(view, QStringLiteral("cardCaption"))), QStringLiteral("2 safe items"));
     QTRY_COMPARE(visibleItems(window, QStringLiteral("fileRow")).size(), 2);
     QCOMPARE(textsOf(visibleItems(window, QStringLiteral("fileName"))),
              QStringList({QStringLiteral("Old Installer.dmg"), QStringLiteral("Driver.pkg")}));
@@ -232,14 +238,14 @@ void ReviewScreensTest::safeToDeleteSelectsAllAndMoves()
     QTRY_VERIFY(isOpen(popup(window, QStringLiteral("batchConfirmDialog"))));
     QVERIFY(click(window, inPopup(window, QStringLiteral("batchConfirmDialog"), QStringLiteral("confirmButton"))));
     QTRY_VERIFY(isOpen(popup(window, QStringLiteral("receiptSheet"))));
-    QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptMoved"))), QStringLiteral("2 item(s) moved to Trash"));
+    QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptMoved"))), QStringLiteral("2 items moved to Trash"));
     QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptBytes"))), QStringLiteral("302 MB"));
     QVERIFY(QFile::exists(QFile::decodeName(fixture.trashFiles() + "/Old Installer.dmg")));
 
     QVERIFY(click(window, visibleItem(window, QStringLiteral("receiptDoneButton"))));
     QTRY_VERIFY(!isOpen(popup(window, QStringLiteral("receiptSheet"))));
     QCOMPARE(textOf(childNamed(view, QStringLiteral("cardTotal"))), QStringLiteral("Zero KB"));
-    QCOMPARE(textOf(childNamed(view, QStringLiteral("cardCaption"))), QStringLiteral("0 safe item(s)"));
+    QCOMPARE(textOf(childNamed(view, QStringLiteral("cardCaption"))), QStringLiteral("0 safe items"));
     QVERIFY(!isEnabled(childNamed(view, QStringLiteral("selectAllSafeButton"))));
     QCOMPARE(textOf(childNamed(childNamed(view, QStringLiteral("emptyState")), QStringLiteral("emptyTitle"))),
              QStringLiteral("No safe recommendations yet"));
@@ -258,7 +264,7 @@ void ReviewScreensTest::safeToDeleteShowsCopiesVerifiedMeanwhile()
     QTRY_VERIFY(fixture.scan().duplicatesAnalyzed());
     QTRY_COMPARE(visibleItems(window, QStringLiteral("fileRow")).size(), 5);
     QCOMPARE(textOf(childNamed(visibleItem(window, QStringLiteral("safeToDeleteView")), QStringLiteral("cardCaption"))),
-             QStringLiteral("5 safe item(s)"));
+             QStringLiteral("5 safe items"));
     int copies = 0;
     for (QQuickItem* reason : visibleItems(window, QStringLiteral("reason")))
         copies += textOf(reason) == QStringLiteral("Verified byte-for-byte duplicate with a recommended keeper.");
@@ -278,8 +284,8 @@ void ReviewScreensTest::cleanupPlanBucketsSelectForReview()
     QCOMPARE(textOf(childNamed(view, QStringLiteral("cardCaption"))), QStringLiteral("reviewable space"));
     const std::pair<const char*, const char*> buckets[] = {
         {"quickWinsBucket", "3 candidates \u00B7 307 MB"},
-        {"largeFilesBucket", "1 candidates \u00B7 300 MB"},
-        {"oldFilesBucket", "1 candidates \u00B7 5 MB"},
+        {"largeFilesBucket", "1 candidate \u00B7 300 MB"},
+        {"oldFilesBucket", "1 candidate \u00B7 5 MB"},
     };
     for (const auto& [name, summary] : buckets) {
         QQuickItem* bucket = childNamed(view, QString::fromLatin1(name));
@@ -298,7 +304,7 @@ void ReviewScreensTest::cleanupPlanBucketsSelectForReview()
     QCOMPARE(textOf(visibleItem(window, QStringLiteral("selectionCount"))), QStringLiteral("3 selected"));
     // The archive is a quick win but not marked safe.
     QCOMPARE(textOf(visibleItem(window, QStringLiteral("unsafeWarning"))),
-             QStringLiteral("1 selected item(s) are not marked Safe to Delete"));
+             QStringLiteral("1 selected item is not marked Safe to Delete"));
 }
 
 void ReviewScreensTest::quickWinsListsOldInstallers()
@@ -326,7 +332,7 @@ void ReviewScreensTest::quickWinsListsOldInstallers()
     QTRY_VERIFY(isOpen(popup(window, QStringLiteral("rowConfirmDialog"))));
     QVERIFY(click(window, inPopup(window, QStringLiteral("rowConfirmDialog"), QStringLiteral("confirmButton"))));
     QTRY_VERIFY(isOpen(popup(window, QStringLiteral("receiptSheet"))));
-    QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptMoved"))), QStringLiteral("1 item(s) moved to Trash"));
+    QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptMoved"))), QStringLiteral("1 item moved to Trash"));
     QVERIFY(QFile::exists(QFile::decodeName(fixture.trashFiles() + "/backup.zip")));
     QTRY_COMPARE(visibleItems(window, QStringLiteral("fileRow")).size(), 3);
 }
@@ -373,7 +379,7 @@ void ReviewScreensTest::duplicatesVerifySelectCopiesAndReturnToPrompt()
     QTRY_VERIFY(isOpen(popup(window, QStringLiteral("batchConfirmDialog"))));
     QVERIFY(click(window, inPopup(window, QStringLiteral("batchConfirmDialog"), QStringLiteral("confirmButton"))));
     QTRY_VERIFY(isOpen(popup(window, QStringLiteral("receiptSheet"))));
-    QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptMoved"))), QStringLiteral("2 item(s) moved to Trash"));
+    QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptMoved"))), QStringLiteral("2 items moved to Trash"));
     QVERIFY(QFile::exists(QFile::decodeName(fixture.file("Desktop/clip.mp4"))));
     QVERIFY(!QFile::exists(QFile::decodeName(fixture.file("Pictures/clip.mp4"))));
 
@@ -452,7 +458,7 @@ void ReviewScreensTest::developerJunkMeasuresConfirmsAndMoves()
              QStringLiteral("Move Folder to Trash"));
     QVERIFY(click(window, inPopup(window, QStringLiteral("rowConfirmDialog"), QStringLiteral("confirmButton"))));
     QTRY_VERIFY(isOpen(popup(window, QStringLiteral("receiptSheet"))));
-    QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptMoved"))), QStringLiteral("1 item(s) moved to Trash"));
+    QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptMoved"))), QStringLiteral("1 item moved to Trash"));
     QVERIFY(!QFile::exists(QFile::decodeName(fixture.file("Projects/api/node_modules"))));
     QVERIFY(click(window, visibleItem(window, QStringLiteral("receiptDoneButton"))));
     QTRY_VERIFY(!isOpen(popup(window, QStringLiteral("receiptSheet"))));
@@ -480,7 +486,7 @@ void ReviewScreensTest::developerJunkMeasuresConfirmsAndMoves()
              QStringLiteral("Move 3 Folders to Trash"));
     QVERIFY(click(window, inPopup(window, QStringLiteral("developerCleanupDialog"), QStringLiteral("confirmButton"))));
     QTRY_VERIFY(isOpen(popup(window, QStringLiteral("receiptSheet"))));
-    QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptMoved"))), QStringLiteral("3 item(s) moved to Trash"));
+    QCOMPARE(textOf(visibleItem(window, QStringLiteral("receiptMoved"))), QStringLiteral("3 items moved to Trash"));
     QVERIFY(!QFile::exists(QFile::decodeName(fixture.file(".gradle/caches"))));
     QVERIFY(click(window, visibleItem(window, QStringLiteral("receiptDoneButton"))));
     QTRY_VERIFY(!isOpen(popup(window, QStringLiteral("receiptSheet"))));

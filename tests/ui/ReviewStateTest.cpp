@@ -8,12 +8,15 @@
 #include "duplicates/KeeperOrder.h"
 #include "model/ByteCountFormat.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/Translations.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"
 #include "support/TrashHome.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -102,7 +105,12 @@ class ReviewStateTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    // English texts as the programs show them, counted ones included.
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        installTranslations(TextLanguage::English);
+    }
 
     void emptyScreensBeforeAnyScan();
     void safeListFollowsSafeFilesAndVerifiedCopies();
@@ -111,6 +119,7 @@ private Q_SLOTS:
     void quickWinsCountOnlyPlanFoldersAsReviewable();
     void planCountsAFileInTwoBucketsOnce();
     void duplicateGroupsShowKeeperFirstWithHeader();
+    void copyWithAnotherNameSaysItFreesNoSpace();
     void duplicatePhasesFollowVerificationAndMoves();
     void selectCopiesSkipsKeeperAndRestrictedCopies();
     void developerButtonsFollowMeasuringAndCleanup();
@@ -126,7 +135,7 @@ void ReviewStateTest::emptyScreensBeforeAnyScan()
 
     const auto safe = listOn(model, RecommendationList::SafeToDelete);
     QCOMPARE(safe->totalText(), QStringLiteral("Zero KB"));
-    QCOMPARE(safe->countText(), QStringLiteral("0 safe item(s)"));
+    QCOMPARE(safe->countText(), QStringLiteral("0 safe items"));
     QVERIFY(!safe->canSelectAll());
     QVERIFY(safe->showsEmptyState());
 
@@ -162,7 +171,7 @@ void ReviewStateTest::safeListFollowsSafeFilesAndVerifiedCopies()
 
     QCOMPARE(names(safe->items()), QByteArrayList({"Old Installer.dmg", "Driver.pkg"}));
     QCOMPARE(safe->totalText(), QStringLiteral("302 MB"));
-    QCOMPARE(safe->countText(), QStringLiteral("2 safe item(s)"));
+    QCOMPARE(safe->countText(), QStringLiteral("2 safe items"));
     QCOMPARE(safe->rows()->rowCount(), 2);
     QVERIFY(!safe->showsEmptyState());
 
@@ -170,7 +179,7 @@ void ReviewStateTest::safeListFollowsSafeFilesAndVerifiedCopies()
     QVERIFY(fixture.verifyDuplicates());
     QCOMPARE(safe->count(), 5);
     QCOMPARE(safe->totalBytes(), 300 * MB + 2 * MB + 1 + 2 * MB + 2 * (2 * MB + 7));
-    QCOMPARE(safe->countText(), QStringLiteral("5 safe item(s)"));
+    QCOMPARE(safe->countText(), QStringLiteral("5 safe items"));
 
     // Any move to the Trash drops the verification, and the copies leave the list again.
     const FileItem driver = safe->items().at(names(safe->items()).indexOf("Driver.pkg"));
@@ -255,8 +264,8 @@ void ReviewStateTest::planCountsAFileInTwoBucketsOnce()
     const auto plan = stateOn<CleanupPlan>(model);
 
     QCOMPARE(plan->quickWins()->summaryText(), QStringLiteral("3 candidates \u00B7 307 MB"));
-    QCOMPARE(plan->largeFiles()->summaryText(), QStringLiteral("1 candidates \u00B7 300 MB"));
-    QCOMPARE(plan->oldFiles()->summaryText(), QStringLiteral("1 candidates \u00B7 5 MB"));
+    QCOMPARE(plan->largeFiles()->summaryText(), QStringLiteral("1 candidate \u00B7 300 MB"));
+    QCOMPARE(plan->oldFiles()->summaryText(), QStringLiteral("1 candidate \u00B7 5 MB"));
     // Old Installer.dmg is a quick win and large; Photos 2019.zip a quick win and old.
     QCOMPARE(plan->totalBytes(), 300 * MB + 2 * MB + 1 + 5 * MB + 3);
     QVERIFY(!plan->showsEmptyState());
@@ -264,6 +273,29 @@ void ReviewStateTest::planCountsAFileInTwoBucketsOnce()
     plan->quickWins()->selectForReview();
     plan->oldFiles()->selectForReview();
     QCOMPARE(model.selectedIDs().size(), 3);
+}
+
+void ReviewStateTest::copyWithAnotherNameSaysItFreesNoSpace()
+{
+    ReviewFixture fixture;
+    QCOMPARE(::link(fixture.file("Downloads/movie.mov").constData(), fixture.file("../movie.mov").constData()), 0);
+    ScanModel& model = fixture.model();
+    QVERIFY(fixture.scanHome());
+    const auto duplicates = stateOn<DuplicatesState>(model);
+    QVERIFY(fixture.verifyDuplicates());
+
+    DuplicateGroupsModel* groups = duplicates->groups();
+    QCOMPARE(groups->headerText(1), QStringLiteral("Zero KB recoverable \u00B7 SHA-256 match"));
+    bool seen = false;
+    for (int r = 0; r < groups->rowCount(); ++r) {
+        const auto entry = groups->data(groups->index(r), DuplicateGroupsModel::ItemRole).value<FileEntry>();
+        if (entry.item().path() != fixture.file("Downloads/movie.mov"))
+            continue;
+        seen = true;
+        QCOMPARE(entry.reason(), QStringLiteral("Frees no space: this file has another name"));
+        QCOMPARE(entry.automaticBadge(), QString());
+    }
+    QVERIFY(seen);
 }
 
 void ReviewStateTest::duplicateGroupsShowKeeperFirstWithHeader()
@@ -296,8 +328,8 @@ void ReviewStateTest::duplicateGroupsShowKeeperFirstWithHeader()
     QCOMPARE(row(3, DuplicateGroupsModel::BadgeRole).toString(), QStringLiteral("KEEP"));
     QCOMPARE(row(3, DuplicateGroupsModel::ItemRole).value<FileEntry>().automaticBadge(), QString());
 
-    QCOMPARE(reclaimableBytes({}), 0);
-    QCOMPARE(duplicateGroupHeader({}), QStringLiteral("Zero KB recoverable \u00B7 SHA-256 match"));
+    QCOMPARE(reclaimableBytes({}, {}), 0);
+    QCOMPARE(duplicateGroupHeader({}, {}), QStringLiteral("Zero KB recoverable \u00B7 SHA-256 match"));
 }
 
 void ReviewStateTest::duplicatePhasesFollowVerificationAndMoves()
@@ -427,7 +459,7 @@ void ReviewStateTest::developerBatchTextsCountFolders_data()
     QTest::addColumn<int>("folders");
     QTest::addColumn<QString>("confirmText");
     QTest::newRow("three") << 3 << QStringLiteral("Move 3 Folders to Trash");
-    QTest::newRow("one stays plural") << 1 << QStringLiteral("Move 1 Folders to Trash");
+    QTest::newRow("one is singular") << 1 << QStringLiteral("Move 1 Folder to Trash");
 }
 
 void ReviewStateTest::developerBatchTextsCountFolders()

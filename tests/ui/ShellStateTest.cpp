@@ -14,6 +14,7 @@
 #include "model/Pruning.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "platform/Translations.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"
 
@@ -41,7 +42,12 @@ class ShellStateTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    // English texts as the programs show them, counted ones included.
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        installTranslations(TextLanguage::English);
+    }
 
     void sidebarTable_data();
     void sidebarTable();
@@ -247,11 +253,11 @@ void ShellStateTest::receiptTexts_data()
     QTest::addColumn<QString>("failedText");
     QTest::newRow("nothing moved, two stayed") << 0 << qint64(0) << 2 << "exclamationmark.circle"
                                                << "Zero KB"
-                                               << "0 item(s) moved to Trash"
-                                               << "2 item(s) stayed in place because the system did not allow access.";
+                                               << "0 items moved to Trash"
+                                               << "2 items stayed in place because the system did not allow access.";
     QTest::newRow("all moved") << 1234 << qint64(1'500'000'000) << 0 << "checkmark.circle.fill"
                                << "1.5 GB"
-                               << "1234 item(s) moved to Trash" << QString();
+                               << "1234 items moved to Trash" << QString();
 }
 
 void ShellStateTest::receiptTexts()
@@ -358,15 +364,15 @@ void ShellStateTest::selectionBarAndConfirmation()
     QCOMPARE(shell.selectionCountText(), QStringLiteral("1 selected"));
     QCOMPARE(shell.selectionBytesText(), QStringLiteral("2 MB will move to Trash"));
     QCOMPARE(shell.unsafeWarning(), QString());
-    QCOMPARE(shell.batchTitle(), QStringLiteral("Move 1 items to Trash?"));
-    QCOMPARE(shell.batchConfirmText(), QStringLiteral("Move 1 Items to Trash"));
+    QCOMPARE(shell.batchTitle(), QStringLiteral("Move 1 item to Trash?"));
+    QCOMPARE(shell.batchConfirmText(), QStringLiteral("Move 1 Item to Trash"));
     QCOMPARE(shell.batchMessage(), QStringLiteral("Every selected item is marked Safe to Delete. Lumivane will "
                                                   "revalidate them and move them to Trash."));
 
     model.toggleSelection(itemAt(model, home.file("Documents/notes.txt")));
     QCOMPARE(shell.selectionCountText(), QStringLiteral("2 selected"));
     QCOMPARE(shell.selectionBytesText(), QStringLiteral("2 MB will move to Trash"));
-    QCOMPARE(shell.unsafeWarning(), QStringLiteral("1 selected item(s) are not marked Safe to Delete"));
+    QCOMPARE(shell.unsafeWarning(), QStringLiteral("1 selected item is not marked Safe to Delete"));
     QVERIFY(shell.batchMessage().startsWith(QStringLiteral("Some selected items are not marked Safe to Delete.")));
     QCOMPARE(shell.batchTitle(), QStringLiteral("Move 2 items to Trash?"));
 
@@ -403,7 +409,7 @@ void ShellStateTest::largeSelectionIsSummedInTheBackground()
     model.select(items);
     QCOMPARE(shell.selectionCountText(), QStringLiteral("30,000 selected")); // at once
     QVERIFY(waitUntil([&] { return shell.selectionBytesText() == QLatin1String("30 MB will move to Trash"); }));
-    QCOMPARE(shell.unsafeWarning(), QStringLiteral("20,000 selected item(s) are not marked Safe to Delete"));
+    QCOMPARE(shell.unsafeWarning(), QStringLiteral("20,000 selected items are not marked Safe to Delete"));
     QCOMPARE(shell.batchTitle(), QStringLiteral("Move 30,000 items to Trash?"));
 
     // A newer selection wins over sums still running for an older one.

@@ -29,9 +29,13 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
+            // A long title in some languages: it elides before the button is pushed out.
             Label {
                 objectName: "sectionTitle"
+                Layout.fillWidth: true
                 text: header.title
+                elide: Text.ElideRight
+                maximumLineCount: 1
                 font.pixelSize: Theme.titleSize
                 font.bold: true
                 color: Theme.text
@@ -50,6 +54,9 @@ Item {
         TextField {
             id: searchField
             objectName: "searchField"
+            // Narrower when the title needs the room.
+            Layout.fillWidth: true
+            Layout.minimumWidth: 160
             Layout.preferredWidth: 260
             Layout.maximumWidth: 260
             placeholderText: header.searchesThisScreen ? qsTr("Search files and folders") : qsTr("Search All Files")
