@@ -42,7 +42,7 @@ std::span<const KeyboardShortcut> keyboardShortcuts()
          Binding::Window},
         {"search",
          {QStringLiteral("Ctrl+F")},
-         QT_TRANSLATE_NOOP("KeyboardShortcuts", "Search the list on screen"),
+         QT_TRANSLATE_NOOP("KeyboardShortcuts", "Search all files"),
          Binding::Window},
         {"back",
          {QStringLiteral("Backspace"), QStringLiteral("Alt+Left")},
