@@ -174,8 +174,8 @@ QList<TreemapLabel> TreemapItem::labelsOf() const
         case TreemapCell::Kind::Rest:
             if (r.width() < 90 || r.height() < 30)
                 continue;
-            text = tr("%Ln small item(s)", nullptr, int(cell.fileCount)) + QLatin1Char('\n') +
-                   formatByteCount(cell.bytes);
+            text =
+                tr("%Ln small item(s)", nullptr, int(cell.fileCount)) + QLatin1Char('\n') + formatByteCount(cell.bytes);
             onColour = true;
             break;
         }
