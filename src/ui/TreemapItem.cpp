@@ -11,6 +11,7 @@
 #include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -80,6 +81,7 @@ TreemapItem::TreemapItem(QQuickItem* parent) : QQuickItem(parent), m_labels(new 
     setFlag(ItemHasContents, true);
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+    connect(Appearance::instance(), &Appearance::fontChanged, this, &TreemapItem::relayout);
     connect(Appearance::instance(), &Appearance::schemeChanged, this, [this] {
         m_fills = fillsOf();
         m_cellsDirty = m_hoverDirty = true;
@@ -87,6 +89,15 @@ TreemapItem::TreemapItem(QQuickItem* parent) : QQuickItem(parent), m_labels(new 
         Q_EMIT cellsChanged();
         update();
     });
+}
+
+TreemapOptions TreemapItem::options()
+{
+    TreemapOptions options;
+    // The labels' size (Theme.caption2Size) and a little room above and below it.
+    const double labelSize = std::round(Appearance::instance()->bodySize() * 10.0 / 13.0);
+    options.headerHeight = std::max(options.headerHeight, labelSize + 5);
+    return options;
 }
 
 void TreemapItem::setBrowser(FolderBrowser* browser)
@@ -112,7 +123,7 @@ void TreemapItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 void TreemapItem::relayout()
 {
     const bool hasMap = m_browser && m_browser->hasFolder() && width() > 0 && height() > 0;
-    m_cells = hasMap ? treemapCells(*m_browser->tree(), m_browser->folder(), QRectF(0, 0, width(), height()))
+    m_cells = hasMap ? treemapCells(*m_browser->tree(), m_browser->folder(), QRectF(0, 0, width(), height()), options())
                      : QList<TreemapCell>();
     m_fills = fillsOf();
     m_labels->setLabels(labelsOf());
@@ -181,7 +192,7 @@ QList<TreemapLabel> TreemapItem::labelsOf() const
         }
         // A folder's name sits in its label strip, above its own cells' colours.
         const double height = cell.kind == TreemapCell::Kind::Folder
-                                  ? std::min(r.height() - 2, TreemapOptions{}.headerHeight - 1)
+                                  ? std::min(r.height() - 2, options().headerHeight - 1)
                                   : r.height() - 2;
         labels.append({QRectF(r.left() + 4, r.top() + 1, r.width() - 8, height), text, onColour, inkOn(colorOf(cell))});
     }

@@ -80,6 +80,8 @@ private:
     void setHovered(qsizetype cell, const QPointF& point);
     QColor colorOf(const TreemapCell& cell) const;
     QList<TreemapLabel> labelsOf() const;
+    // The layout's options: a folder's label strip as high as its label's font needs.
+    static TreemapOptions options();
     // The open folder's child (a cell at depth 0) under `point`, or null.
     const TreemapCell* childAt(const QPointF& point) const;
 
