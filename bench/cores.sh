@@ -22,6 +22,9 @@ COLD=${COLD:-}
 TARGET_FLOOR=1.2
 TARGET_GDU=0.8
 
+# The scan walks hidden files and folders, so its floor does too; FLOOR_HIDDEN= (empty) for
+# the floor that leaves them out, as lumivane-cli scan --no-hidden does.
+FLOOR_HIDDEN=${FLOOR_HIDDEN-hidden}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$HERE/common.sh"
 OUT=${OUT:-$(dirname "$ROOT")/results-cores-$(date +%Y%m%d-%H%M%S)}
@@ -63,7 +66,7 @@ measure() {
         [ "$cache" = cold ] &&
             args+=(--prepare "sh -c 'sync; for i in 1 2 3 4 5; do echo 3 > /proc/sys/vm/drop_caches && exit 0; sleep 0.2; done; exit 1'")
         args+=(--command-name "lumivane-cli scan" "$pin '$CLI' scan '$ROOT'"
-               --command-name "floor walk" "$pin '$FLOOR' '$ROOT' $cores"
+               --command-name "floor walk" "$pin '$FLOOR' '$ROOT' $cores $FLOOR_HIDDEN"
                --command-name "gdu" "$pin gdu -n -p -H '$ROOT'")
         hyperfine "${args[@]}" >>"$OUT/hyperfine.log" 2>&1
     done

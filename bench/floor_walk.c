@@ -1,9 +1,10 @@
 // The floor of a scan: how fast this machine lists a tree and reads every visible file's
 // metadata, with no model at all. Folders are read with getdents64 and each regular file
-// is stat'ed with fstatat, names starting with "." are neither counted nor entered, links
-// are never followed. THREADS threads (default 2) take folders from one shared stack.
+// is stat'ed with fstatat, names starting with "." are neither counted nor entered unless
+// HIDDEN is "hidden" (then only "." and ".." are left out), links are never followed.
+// THREADS threads (default 2) take folders from one shared stack.
 //
-//   floor_walk ROOT [THREADS]      prints "files: N" and "bytes: N"
+//   floor_walk ROOT [THREADS [hidden]]      prints "files: N" and "bytes: N"
 //
 // Built by the scan benchmark (cc -O2 -pthread); a stand-alone program so that what it
 // measures cannot depend on anything the product links.
@@ -18,6 +19,8 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+static int enterHidden; // set once before the threads start
 
 struct dirent64_raw {
     uint64_t d_ino;
@@ -93,7 +96,8 @@ static void list(int fd, struct totals* totals, char* buffer, size_t size)
         for (long offset = 0; offset < n;) {
             struct dirent64_raw* entry = (struct dirent64_raw*)(buffer + offset);
             offset += entry->d_reclen;
-            if (entry->d_name[0] == '.')
+            if (entry->d_name[0] == '.' &&
+                (!enterHidden || entry->d_name[1] == 0 || (entry->d_name[1] == '.' && entry->d_name[2] == 0)))
                 continue;
             unsigned char type = entry->d_type;
             struct stat st;
@@ -164,10 +168,11 @@ static void* worker(void* arg)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        fprintf(stderr, "usage: floor_walk ROOT [THREADS]\n");
+        fprintf(stderr, "usage: floor_walk ROOT [THREADS [hidden]]\n");
         return 2;
     }
     int threads = argc > 2 ? atoi(argv[2]) : 2;
+    enterHidden = argc > 3 && strcmp(argv[3], "hidden") == 0;
     if (threads < 1 || threads > 64)
         threads = 2;
     int root = open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);

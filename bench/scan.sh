@@ -24,6 +24,9 @@ TARGET_FLOOR_CPU=1.3
 TARGET_BYTES_PER_FILE=100
 TARGET_STALL_MS=50
 
+# The scan walks hidden files and folders, so its floor does too; FLOOR_HIDDEN= (empty) for
+# the floor that leaves them out, as lumivane-cli scan --no-hidden does.
+FLOOR_HIDDEN=${FLOOR_HIDDEN-hidden}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$HERE/common.sh"
 OUT=${OUT:-$(dirname "$ROOT")/results-$(date +%Y%m%d-%H%M%S)}
@@ -110,8 +113,8 @@ GDU="gdu$(with_flag gdu -n -n)$(with_flag gdu -p -p)$(with_flag gdu -H -H) '$ROO
 # taken apart as a shell would) and sends its output to /dev/null.
 COMMANDS=(
     "lumivane-cli scan" "'$CLI' scan '$ROOT'"
-    "floor walk, 2 threads" "'$FLOOR' '$ROOT' 2"
-    "floor walk, 1 thread" "'$FLOOR' '$ROOT' 1"
+    "floor walk, 2 threads" "'$FLOOR' '$ROOT' 2 $FLOOR_HIDDEN"
+    "floor walk, 1 thread" "'$FLOOR' '$ROOT' 1 $FLOOR_HIDDEN"
     "find (pruning)" "find '$ROOT' -name '.*' -prune -o -printf '%s\\n'"
     "$(tool_version ncdu)" "$NCDU"
     "$(tool_version gdu)" "$GDU"

@@ -27,10 +27,11 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-declarative-dev qt6-svg
 # Only the tests and benchmarks: the window's QML tests, a display and a session bus for them,
 # the Trash tools and tracing they compare with, the format check, the validators of the
 # installed files (desktop entry, metainfo, manual pages, shell completion), bindfs for a
-# real user-space mount, and what builds the Debian package and judges it.
+# real user-space mount, btrfs and XFS tools for file systems that share extents, and what
+# builds the Debian package and judges it.
 test_packages=(qml6-module-qttest xvfb xauth dbus trash-cli libglib2.0-bin python3 strace openssl
   clang-format desktop-file-utils appstream appstream-util man-db groff-base bash-completion bindfs
-  build-essential dpkg-dev debhelper lintian)
+  btrfs-progs xfsprogs build-essential dpkg-dev debhelper lintian)
 if [ -n "$with_tests" ]; then
   packages+=("${test_packages[@]}")
 fi

@@ -939,6 +939,21 @@
     </message>
 </context>
 <context>
+    <name>FreedSpace</name>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>Gibt keinen Platz frei: Diese Datei hat einen weiteren Namen</translation>
+    </message>
+    <message>
+        <source>May free less: shares data with other files or snapshots</source>
+        <translation>Gibt womöglich weniger frei: teilt Daten mit anderen Dateien oder Schnappschüssen</translation>
+    </message>
+    <message>
+        <source>Already sharing storage</source>
+        <translation>Teilt den Speicher bereits</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopTrash</name>
     <message>
         <source>The Trash cannot be moved into itself.</source>
@@ -1822,10 +1837,6 @@
         <source>Plan, quick wins:</source>
         <translation>Plan, schnelle Erfolge:</translation>
     </message>
-    <message>
-        <source>Frees no space: this file has another name</source>
-        <translation>Gibt keinen Platz frei: Diese Datei hat einen weiteren Namen</translation>
-    </message>
     <message numerus="yes">
         <source>%1 folder(s) could not be read:</source>
         <translation>
@@ -1839,6 +1850,26 @@
             <numerusform>… und %1 weiterer</numerusform>
             <numerusform>… und %1 weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, %1 on disk</source>
+        <translation>, %1 auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source> (%1 on disk)</source>
+        <translation> (%1 auf dem Datenträger)</translation>
+    </message>
+    <message>
+        <source>Trash:</source>
+        <translation>Papierkorb:</translation>
+    </message>
+    <message>
+        <source>%1 on disk</source>
+        <translation>%1 auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Hidden files and folders were left out.</source>
+        <translation>Versteckte Dateien und Ordner wurden ausgelassen.</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2209,14 @@
             <numerusform>%Ln Objekt (%1) in den Papierkorb verschoben, %2 nicht verschoben.</numerusform>
             <numerusform>%Ln Objekte (%1) in den Papierkorb verschoben, %2 nicht verschoben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Emptying the Trash would then free %1 on disk.</source>
+        <translation>Das Leeren des Papierkorbs gäbe dann %1 auf dem Datenträger frei.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash frees %1 on disk.</source>
+        <translation>Das Leeren des Papierkorbs gibt %1 auf dem Datenträger frei.</translation>
     </message>
 </context>
 <context>

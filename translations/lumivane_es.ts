@@ -939,6 +939,21 @@
     </message>
 </context>
 <context>
+    <name>FreedSpace</name>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>No libera espacio: este archivo tiene otro nombre</translation>
+    </message>
+    <message>
+        <source>May free less: shares data with other files or snapshots</source>
+        <translation>Puede liberar menos: comparte datos con otros archivos o instantáneas</translation>
+    </message>
+    <message>
+        <source>Already sharing storage</source>
+        <translation>Ya comparte el almacenamiento</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopTrash</name>
     <message>
         <source>The Trash cannot be moved into itself.</source>
@@ -1822,10 +1837,6 @@
         <source>Plan, quick wins:</source>
         <translation>Plan, mejoras rápidas:</translation>
     </message>
-    <message>
-        <source>Frees no space: this file has another name</source>
-        <translation>No libera espacio: este archivo tiene otro nombre</translation>
-    </message>
     <message numerus="yes">
         <source>%1 folder(s) could not be read:</source>
         <translation>
@@ -1839,6 +1850,26 @@
             <numerusform>… y %1 más</numerusform>
             <numerusform>… y %1 más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, %1 on disk</source>
+        <translation>, %1 en disco</translation>
+    </message>
+    <message>
+        <source> (%1 on disk)</source>
+        <translation> (%1 en disco)</translation>
+    </message>
+    <message>
+        <source>Trash:</source>
+        <translation>Papelera:</translation>
+    </message>
+    <message>
+        <source>%1 on disk</source>
+        <translation>%1 en disco</translation>
+    </message>
+    <message>
+        <source>Hidden files and folders were left out.</source>
+        <translation>Se omitieron los archivos y carpetas ocultos.</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2209,14 @@
             <numerusform>Se movió %Ln elemento (%1) a la papelera, %2 se quedaron en su sitio.</numerusform>
             <numerusform>Se movieron %Ln elementos (%1) a la papelera, %2 se quedaron en su sitio.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Emptying the Trash would then free %1 on disk.</source>
+        <translation>Vaciar la papelera liberaría entonces %1 en disco.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash frees %1 on disk.</source>
+        <translation>Vaciar la papelera libera %1 en disco.</translation>
     </message>
 </context>
 <context>

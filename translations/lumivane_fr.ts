@@ -939,6 +939,21 @@
     </message>
 </context>
 <context>
+    <name>FreedSpace</name>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>Ne libère aucun espace : ce fichier a un autre nom</translation>
+    </message>
+    <message>
+        <source>May free less: shares data with other files or snapshots</source>
+        <translation>Peut libérer moins : partage des données avec d’autres fichiers ou des instantanés</translation>
+    </message>
+    <message>
+        <source>Already sharing storage</source>
+        <translation>Partage déjà son stockage</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopTrash</name>
     <message>
         <source>The Trash cannot be moved into itself.</source>
@@ -1822,10 +1837,6 @@
         <source>Plan, quick wins:</source>
         <translation>Plan, gains rapides&#xa0;:</translation>
     </message>
-    <message>
-        <source>Frees no space: this file has another name</source>
-        <translation>Ne libère aucun espace&#xa0;: ce fichier a un autre nom</translation>
-    </message>
     <message numerus="yes">
         <source>%1 folder(s) could not be read:</source>
         <translation>
@@ -1839,6 +1850,26 @@
             <numerusform>… et %1 autre</numerusform>
             <numerusform>… et %1 autres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, %1 on disk</source>
+        <translation>, %1 sur le disque</translation>
+    </message>
+    <message>
+        <source> (%1 on disk)</source>
+        <translation> (%1 sur le disque)</translation>
+    </message>
+    <message>
+        <source>Trash:</source>
+        <translation>Corbeille :</translation>
+    </message>
+    <message>
+        <source>%1 on disk</source>
+        <translation>%1 sur le disque</translation>
+    </message>
+    <message>
+        <source>Hidden files and folders were left out.</source>
+        <translation>Les fichiers et dossiers masqués ont été laissés de côté.</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2209,14 @@
             <numerusform>%Ln élément (%1) mis à la corbeille, %2 laissé(s) en place.</numerusform>
             <numerusform>%Ln éléments (%1) mis à la corbeille, %2 laissé(s) en place.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Emptying the Trash would then free %1 on disk.</source>
+        <translation>Vider la corbeille libérerait alors %1 sur le disque.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash frees %1 on disk.</source>
+        <translation>Vider la corbeille libère %1 sur le disque.</translation>
     </message>
 </context>
 <context>

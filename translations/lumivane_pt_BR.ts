@@ -939,6 +939,21 @@
     </message>
 </context>
 <context>
+    <name>FreedSpace</name>
+    <message>
+        <source>Frees no space: this file has another name</source>
+        <translation>Não libera espaço: este arquivo tem outro nome</translation>
+    </message>
+    <message>
+        <source>May free less: shares data with other files or snapshots</source>
+        <translation>Pode liberar menos: compartilha dados com outros arquivos ou snapshots</translation>
+    </message>
+    <message>
+        <source>Already sharing storage</source>
+        <translation>Já compartilha o armazenamento</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopTrash</name>
     <message>
         <source>The Trash cannot be moved into itself.</source>
@@ -1822,10 +1837,6 @@
         <source>Plan, quick wins:</source>
         <translation>Plano, ganhos rápidos:</translation>
     </message>
-    <message>
-        <source>Frees no space: this file has another name</source>
-        <translation>Não libera espaço: este arquivo tem outro nome</translation>
-    </message>
     <message numerus="yes">
         <source>%1 folder(s) could not be read:</source>
         <translation>
@@ -1839,6 +1850,26 @@
             <numerusform>… e mais %1</numerusform>
             <numerusform>… e mais %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, %1 on disk</source>
+        <translation>, %1 em disco</translation>
+    </message>
+    <message>
+        <source> (%1 on disk)</source>
+        <translation> (%1 em disco)</translation>
+    </message>
+    <message>
+        <source>Trash:</source>
+        <translation>Lixeira:</translation>
+    </message>
+    <message>
+        <source>%1 on disk</source>
+        <translation>%1 em disco</translation>
+    </message>
+    <message>
+        <source>Hidden files and folders were left out.</source>
+        <translation>Arquivos e pastas ocultos foram deixados de fora.</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2209,14 @@
             <numerusform>%Ln item (%1) movido para a lixeira, %2 deixado(s) no lugar.</numerusform>
             <numerusform>%Ln itens (%1) movidos para a lixeira, %2 deixado(s) no lugar.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Emptying the Trash would then free %1 on disk.</source>
+        <translation>Esvaziar a lixeira liberaria então %1 em disco.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash frees %1 on disk.</source>
+        <translation>Esvaziar a lixeira libera %1 em disco.</translation>
     </message>
 </context>
 <context>

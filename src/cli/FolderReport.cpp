@@ -31,7 +31,7 @@ void printFolderReport(const FolderTree& tree, int maxDepth)
     for (const FolderLine& line : largestFolders(tree, maxDepth)) {
         const QByteArray shown = line.depth == 0 ? tree.rootPath() : tree.name(line.folder).toByteArray();
         cli::printLine(QStringLiteral("  %1  %2%3")
-                           .arg(formatByteCount(tree.bytes(line.folder)), 10)
+                           .arg(formatByteCount(tree.allocatedBytes(line.folder)), 10)
                            .arg(QString(line.depth * 2, QLatin1Char(' ')), cli::oneLinePath(shown)));
     }
 }
@@ -43,6 +43,7 @@ QJsonArray folderReportJson(const FolderTree& tree, int maxDepth)
         QJsonObject object;
         cli::putPath(object, QStringLiteral("path"), tree.path(line.folder));
         object.insert(QStringLiteral("bytes"), tree.bytes(line.folder));
+        object.insert(QStringLiteral("allocatedBytes"), tree.allocatedBytes(line.folder));
         object.insert(QStringLiteral("fileCount"), tree.fileCount(line.folder));
         object.insert(QStringLiteral("depth"), line.depth);
         folders.append(object);

@@ -8,6 +8,8 @@
 #include "duplicates/DuplicateFinder.h"
 #include "duplicates/DuplicateSearch.h"
 #include "model/ByteCountFormat.h"
+#include "platform/FreedesktopTrash.h"
+#include "platform/SpaceOnDisk.h"
 #include "platform/Terminal.h"
 #include "state/DuplicateSearchFeed.h"
 #include "state/ScanModel.h"
@@ -25,6 +27,7 @@ struct ScanOptions {
     bool duplicates = false;
     bool changes = false;
     std::optional<int> folderDepth; // --folders, and how deep
+    ScanScope scope;
 };
 
 constexpr int kDefaultFolderDepth = 3;
@@ -37,6 +40,8 @@ void declareScanOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("json"), QStringLiteral("Prints one JSON object instead of the overview.")});
     parser.addOption({QStringLiteral("folders"),
                       QStringLiteral("Then lists the largest folders as a tree, largest first in each folder.")});
+    parser.addOption({QStringLiteral("no-hidden"),
+                      QStringLiteral("Leaves out hidden files and folders (names that begin with \".\").")});
     parser.addOption({QStringLiteral("depth"),
                       QStringLiteral("How many levels below FOLDER --folders lists (default 3; 0: FOLDER alone)."),
                       QStringLiteral("N")});
@@ -58,6 +63,7 @@ std::optional<ScanOptions> scanOptions(const CliArguments& arguments)
     }
     options.json = arguments.isSet(QStringLiteral("json"));
     options.duplicates = arguments.isSet(QStringLiteral("duplicates"));
+    options.scope.includeHidden = !arguments.isSet(QStringLiteral("no-hidden"));
     options.changes = arguments.isSet(QStringLiteral("changes"));
     if (arguments.isSet(QStringLiteral("depth")) && !arguments.isSet(QStringLiteral("folders"))) {
         arguments.usageError(QStringLiteral("--depth counts only with --folders"));
@@ -108,6 +114,7 @@ ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
     ScanRunOutcome report;
     report.duplicatesRequested = options.duplicates;
     report.folderDepth = options.folderDepth;
+    report.hiddenIncluded = options.scope.includeHidden;
     QEventLoop loop;
     bool stopped = false;
     QObject::connect(&model, &ScanModel::statusChanged, &model, [&model] { cli::printProgress(model.status()); });
@@ -129,7 +136,7 @@ ScanRunOutcome runScan(ScanModel& model, const ScanOptions& options)
     std::shared_ptr<DuplicateSearch> search;
     if (options.duplicates)
         search = duplicateSearchFedByScan(model);
-    model.scan(options.folder);
+    model.scan(options.folder, options.scope);
     if (model.scanning())
         loop.exec();
     report.complete = !stopped;
@@ -151,9 +158,13 @@ int runScanCommand(const CliArguments& arguments)
     if (!cli::canOpenFolder(options->folder))
         return kExitUsage;
     ScanModel model;
-    // The history's summary of the scan holds every folder's totals.
-    model.setBuildsFolderTotals(options->folderDepth.has_value() || cli::keepsHistory(model.services()));
-    const ScanRunOutcome report = runScan(model, *options);
+    // The history's summary of the scan holds every folder's totals; the report's own are
+    // ordered by space on disk and built once the scan ends.
+    model.setBuildsFolderTotals(cli::keepsHistory(model.services()));
+    ScanRunOutcome report = runScan(model, *options);
+    if (const std::shared_ptr<const HomePaths>& home = model.homePaths())
+        report.trashBytes =
+            trashSpaceOnDisk(userTrashFolders(FreedesktopTrash::dataHomeFor(home->home), filesystem::mountTable()));
     // A completed scan is remembered; a stopped one would tell a false story of what changed.
     // Without --changes the report waits for nothing of the history: it is printed first.
     std::optional<ScanChanges> changes;

@@ -1,5 +1,6 @@
 #include "cli/ScanReport.h"
 
+#include "cleanup/FreedSpace.h"
 #include "cli/CliOutput.h"
 #include "cli/FolderReport.h"
 #include "duplicates/DuplicateFinder.h"
@@ -35,6 +36,7 @@ QJsonObject fileJson(const ScanModel& model, const FileItem& item)
     QJsonObject object;
     cli::putPath(object, QStringLiteral("path"), item.path());
     object.insert(QStringLiteral("bytes"), item.bytes());
+    object.insert(QStringLiteral("allocatedBytes"), item.allocatedBytes());
     const std::optional<QDateTime> modified = item.modified();
     object.insert(QStringLiteral("modified"),
                   modified ? QJsonValue(modified->toUTC().toString(Qt::ISODateWithMs)) : QJsonValue(QJsonValue::Null));
@@ -53,6 +55,27 @@ qint64 sumBytes(const FileList& items)
     return total;
 }
 
+// The space on disk of `items`, each file once however many of its names they hold.
+qint64 spaceOnDiskOf(const FileList& items)
+{
+    QSet<LinkedFile> linkedSeen;
+    qint64 total = 0;
+    for (const FileItem& item : items) {
+        if (const std::optional<LinkedFile> linked = item.linkedFile()) {
+            if (linkedSeen.contains(*linked))
+                continue;
+            linkedSeen.insert(*linked);
+        }
+        total = addBytes(total, item.allocatedBytes());
+    }
+    return total;
+}
+
+qint64 freedByCopies(const FileList& group)
+{
+    return totalFreed(spaceFreedByCopies(keeperOrder(group)));
+}
+
 // The texts of this report, in the context "ScanReport" of the catalogues.
 struct ReportText {
     Q_DECLARE_TR_FUNCTIONS(ScanReport)
@@ -61,7 +84,8 @@ struct ReportText {
 // "12 files, 3 MB"
 QString listSummary(const FileList& items)
 {
-    return QStringLiteral("%1, %2").arg(fileCountText(items.size()), formatByteCount(sumBytes(items)));
+    return QStringLiteral("%1, %2").arg(fileCountText(items.size()), formatByteCount(sumBytes(items))) +
+           ReportText::tr(", %1 on disk").arg(formatByteCount(spaceOnDiskOf(items)));
 }
 
 // The category's name in the reader's language; the JSON report keeps the English one.
@@ -90,10 +114,14 @@ void printDuplicateGroups(const ScanModel& model)
     }
     const VerifiedIdentities& identities = model.duplicateIdentities();
     qint64 reclaimable = 0;
-    for (const FileList& group : groups)
+    qint64 freed = 0;
+    for (const FileList& group : groups) {
         reclaimable = addBytes(reclaimable, reclaimableBytes(group, identities));
+        freed = addBytes(freed, freedByCopies(group));
+    }
     cli::printLine(ReportText::tr("Exact duplicates: %Ln group(s), %1 reclaimable", nullptr, int(groups.size()))
-                       .arg(formatByteCount(reclaimable)));
+                       .arg(formatByteCount(reclaimable)) +
+                   ReportText::tr(" (%1 on disk)").arg(formatByteCount(freed)));
     const QString keeper = ReportText::tr("keeper");
     const QString copy = ReportText::tr("copy");
     const int width = int(std::max(keeper.size(), copy.size()));
@@ -101,14 +129,15 @@ void printDuplicateGroups(const ScanModel& model)
         cli::printLine(QStringLiteral("  ") +
                        ReportText::tr("%1 reclaimable: %Ln files of %2 each", nullptr, int(group.size()))
                            .arg(formatByteCount(reclaimableBytes(group, identities)),
-                                formatByteCount(group.front().bytes())));
+                                formatByteCount(group.front().bytes())) +
+                       ReportText::tr(" (%1 on disk)").arg(formatByteCount(freedByCopies(group))));
         const FileList ordered = keeperOrder(group);
         for (qsizetype i = 0; i < ordered.size(); ++i) {
             QString line = QStringLiteral("    %1 %2")
                                .arg(i == 0 ? keeper : copy, -width)
                                .arg(cli::displayPath(ordered[i].path()));
             if (i > 0 && freesNoSpace(ordered[i], identities))
-                line += QStringLiteral(" (%1)").arg(ReportText::tr("Frees no space: this file has another name"));
+                line += QStringLiteral(" (%1)").arg(freedNoteText(FreedNote::OtherName).value_or(QString()));
             cli::printLine(line);
         }
     }
@@ -127,7 +156,8 @@ QJsonArray duplicateGroupsJson(const ScanModel& model)
 {
     QJsonArray groups;
     for (const FileList& group : model.duplicateGroups()) {
-        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group, model.duplicateIdentities())}};
+        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group, model.duplicateIdentities())},
+                           {QStringLiteral("freesBytes"), freedByCopies(group)}};
         const FileList ordered = keeperOrder(group);
         cli::putPaths(object, QStringLiteral("members"), pathsOf(ordered));
         QJsonArray freesNothing;
@@ -139,14 +169,11 @@ QJsonArray duplicateGroupsJson(const ScanModel& model)
     return groups;
 }
 
-// The model's folder totals of a finished scan; those of a stopped scan are still being
-// rebuilt in the background, so they are built here from the files it found.
-FolderTreePtr reportedFolders(const ScanModel& model, const ScanRunOutcome& report)
+// The folder totals of the files the scan found, largest first by space on disk.
+FolderTreePtr reportedFolders(const ScanModel& model)
 {
-    if (report.complete && model.folderTree())
-        return model.folderTree();
-    const FolderTreePtr tree =
-        buildFolderTree(paths::standardize(model.scannedURL().value_or(QByteArray())), {model.files()});
+    const FolderTreePtr tree = buildFolderTree(paths::standardize(model.scannedURL().value_or(QByteArray())),
+                                               {model.files()}, {}, FolderMeasure::SpaceOnDisk);
     return tree ? tree : std::make_shared<const FolderTree>();
 }
 
@@ -173,8 +200,12 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
                    {ReportText::tr("Files:"), locale.toString(model.files().size())},
                    {ReportText::tr("Total:"),
                     ReportText::tr("%1 (%2 bytes)", nullptr, pluralCount(model.totalBytes()))
-                        .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes()))}},
+                            .arg(formatByteCount(model.totalBytes()), locale.toString(model.totalBytes())) +
+                        ReportText::tr(", %1 on disk").arg(formatByteCount(spaceOnDiskOf(model.files())))},
+                   {ReportText::tr("Trash:"), ReportText::tr("%1 on disk").arg(formatByteCount(report.trashBytes))}},
                   {}, 12);
+    if (!report.hiddenIncluded)
+        cli::printLine(ReportText::tr("Hidden files and folders were left out."));
     if (!report.complete)
         cli::printLine(ReportText::tr("The scan was stopped; these are the results found so far."));
     printUnreadableFolders(model.unreadableFolders());
@@ -206,7 +237,7 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
     }
     if (report.folderDepth) {
         cli::printLine(QString());
-        printFolderReport(*reportedFolders(model, report), *report.folderDepth);
+        printFolderReport(*reportedFolders(model), *report.folderDepth);
     }
 }
 
@@ -217,6 +248,9 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
     root.insert(QStringLiteral("fileCount"), model.files().size());
     root.insert(QStringLiteral("totalBytes"), model.totalBytes());
     root.insert(QStringLiteral("complete"), report.complete);
+    root.insert(QStringLiteral("hiddenIncluded"), report.hiddenIncluded);
+    root.insert(QStringLiteral("allocatedBytes"), spaceOnDiskOf(model.files()));
+    root.insert(QStringLiteral("trashBytes"), report.trashBytes);
     root.insert(QStringLiteral("unreadableFolders"), model.unreadableFolders().count);
     cli::putPaths(root, QStringLiteral("unreadableFolderPaths"), model.unreadableFolders().paths);
     QJsonArray categories;
@@ -241,6 +275,6 @@ QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
         cli::putPaths(root, QStringLiteral("safeCleanupItems"), pathsOf(model.safeCleanupItems()));
     }
     if (report.folderDepth)
-        root.insert(QStringLiteral("folders"), folderReportJson(*reportedFolders(model, report), *report.folderDepth));
+        root.insert(QStringLiteral("folders"), folderReportJson(*reportedFolders(model), *report.folderDepth));
     return root;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -11,6 +12,8 @@ struct ScanRunOutcome {
     bool interrupted = false;         // Ctrl+C stopped the scan or the duplicate verification
     bool duplicatesRequested = false; // duplicate verification was asked for after the scan
     std::optional<int> folderDepth;   // the folder totals were asked for, this many levels deep
+    bool hiddenIncluded = true;       // hidden files and folders were scanned
+    qint64 trashBytes = 0;            // space on disk of the user's Trash folders
 };
 
 // The overview of a finished (or stopped) scan, for people and for scripts.

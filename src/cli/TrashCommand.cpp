@@ -5,6 +5,7 @@
 
 #include "cleanup/CleanupRunner.h"
 #include "cleanup/FileRevalidation.h"
+#include "cleanup/FreedSpace.h"
 #include "cleanup/ImpactReport.h"
 #include "model/ByteCountFormat.h"
 #include "platform/FileSystem.h"
@@ -55,9 +56,10 @@ std::optional<TrashOptions> trashOptions(const CliArguments& arguments)
 }
 
 // The item as a scan would have recorded it; folders are measured by what they hold on disk,
-// as the kernel finds them. An item the checks refuse is never measured ("/" would be a walk
-// of the whole computer).
-FileItem itemFor(const QByteArray& path, const HomePaths& home)
+// as the kernel finds them. `onDisk` receives the files the move would take, measured for
+// what they free. An item the checks refuse is never measured ("/" would be a walk of the
+// whole computer).
+FileItem itemFor(const QByteArray& path, const HomePaths& home, QList<FileOnDisk>& onDisk)
 {
     const FileItem unmeasured = FileItem::make(path, 0, std::nullopt);
     const Revalidation checked = revalidate(unmeasured, home);
@@ -66,8 +68,30 @@ FileItem itemFor(const QByteArray& path, const HomePaths& home)
     const std::optional<filesystem::ObjectFacts> facts = filesystem::objectFacts(checked.path);
     if (!facts)
         return unmeasured;
+    onDisk = filesOnDisk(checked.path);
     const qint64 bytes = facts->isFolder ? allocatedSize(checked.path) : facts->bytes;
     return FileItem::make(path, bytes, facts->modifiedMs);
+}
+
+// What each item frees once the Trash is emptied, the items that moved taken together (one
+// that stayed frees nothing, and keeps the names it holds).
+QList<qint64> freedByMoved(const QList<QList<FileOnDisk>>& onDisk, const QList<bool>& moved)
+{
+    QList<FileOnDisk> files;
+    for (qsizetype i = 0; i < onDisk.size(); ++i) {
+        if (moved[i])
+            files.append(onDisk[i]);
+    }
+    const QList<FreedSpace> freed = spaceFreedBy(files);
+    QList<qint64> perItem(onDisk.size(), 0);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < onDisk.size(); ++i) {
+        if (!moved[i])
+            continue;
+        for (qsizetype f = 0; f < onDisk[i].size(); ++f)
+            perItem[i] += freed[next++].bytes;
+    }
+    return perItem;
 }
 
 // The same rules as a move from the window: the path as given must not be restricted, and
@@ -75,9 +99,13 @@ FileItem itemFor(const QByteArray& path, const HomePaths& home)
 CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
 {
     return [home, trash = HomeTrash::of(*home)](const FileItem& item) -> Revalidation {
+        // The revalidation first: an item in a Trash, whose folders are hidden, is told so.
+        Revalidation checked = revalidate(item, *home, trash);
+        if (checked.failure)
+            return checked;
         if (std::optional<QString> restriction = cleanupRestriction(item, *home))
             return {{}, restriction};
-        return revalidate(item, *home, trash);
+        return checked;
     };
 }
 
@@ -116,8 +144,10 @@ int runTrashCommand(const CliArguments& arguments)
     const PlatformServices services = PlatformServices::forCurrentUser();
     const std::shared_ptr<const HomePaths> home = HomePaths::from(services.home);
     FileList items;
-    for (const QByteArray& path : options->paths)
-        items.append(itemFor(path, *home));
+    QList<QList<FileOnDisk>> onDisk(options->paths.size());
+    for (qsizetype i = 0; i < options->paths.size(); ++i)
+        items.append(itemFor(options->paths[i], *home, onDisk[i]));
+    QList<bool> movedItems(items.size(), false);
     std::optional<CheckOnlyTrash> checkOnly;
     if (options->dryRun && services.trash)
         checkOnly.emplace(*services.trash);
@@ -129,6 +159,7 @@ int runTrashCommand(const CliArguments& arguments)
     const CleanupResult result =
         runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
             const QByteArray& path = options->paths[index];
+            movedItems[index] = outcome.moved();
             if (options->json)
                 reported.append(itemJson(path, items[index], outcome, options->dryRun));
             else if (outcome.moved())
@@ -141,12 +172,22 @@ int runTrashCommand(const CliArguments& arguments)
     const int moved = result.movedCount;
     const int left = result.failedCount;
     const qint64 movedBytes = result.movedBytes;
+    const QList<qint64> freed = freedByMoved(onDisk, movedItems);
+    qint64 freesBytes = 0;
+    for (qint64 bytes : freed)
+        freesBytes += bytes;
     if (options->json) {
+        for (qsizetype i = 0; i < reported.size(); ++i) {
+            QJsonObject item = reported[i].toObject();
+            item.insert(QStringLiteral("freesBytes"), double(freed[i]));
+            reported[i] = item;
+        }
         if (!options->dryRun)
             reportCleanupIfShared(result, services);
         QJsonObject report{{QStringLiteral("dryRun"), options->dryRun},
                            {QStringLiteral("movedCount"), options->dryRun ? 0 : moved},
                            {QStringLiteral("movedBytes"), options->dryRun ? 0.0 : double(movedBytes)},
+                           {QStringLiteral("freesBytes"), double(freesBytes)},
                            {QStringLiteral("leftInPlaceCount"), left},
                            {QStringLiteral("items"), reported}};
         if (options->dryRun) {
@@ -161,12 +202,16 @@ int runTrashCommand(const CliArguments& arguments)
                            "TrashCommand", "Dry run: %Ln item(s) (%1) would move to Trash, %2 would be left in place.",
                            nullptr, moved)
                            .arg(formatByteCount(movedBytes), groupedNumber(left)));
+        cli::printLine(QCoreApplication::translate("TrashCommand", "Emptying the Trash would then free %1 on disk.")
+                           .arg(formatByteCount(freesBytes)));
         return left == 0 ? kExitOk : kExitPartly;
     }
     reportCleanupIfShared(result, services);
     cli::printLine(QCoreApplication::translate("TrashCommand", "Moved %Ln item(s) (%1) to Trash, %2 left in place.",
                                                nullptr, moved)
                        .arg(formatByteCount(movedBytes), groupedNumber(left)));
+    cli::printLine(QCoreApplication::translate("TrashCommand", "Emptying the Trash frees %1 on disk.")
+                       .arg(formatByteCount(freesBytes)));
     return left == 0 ? kExitOk : kExitPartly;
 }
 

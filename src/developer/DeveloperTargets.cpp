@@ -163,6 +163,11 @@ private:
         const QByteArrayView folder = outermostNodeModules(standardized);
         if (folder.isEmpty() || !folder.startsWith(m_homePrefix))
             return -1;
+        // A node_modules inside a hidden folder belongs to a tool (an editor's extensions, a
+        // package manager's own cache), not to a project of the user's: never offered.
+        const QByteArrayView belowHome = folder.sliced(m_homePrefix.size());
+        if (belowHome.startsWith('.') || belowHome.contains("/."))
+            return -1;
         const QByteArray key = folder.toByteArray();
         const auto known = m_entryByFolder.constFind(key);
         if (known != m_entryByFolder.cend())

@@ -43,17 +43,25 @@ struct FileSlab {
 };
 
 // The record's name follows its last field directly: records are packed to 8 bytes and
-// the id is derived from the slab's serial and the record's offset, not stored.
+// the id is derived from the slab's serial and the record's offset, not stored. The space on
+// disk is kept in 512-byte blocks in five bytes, in what was the name's padding on average.
+// A file with other names (hard links, rare) has its LinkedFile after its name, so that a
+// file with one name pays nothing for them.
 struct FileRecord {
     FolderNode* folder;
     qint64 bytes;
     qint64 modifiedMs;
     quint16 nameLength;
-    quint8 category;
+    quint8 categoryAndLinked; // the category; kLinkedBit: a LinkedFile follows the name
+    quint8 blocks[5];         // allocated bytes / 512, little-endian
     const char* name() const { return reinterpret_cast<const char*>(this) + kNameOffset; }
-    static constexpr size_t kNameOffset = 27;
+    Category category() const { return Category(categoryAndLinked & ~kLinkedBit); }
+    bool linked() const { return categoryAndLinked & kLinkedBit; }
+    static constexpr size_t kNameOffset = 32;
+    static constexpr quint8 kLinkedBit = 0x80;
 };
-static_assert(offsetof(FileRecord, category) + 1 == FileRecord::kNameOffset);
+static_assert(offsetof(FileRecord, blocks) + 5 == FileRecord::kNameOffset);
+static_assert(kAllCategories.size() < FileRecord::kLinkedBit);
 
 namespace {
 constexpr qint64 kNoDate = std::numeric_limits<qint64>::min();
@@ -62,9 +70,38 @@ constexpr size_t kFirstRecord = (sizeof(FileSlab) + 7) & ~size_t(7);
 constexpr size_t kSlabsPerBlock = largeblocks::kBlockBytes / kSlabBytes;
 static_assert(largeblocks::kBlockBytes % kSlabBytes == 0);
 
-size_t recordSize(size_t nameLength)
+size_t recordSize(size_t nameLength, bool linked)
 {
-    return (FileRecord::kNameOffset + nameLength + 7) & ~size_t(7);
+    const size_t named = (FileRecord::kNameOffset + nameLength + 7) & ~size_t(7);
+    return linked ? named + ((sizeof(LinkedFile) + 7) & ~size_t(7)) : named;
+}
+
+size_t recordSize(const FileRecord* record)
+{
+    return recordSize(record->nameLength, record->linked());
+}
+
+const LinkedFile* linkedFileOf(const FileRecord* record)
+{
+    const size_t named = (FileRecord::kNameOffset + record->nameLength + 7) & ~size_t(7);
+    return reinterpret_cast<const LinkedFile*>(reinterpret_cast<const char*>(record) + named);
+}
+
+constexpr quint64 kMaxBlocks = (quint64(1) << 40) - 1;
+
+void storeBlocks(FileRecord* record, qint64 allocated)
+{
+    const quint64 blocks = std::min<quint64>(quint64(std::max<qint64>(allocated, 0)) / 512, kMaxBlocks);
+    for (int i = 0; i < 5; ++i)
+        record->blocks[i] = quint8(blocks >> (8 * i));
+}
+
+qint64 loadBlocks(const FileRecord* record)
+{
+    quint64 blocks = 0;
+    for (int i = 4; i >= 0; --i)
+        blocks = (blocks << 8) | record->blocks[i];
+    return qint64(blocks) * 512;
 }
 
 // Every record starts within the first kSlabBytes of its slab (a slab made for one
@@ -160,7 +197,7 @@ void releaseSlab(FileSlab* slab)
     for (quint32 offset = quint32(kFirstRecord); offset < slab->used;) {
         auto* record = reinterpret_cast<FileRecord*>(base + offset);
         releaseFolder(record->folder);
-        offset += quint32(recordSize(record->nameLength));
+        offset += quint32(recordSize(record));
     }
     SlabBlock* block = slab->block;
     slab->~FileSlab();
@@ -302,13 +339,13 @@ FileItem::~FileItem()
         releaseSlab(slabOf(d));
 }
 
-FileItem FileItem::make(QByteArrayView path, qint64 bytes, std::optional<qint64> modifiedMs)
+FileItem FileItem::make(QByteArrayView path, qint64 bytes, std::optional<qint64> modifiedMs, const FileSpace& space)
 {
     FileItemFactory factory(FileItemFactory::SlabSize::OneRecord);
     const QByteArray folderPath = paths::parent(path);
     FolderNode* folder = factory.newFolder(folderPath, nullptr);
     folder->standardized = paths::standardize(path) == path;
-    FileItem item = factory.make(folder, paths::lastComponent(path), bytes, modifiedMs);
+    FileItem item = factory.make(folder, paths::lastComponent(path), bytes, modifiedMs, space);
     factory.releaseFolder(folder);
     return item;
 }
@@ -349,6 +386,18 @@ qint64 FileItem::bytes() const
     return d ? d->bytes : 0;
 }
 
+qint64 FileItem::allocatedBytes() const
+{
+    return d ? loadBlocks(d) : 0;
+}
+
+std::optional<LinkedFile> FileItem::linkedFile() const
+{
+    if (!d || !d->linked())
+        return std::nullopt;
+    return *linkedFileOf(d);
+}
+
 std::optional<qint64> FileItem::modifiedMs() const
 {
     if (!d || d->modifiedMs == kNoDate)
@@ -366,7 +415,7 @@ std::optional<QDateTime> FileItem::modified() const
 
 Category FileItem::category() const
 {
-    return d ? Category(d->category) : Category::Other;
+    return d ? d->category() : Category::Other;
 }
 
 bool operator==(const FileItem& a, const FileItem& b)
@@ -468,10 +517,12 @@ void FileItemFactory::releaseFolder(FolderNode* folder)
     ::releaseFolder(folder);
 }
 
-FileItem FileItemFactory::make(FolderNode* folder, QByteArrayView name, qint64 bytes, std::optional<qint64> modifiedMs)
+FileItem FileItemFactory::make(FolderNode* folder, QByteArrayView name, qint64 bytes, std::optional<qint64> modifiedMs,
+                               const FileSpace& space)
 {
     const size_t nameLength = std::min<size_t>(size_t(name.size()), 0xFFFF);
-    const size_t size = recordSize(nameLength);
+    const bool linked = space.links > 1;
+    const size_t size = recordSize(nameLength, linked);
     if (!m_slab || m_slab->used + size > m_slab->end) {
         if (m_slab)
             releaseSlab(m_slab);
@@ -483,9 +534,14 @@ FileItem FileItemFactory::make(FolderNode* folder, QByteArrayView name, qint64 b
     record->bytes = bytes;
     record->modifiedMs = modifiedMs.value_or(kNoDate);
     record->nameLength = quint16(nameLength);
-    record->category = quint8(categoryOfName(name.first(qsizetype(nameLength))));
+    record->categoryAndLinked = quint8(categoryOfName(name.first(qsizetype(nameLength))));
+    storeBlocks(record, space.allocated);
     if (nameLength > 0) // an empty view may hold no pointer at all ("/" has no name)
         std::memcpy(const_cast<char*>(record->name()), name.data(), nameLength);
+    if (linked) {
+        record->categoryAndLinked |= FileRecord::kLinkedBit;
+        new (const_cast<LinkedFile*>(linkedFileOf(record))) LinkedFile{space.device, space.inode, space.links};
+    }
     m_slab->used += quint32(size);
     return FileItem(record);
 }

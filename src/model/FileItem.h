@@ -6,6 +6,7 @@
 #include <QAtomicInt>
 #include <QByteArray>
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QList>
 #include <QMetaType>
 #include <QUuid>
@@ -42,6 +43,31 @@ struct FileSlab;
 struct SlabBlock;
 struct FileRecord;
 
+// A file's space on disk as the walk's status call read it. The device and inode of a file
+// with one name are not kept: only a file with other names can be met twice.
+struct FileSpace {
+    qint64 allocated = 0; // st_blocks × 512
+    quint32 links = 1;    // st_nlink
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+
+// The one file behind several names (hard links): its device and inode, and how many
+// names it has.
+struct LinkedFile {
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint32 links = 0;
+    friend bool operator==(const LinkedFile& a, const LinkedFile& b)
+    {
+        return a.device == b.device && a.inode == b.inode;
+    }
+};
+inline size_t qHash(const LinkedFile& file, size_t seed = 0)
+{
+    return qHashMulti(seed, file.device, file.inode);
+}
+
 // One scanned regular file: an immutable record shared by every list that holds it.
 // Copying a FileItem copies one pointer. Identity is `id`; equality compares id, path,
 // bytes and modified. Safe to copy and read on any thread.
@@ -55,7 +81,9 @@ public:
     ~FileItem();
 
     // An item outside any scan (tests, revalidation records, the command line): a fresh id.
-    static FileItem make(QByteArrayView path, qint64 bytes, std::optional<qint64> modifiedMs);
+    // Without `space` it takes no space on disk.
+    static FileItem make(QByteArrayView path, qint64 bytes, std::optional<qint64> modifiedMs,
+                         const FileSpace& space = {});
 
     bool isNull() const { return d == nullptr; }
     QUuid id() const;
@@ -64,6 +92,11 @@ public:
     QByteArray folderPath() const; // no trailing slash
     const FolderNode* folder() const;
     qint64 bytes() const;
+    // Space on disk (st_blocks × 512, at most 2^49 bytes), as the walk met it.
+    qint64 allocatedBytes() const;
+    // The file behind this name when it has other names as well (st_nlink > 1); absent for a
+    // file with one name.
+    std::optional<LinkedFile> linkedFile() const;
     std::optional<qint64> modifiedMs() const; // ms since the epoch, UTC
     std::optional<QDateTime> modified() const;
     Category category() const; // `kind`
@@ -123,7 +156,8 @@ public:
     FolderNode* newSubfolder(FolderNode* parent, QByteArrayView name, Facts facts);
     void releaseFolder(FolderNode* folder); // drops the factory's own reference
 
-    FileItem make(FolderNode* folder, QByteArrayView name, qint64 bytes, std::optional<qint64> modifiedMs);
+    FileItem make(FolderNode* folder, QByteArrayView name, qint64 bytes, std::optional<qint64> modifiedMs,
+                  const FileSpace& space = {});
 
 private:
     FolderNode* allocateFolder(QByteArrayView name, size_t extraBytes);

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <numeric>
@@ -62,11 +63,13 @@ QList<QByteArrayView> componentsOf(QByteArrayView relative)
 // (a permutation applied in place), and the files' positions in that order (a second pass).
 class FolderTreeBuilder {
 public:
-    FolderTreeBuilder(const QByteArray& root, const QList<FileList>& sources, std::stop_token stop)
+    FolderTreeBuilder(const QByteArray& root, const QList<FileList>& sources, std::stop_token stop,
+                      FolderMeasure measure)
         : m_root(root), m_stop(std::move(stop))
     {
         m_tree = std::make_shared<FolderTree>();
         m_tree->m_rootPath = root;
+        m_tree->m_measure = measure;
         m_tree->m_sources = sources;
         qsizetype end = 0;
         for (const FileList& list : sources) {
@@ -94,6 +97,7 @@ private:
     struct Record {
         const FolderNode* node = nullptr;
         qint64 bytes = 0;
+        qint64 allocated = 0;
         quint32 fileCount = 0;
         quint32 folder = kOutside; // the tree folder its files go to
     };
@@ -155,6 +159,28 @@ private:
 
     QByteArrayView pathOf(const Record& record) const { return m_standardPaths[record.folder]; }
 
+    // A file's space on disk counts at its first name met: only files with other names are
+    // remembered, so a file with one name costs no lookup.
+    bool countsOnDisk(const FileItem& item)
+    {
+        const std::optional<LinkedFile> linked = item.linkedFile();
+        if (!linked)
+            return true;
+        if (m_linkedSeen.contains(*linked))
+            return false;
+        m_linkedSeen.insert(*linked);
+        return true;
+    }
+
+    qint64 measureOf(const FolderTree::Entry& entry) const
+    {
+        return m_tree->m_measure == FolderMeasure::SpaceOnDisk ? entry.allocated : entry.bytes;
+    }
+    qint64 measureOf(const FileItem& item) const
+    {
+        return m_tree->m_measure == FolderMeasure::SpaceOnDisk ? item.allocatedBytes() : item.bytes();
+    }
+
     bool countFilesByFolder()
     {
         sizeTable();
@@ -164,8 +190,11 @@ private:
                     return;
                 m_records[r].fileCount += 1;
                 m_records[r].bytes = addBytes(m_records[r].bytes, item.bytes());
+                if (countsOnDisk(item))
+                    m_records[r].allocated = addBytes(m_records[r].allocated, item.allocatedBytes());
             }))
             return false;
+        m_linkedSeen = {};
         for (Record& record : m_records) {
             if (record.node && record.fileCount > 0) {
                 record.folder = quint32(m_standardPaths.size());
@@ -257,6 +286,7 @@ private:
             FolderTree::Entry& entry = entries[folder];
             entry.fileBegin += record.fileCount;
             entry.bytes = addBytes(entry.bytes, record.bytes);
+            entry.allocated = addBytes(entry.allocated, record.allocated);
         });
     }
 
@@ -276,6 +306,7 @@ private:
                 continue;
             FolderTree::Entry& parent = entries[folder.parent];
             parent.bytes = addBytes(parent.bytes, folder.bytes);
+            parent.allocated = addBytes(parent.allocated, folder.allocated);
             parent.ownFileEnd += folder.ownFileEnd;
             parent.subtreeEnd += folder.subtreeEnd;
         }
@@ -300,7 +331,7 @@ private:
         const auto end = [&](quint32 f) { return f + 1 < count ? childEnd[f + 1] : quint32(count - 1); };
         for (quint32 f = 0; f < count; ++f)
             std::stable_sort(children.begin() + begin(f), children.begin() + end(f),
-                             [&](quint32 a, quint32 b) { return entries[a].bytes > entries[b].bytes; });
+                             [&](quint32 a, quint32 b) { return measureOf(entries[a]) > measureOf(entries[b]); });
 
         QList<quint32> position(count);
         QList<quint32> stack{0};
@@ -378,7 +409,7 @@ private:
                 return false;
             sizes.clear();
             for (quint32 i = entry.fileBegin; i < entry.ownFileEnd; ++i)
-                sizes.append({m_tree->fileAt(m_tree->m_order[i]).bytes(), m_tree->m_order[i]});
+                sizes.append({measureOf(m_tree->fileAt(m_tree->m_order[i])), m_tree->m_order[i]});
             // Largest first; equal sizes in the order the scan met them. A list already in
             // that order (a finished scan's files are) is left as it is.
             const auto before = [](const auto& a, const auto& b) {
@@ -399,6 +430,7 @@ private:
     QList<Record> m_records;
     quint32 m_numbered = 0; // records [0, m_numbered) are indexed by folder number
     QHash<const FolderNode*, qint32> m_otherRecords;
+    QSet<LinkedFile> m_linkedSeen;
     QList<QByteArray> m_standardPaths;
     quint32 m_fileTotal = 0;
 };
@@ -498,7 +530,8 @@ FileItem FolderTree::fileAt(quint32 position) const
     return m_sources[index][position - start];
 }
 
-FolderTreePtr buildFolderTree(const QByteArray& root, const QList<FileList>& sources, std::stop_token stop)
+FolderTreePtr buildFolderTree(const QByteArray& root, const QList<FileList>& sources, std::stop_token stop,
+                              FolderMeasure measure)
 {
-    return FolderTreeBuilder(root, sources, std::move(stop)).build();
+    return FolderTreeBuilder(root, sources, std::move(stop), measure).build();
 }

@@ -63,6 +63,36 @@ bool isSystemLocation(QByteArrayView folder, const HomePaths& home)
            !onRemovableMedia(folder);
 }
 
+// Whether a folder (ending with "/") below the prefix that holds it has a component whose
+// name begins with ".": a hidden folder on the way.
+bool hiddenBelow(QByteArrayView folder, QByteArrayView prefix)
+{
+    const QByteArrayView below = folder.sliced(prefix.size());
+    return below.startsWith('.') || below.contains("/.");
+}
+
+// The prefix of `prefixes` that `folder` begins with, or an empty view.
+QByteArrayView prefixHolding(QByteArrayView folder, const QByteArrayList& prefixes)
+{
+    for (const QByteArray& prefix : prefixes) {
+        if (folder.startsWith(prefix))
+            return prefix;
+    }
+    return {};
+}
+
+// Hidden files and folders in the home are scanned, never recommended: they are restricted
+// as application data, unless their folder is under a stricter restriction already.
+Restriction restrictionWithName(const FolderFacts& facts, QByteArrayView name)
+{
+    const bool lessStrictThanAppData =
+        facts.restriction == Restriction::None || facts.restriction == Restriction::NodeModules;
+    const bool hidden = name.startsWith('.') && name != "." && name != "..";
+    if (facts.inHome && lessStrictThanAppData && hidden)
+        return Restriction::Library;
+    return facts.restriction;
+}
+
 FolderFacts factsOf(const FileItem& item, const HomePaths& home)
 {
     const FolderNode* folder = item.folder();
@@ -153,11 +183,13 @@ FolderFacts folderFacts(QByteArrayView folderPath, const HomePaths& home)
         slashed.append('/');
     const QByteArrayView folder(slashed.data(), slashed.size());
     FolderFacts facts;
+    const QByteArrayView homePrefix = prefixHolding(folder, home.homePrefixes);
+    facts.inHome = !homePrefix.isNull();
     if (folder.contains("/CoreSimulator/")) {
         facts.restriction = Restriction::Simulator;
     } else if (isSystemLocation(folder, home)) {
         facts.restriction = Restriction::SystemLocation;
-    } else if (startsWithAny(folder, home.appData)) {
+    } else if (startsWithAny(folder, home.appData) || (facts.inHome && hiddenBelow(folder, homePrefix))) {
         facts.restriction = Restriction::Library;
     } else if (folder.contains("/node_modules/")) {
         facts.restriction = Restriction::NodeModules;
@@ -170,7 +202,7 @@ FolderFacts folderFacts(QByteArrayView folderPath, const HomePaths& home)
 
 Restriction restrictionOf(const FileItem& item, const HomePaths& home)
 {
-    return factsOf(item, home).restriction;
+    return restrictionWithName(factsOf(item, home), item.name());
 }
 
 std::optional<QString> restrictionText(Restriction restriction)
@@ -210,7 +242,7 @@ qint64 referenceDateMs(const FileItem& item, qint64 nowMs)
 SafeReason safeReasonOf(const FileItem& item, const HomePaths& home, const ScanCutoffs& cutoffs)
 {
     const FolderFacts facts = factsOf(item, home);
-    if (facts.restriction != Restriction::None || !facts.inDownloads)
+    if (restrictionWithName(facts, item.name()) != Restriction::None || !facts.inDownloads)
         return SafeReason::None;
     if (referenceDateMs(item, cutoffs.nowMs) >= cutoffs.thirtyDaysMs)
         return SafeReason::None;
@@ -252,7 +284,7 @@ std::optional<QString> safeToDeleteReason(const FileItem& item, const HomePaths&
 bool isPlanEligible(const FileItem& item, const HomePaths& home)
 {
     const FolderFacts facts = factsOf(item, home);
-    return facts.restriction == Restriction::None && facts.planFolder;
+    return restrictionWithName(facts, item.name()) == Restriction::None && facts.planFolder;
 }
 
 bool hasQuickWinExtension(const FileItem& item)

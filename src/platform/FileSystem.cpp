@@ -160,8 +160,16 @@ std::optional<ObjectFacts> objectFacts(QByteArrayView path)
     struct stat st;
     if (::lstat(p.constData(), &st) != 0)
         return std::nullopt;
-    return ObjectFacts{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,
-                       S_ISDIR(st.st_mode)};
+    ObjectFacts facts;
+    facts.bytes = qint64(st.st_size);
+    facts.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    facts.isFolder = S_ISDIR(st.st_mode);
+    facts.isRegularFile = S_ISREG(st.st_mode);
+    facts.allocated = qint64(st.st_blocks) * 512;
+    facts.device = quint64(st.st_dev);
+    facts.inode = quint64(st.st_ino);
+    facts.links = quint32(st.st_nlink);
+    return facts;
 }
 
 std::optional<ObjectIdentity> objectIdentity(QByteArrayView path)

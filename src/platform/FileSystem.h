@@ -55,6 +55,11 @@ struct ObjectFacts {
     qint64 bytes = 0; // logical size
     qint64 modifiedMs = 0;
     bool isFolder = false;
+    bool isRegularFile = false;
+    qint64 allocated = 0; // st_blocks × 512
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint32 links = 1;
 };
 std::optional<ObjectFacts> objectFacts(QByteArrayView path);
 

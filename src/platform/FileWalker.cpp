@@ -80,11 +80,31 @@ void raiseOpenFileLimit()
     }
 }
 
+// A listed file, packed: the chunks listed ahead of the hand-on wait in memory, so their
+// size is the walk's peak beside the records. The device is the folder's.
 struct ListedFile {
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+    quint64 blocks = 0; // st_blocks, of 512 bytes
+    quint64 inode = 0;
     quint32 nameOffset = 0; // in the chunk's names
-    quint32 nameLength = 0;
-    FileMeta meta;
+    quint16 nameLength = 0; // a name is at most NAME_MAX bytes
+    quint16 links = 1;      // st_nlink, at most 65535
+
+    FileMeta meta(dev_t device) const
+    {
+        FileMeta meta;
+        meta.size = size;
+        meta.allocated = qint64(blocks) * 512;
+        meta.modifiedMs = modifiedMs;
+        meta.device = quint64(device);
+        meta.inode = inode;
+        meta.links = links;
+        meta.hasModified = true;
+        return meta;
+    }
 };
+static_assert(sizeof(ListedFile) == 40);
 static_assert(std::is_trivially_copyable_v<ListedFile>);
 
 // The files of one listing call (one getdents64 buffer). Each listing thread fills one of
@@ -124,6 +144,7 @@ struct QueuedChunk {
         ::operator delete(chunk);
     }
     const ListedFile* files() const { return reinterpret_cast<const ListedFile*>(this + 1); }
+    size_t bytes() const { return sizeof(QueuedChunk) + fileCount * sizeof(ListedFile) + nameBytes; }
     const char* names() const { return reinterpret_cast<const char*>(files() + fileCount); }
 };
 static_assert(sizeof(QueuedChunk) % alignof(ListedFile) == 0);
@@ -195,6 +216,7 @@ struct FolderTask {
     // are linked in directory order; each is freed and unlinked once handed on.
     bool entered = false;    // opened: the sink hears of it
     bool unreadable = false; // could not be opened or listed whole: the sink hears of that
+    dev_t device = 0;        // the folder's, and its files'
     FolderTask* firstChild = nullptr;
     FolderTask* lastChild = nullptr;
     FolderTask* nextSibling = nullptr;
@@ -335,6 +357,15 @@ private:
 
     static bool isKernelFolderName(QByteArrayView name) { return name == "proc" || name == "sys" || name == "dev"; }
 
+    // A subfolder's entry carries its inode (a mount point's carries the covered folder's,
+    // and is never skipped by it): no status call is needed to recognize a skipped folder.
+    bool isSkippedFolder(dev_t device, ino64_t inode) const
+    {
+        const auto& skipped = m_options.skippedFolders;
+        return !skipped.empty() && std::find(skipped.begin(), skipped.end(),
+                                             FolderIdentity{quint64(device), quint64(inode)}) != skipped.end();
+    }
+
     // Frees what a stopped walk left, without recursing once per level.
     static void freeChildren(FolderTask& root)
     {
@@ -430,6 +461,7 @@ private:
         if (fd < 0)
             return;
         task.descriptor = fd;
+        task.device = device;
         task.entered = true;
         for (;;) {
             const long n = ::syscall(SYS_getdents64, fd, space.buffer.get(), ListingSpace::kBufferBytes);
@@ -489,17 +521,20 @@ private:
                     continue;
                 ListedFile file;
                 file.nameOffset = quint32(chunk.names.size());
-                file.nameLength = quint32(nameView.size());
-                file.meta.size = st.st_size;
-                file.meta.allocated = qint64(st.st_blocks) * 512;
-                file.meta.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-                file.meta.hasModified = true;
+                file.nameLength = quint16(nameView.size());
+                file.size = st.st_size;
+                file.blocks = quint64(st.st_blocks);
+                file.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+                file.inode = quint64(st.st_ino);
+                file.links = quint16(std::min<nlink_t>(st.st_nlink, 0xFFFF));
                 chunk.names.insert(chunk.names.end(), nameView.begin(), nameView.end());
                 chunk.files.push_back(file);
             } else if (type == DT_DIR) {
                 if (m_options.skipBundles && isBundleName(nameView))
                     continue;
                 if (m_rootIsSlash && task.rootDescriptor >= 0 && isKernelFolderName(nameView))
+                    continue;
+                if (isSkippedFolder(device, entry->d_ino))
                     continue;
                 FolderTask* child = FolderTask::named(nameView);
                 child->parent = &task;
@@ -516,6 +551,7 @@ private:
         list(task, space, [this, &task](const ListedChunk& chunk) {
             QueuedChunk* queued = QueuedChunk::copyOf(chunk);
             const auto lock = lockBriefly();
+            m_queuedBytes += queued->bytes();
             task.queue(queued);
             wakeHander();
             return true;
@@ -594,7 +630,8 @@ private:
             {
                 auto lock = lockBriefly();
                 ++m_idleHelpers;
-                m_workFound.wait(lock, [this] { return m_finished || m_unclaimed > 0; });
+                m_workFound.wait(lock,
+                                 [this] { return m_finished || (m_unclaimed > 0 && m_queuedBytes < kMaxQueuedBytes); });
                 --m_idleHelpers;
                 if (m_finished)
                     return;
@@ -607,12 +644,12 @@ private:
     // ---- Handing on, on the calling thread ---------------------------------------------
 
     // False when the walk was stopped.
-    bool handOnChunk(ChunkView chunk, WalkFolder& folder)
+    bool handOnChunk(ChunkView chunk, WalkFolder& folder, dev_t device)
     {
         for (const ListedFile& file : chunk.files) {
             if (m_stop.stop_requested())
                 return false;
-            m_sink.file(folder, QByteArrayView(chunk.names + file.nameOffset, file.nameLength), file.meta);
+            m_sink.file(folder, QByteArrayView(chunk.names + file.nameOffset, file.nameLength), file.meta(device));
         }
         return true;
     }
@@ -631,6 +668,10 @@ private:
                 auto lock = lockBriefly();
                 if (task.firstChunk) {
                     chunk.reset(task.takeQueued());
+                    const bool wasFull = m_queuedBytes >= kMaxQueuedBytes;
+                    m_queuedBytes -= chunk->bytes();
+                    if (wasFull && m_queuedBytes < kMaxQueuedBytes && m_idleHelpers > 0)
+                        m_workFound.notify_all();
                 } else if (task.state == FolderTask::State::Listed) {
                     return true;
                 } else if (m_unclaimed > 0) {
@@ -658,14 +699,14 @@ private:
             }
             if (chunk) {
                 handedOn = true;
-                if (!handOnChunk(*chunk, folder))
+                if (!handOnChunk(*chunk, folder, task.device))
                     return false;
             }
             if (claimed == &task) {
                 bool completed = true;
                 list(task, m_ownSpace, [&](const ListedChunk& listed) {
                     handedOn = true;
-                    completed = handOnChunk(listed, folder);
+                    completed = handOnChunk(listed, folder, task.device);
                     return completed;
                 });
                 const auto lock = lockBriefly();
@@ -757,6 +798,12 @@ private:
     PendingFolders m_pending;
     qsizetype m_unclaimed = 0;
     qsizetype m_idleHelpers = 0;
+    // What the helpers listed ahead and the hand-on has not reached: beyond the budget they
+    // wait instead of claiming another folder, so a walk that lists faster than its sink takes
+    // the files holds about a megabyte ahead, not the tree. On 15 cores the peak of a scan of
+    // 500,000 files fell from 138 to 99 bytes per file with it (bench/README.md).
+    size_t m_queuedBytes = 0;
+    static constexpr size_t kMaxQueuedBytes = size_t(1) << 20;
     bool m_handerWaits = false;
     std::atomic<quint64> m_progressMade{0};           // counts wakeHander() calls
     static constexpr int kSpinsBeforeSleeping = 2000; // about 20-80 microseconds
@@ -773,9 +820,10 @@ int listingThreadCount(int requested)
     return std::clamp(usableProcessorCount(), 1, kMaxListingThreads);
 }
 
-WalkOptions WalkOptions::forScan(QByteArrayView root)
+WalkOptions WalkOptions::forScan(QByteArrayView root, bool includeHidden)
 {
     WalkOptions options;
+    options.skipHidden = !includeHidden;
     options.localStorageOnly = root == "/";
     return options;
 }

@@ -5,11 +5,19 @@
 #include <QtGlobal>
 
 #include <stop_token>
+#include <vector>
 
 // A depth-first walk of a folder tree that reads metadata only and never follows symbolic
 // links. A folder's files are met in directory order, then each of its subfolders in turn,
 // in directory order; "discovery order" is the order of the sink calls. Folders are listed
 // on several threads, but the sink hears of them in that order alone.
+
+// A folder by its device and inode, as the walk meets it in its parent's listing.
+struct FolderIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+};
 
 struct WalkOptions {
     bool skipHidden = true;  // names starting with "." are neither items nor entered
@@ -20,11 +28,14 @@ struct WalkOptions {
     // Threads that list folders, the calling one included; 0 means one per processor the
     // process may run on, up to the count where more stopped helping (kMaxListingThreads).
     int listingThreads = 0;
+    // Folders never entered, whatever their name (the user's Trash folders): a handful,
+    // found once before the walk and compared with each subfolder's device and inode.
+    std::vector<FolderIdentity> skippedFolders;
 
-    // A scan's walk of `root` (standardized): hidden names and bundles skipped, and local
-    // storage only when the root is "/" (a whole-computer scan). A folder the user chose on a
-    // network mount is walked as chosen.
-    static WalkOptions forScan(QByteArrayView root);
+    // A scan's walk of `root` (standardized): bundles skipped, hidden names too unless
+    // `includeHidden`, and local storage only when the root is "/" (a whole-computer scan).
+    // A folder the user chose on a network mount is walked as chosen.
+    static WalkOptions forScan(QByteArrayView root, bool includeHidden = true);
 };
 
 // Beyond this many listing threads a walk of a warm tree got no faster (the figures stand
@@ -38,6 +49,9 @@ struct FileMeta {
     qint64 size = 0;       // logical size in bytes
     qint64 allocated = 0;  // st_blocks * 512
     qint64 modifiedMs = 0; // content modification time, ms since the epoch (UTC)
+    quint64 device = 0;
+    quint64 inode = 0;
+    quint32 links = 1; // st_nlink: names of the same file
     bool hasModified = false;
 };
 

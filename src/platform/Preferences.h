@@ -28,6 +28,12 @@ public:
     static inline const QString kImpactInstallationId = QStringLiteral("lumivane.impact-installation-id");
     // "Keep a history on this computer": on when absent.
     static inline const QString kKeepHistory = QStringLiteral("lumivane.keep-history");
+    // "Include hidden files and folders": on unless the user turned it off.
+    static inline const QString kIncludeHiddenFiles = QStringLiteral("lumivane.include-hidden-files");
+
+    // Whether a scan walks hidden files and folders (kIncludeHiddenFiles).
+    bool includeHiddenFiles() const { return boolValue(kIncludeHiddenFiles, true); }
+    void setIncludeHiddenFiles(bool include) { setBool(kIncludeHiddenFiles, include); }
 
 private:
     mutable std::mutex m_mutex;

@@ -34,7 +34,8 @@ void BatchingSink::file(WalkFolder& folder, QByteArrayView name, const FileMeta&
 {
     FolderNode* node = nodeOf(folder);
     m_batch.append(m_factory.make(node, name, meta.size,
-                                  meta.hasModified ? std::optional<qint64>(meta.modifiedMs) : std::nullopt));
+                                  meta.hasModified ? std::optional<qint64>(meta.modifiedMs) : std::nullopt,
+                                  FileSpace{meta.allocated, meta.links, meta.device, meta.inode}));
     if (m_batch.size() == kFileBatchSize)
         flush();
 }

@@ -9,17 +9,19 @@
 
 namespace {
 
-// Whether a walk of `root` reaches `path`: inside it, and no hidden name or bundle on the way.
-bool walkReaches(const QByteArray& path, const QByteArray& root)
+// Whether a walk of `root` reaches `path`: inside it, and no bundle on the way, nor a
+// hidden name unless the walk includes them.
+bool walkReaches(const QByteArray& path, const QByteArray& root, bool includeHidden)
 {
     if (path == root || !paths::isInside(path, root))
         return false;
     const QByteArrayList below = paths::components(path.sliced(root == "/" ? 1 : root.size() + 1));
     const QByteArrayList folders = below.first(below.size() - 1);
-    if (below.back().startsWith('.'))
+    const auto hidden = [includeHidden](const QByteArray& name) { return !includeHidden && name.startsWith('.'); };
+    if (hidden(below.back()))
         return false;
     return std::none_of(folders.begin(), folders.end(),
-                        [](const QByteArray& name) { return name.startsWith('.') || isBundleName(name); });
+                        [&](const QByteArray& name) { return hidden(name) || isBundleName(name); });
 }
 
 void addFile(const QByteArray& path, const struct stat& st, BatchingSink& sink)
@@ -31,6 +33,9 @@ void addFile(const QByteArray& path, const struct stat& st, BatchingSink& sink)
     meta.size = qint64(st.st_size);
     meta.allocated = qint64(st.st_blocks) * 512;
     meta.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
+    meta.device = quint64(st.st_dev);
+    meta.inode = quint64(st.st_ino);
+    meta.links = quint32(st.st_nlink);
     meta.hasModified = true;
     sink.file(folder, paths::lastComponent(path), meta);
     sink.leaveFolder(folder);
@@ -39,16 +44,17 @@ void addFile(const QByteArray& path, const struct stat& st, BatchingSink& sink)
 } // namespace
 
 FileList filesOfReturnedItems(const QByteArrayList& paths, const QByteArray& root,
-                              std::shared_ptr<const HomePaths> home, std::stop_token stop)
+                              std::shared_ptr<const HomePaths> home, std::stop_token stop, const ScanScope& scope)
 {
     FileList out;
-    BatchingSink sink(std::move(home), [&](FileList batch) { out.append(batch); });
     const QByteArray standardRoot = paths::standardize(root);
+    const WalkOptions options = scanWalkOptions(standardRoot, *home, scope);
+    BatchingSink sink(std::move(home), [&](FileList batch) { out.append(batch); });
     for (const QByteArray& path : paths) {
         if (stop.stop_requested())
             break;
         const QByteArray item = paths::standardize(path);
-        if (!walkReaches(item, standardRoot))
+        if (!walkReaches(item, standardRoot, scope.includeHidden))
             continue;
         struct stat st;
         if (::lstat(item.constData(), &st) != 0)
@@ -56,7 +62,7 @@ FileList filesOfReturnedItems(const QByteArrayList& paths, const QByteArray& roo
         if (S_ISREG(st.st_mode))
             addFile(item, st, sink);
         else if (S_ISDIR(st.st_mode) && !isBundleName(paths::lastComponent(item)))
-            walkTree(item, WalkOptions{true, true}, stop, sink);
+            walkTree(item, options, stop, sink);
     }
     sink.flush();
     return out;

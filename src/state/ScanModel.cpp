@@ -155,7 +155,7 @@ void ScanModel::resetForScan(const QByteArray& folder)
     m_unreadableFolders = {};
 }
 
-void ScanModel::scan(const QByteArray& folder)
+void ScanModel::scan(const QByteArray& folder, const ScanScope& scope)
 {
     if (m_cleanupBusy)
         return;
@@ -200,7 +200,8 @@ void ScanModel::scan(const QByteArray& folder)
                 return;
             }
             organize(token, context, std::move(unreadable));
-        });
+        },
+        scope);
     *walk = m_walkTask;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ThreadInbox.h"
 #include "scan/BatchingSink.h"
+#include "scan/FileBatches.h"
 #include "state/CleanupRun.h"
 
 #include <QHash>
@@ -146,7 +147,7 @@ public:
     // ---- Folder scan (ScanModel.cpp) ---------------------------------------------------
     // A folder that cannot be listed (missing, a file, not readable) is not scanned: `error`
     // says why and nothing else changes.
-    void scan(const QByteArray& folder);
+    void scan(const QByteArray& folder, const ScanScope& scope = {});
 
     // ---- Result collections (ScanModelCollections.cpp) ---------------------------------
     QList<CategoryTotal> categories() const;

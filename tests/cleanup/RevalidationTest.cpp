@@ -119,8 +119,10 @@ private Q_SLOTS:
         row("a mount's own trash", "stick/.Trash-0/files/a.txt", kInTrash);
         row("another user's trash info", "stick/.Trash-1000/info/a.txt.trashinfo", kInTrash);
         row("a shared trash", "stick/.Trash/1000/files/b.txt", kInTrash);
-        row("a folder named like a trash", "stick/.Trash-notes/c.txt", {});
-        row("another look-alike", "stick/.Trashcan/d.txt", {});
+        // Look-alikes are no Trash; hidden in the home, they are application data.
+        row("a folder named like a trash", "stick/.Trash-notes/c.txt", kLibrary);
+        row("another look-alike", "stick/.Trashcan/d.txt", kLibrary);
+        row("a hidden file in the home", "Documents/.draft.txt", kLibrary);
         row("a mount point", "Documents/disk", kMountPoint);
         row("a bind mount", "Documents/bound", kMountPoint);
         row("a file on a mount", "Documents/disk/inside.txt", {});

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(existsNoFollow(fx.trashFiles() + "/old \xff installer.dmg"));
         QVERIFY(existsNoFollow(fx.trashFiles() + "/old build/out/a.o"));
         const QList<QByteArray> lines = run.out.trimmed().split('\n');
-        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.size(), 4);                                                 // and what emptying the Trash frees
         QCOMPARE(lines[0], "Moved to Trash: " + QString::fromUtf8(file).toUtf8()); // shown with U+FFFD
         QCOMPARE(lines[1], "Moved to Trash: " + folder);
         QVERIFY2(lines[2].startsWith("Moved 2 items (") && lines[2].endsWith(") to Trash, 0 left in place."),
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QVERIFY(existsNoFollow(library));
         QVERIFY(existsNoFollow(fx.home().file("Documents/prefs")));
         const QList<QByteArray> lines = run.out.trimmed().split('\n');
-        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines.size(), 8); // and what emptying the Trash frees
         QCOMPARE(lines[0], "Moved to Trash: " + fine);
         const QByteArray libraryText =
             "Application data in your home's app folders should be managed by the app that created it.";
@@ -146,7 +146,8 @@ private Q_SLOTS:
         CliRun run = fx.run({"trash", "--dry-run", fine});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, "Would move to Trash: " + fine +
-                              "\nDry run: 1 item (10 bytes) would move to Trash, 0 would be left in place.\n");
+                              "\nDry run: 1 item (10 bytes) would move to Trash, 0 would be left in place.\n"
+                              "Emptying the Trash would then free 4 KB on disk.\n");
         run = fx.run({"trash", "--dry-run", fine, restricted});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(existsNoFollow(fine));
@@ -209,7 +210,8 @@ private Q_SLOTS:
         ::umount2(mountPoint.constData(), MNT_DETACH);
         QCOMPARE(dry.exitCode, 1);
         QVERIFY2(dry.out.startsWith("Left in place: " + file + " — "), dry.out.constData());
-        QVERIFY(dry.out.endsWith("Dry run: 0 items (Zero KB) would move to Trash, 1 would be left in place.\n"));
+        QVERIFY(dry.out.endsWith("Dry run: 0 items (Zero KB) would move to Trash, 1 would be left in place.\n"
+                                 "Emptying the Trash would then free Zero KB on disk.\n"));
         QCOMPARE(real.exitCode, 1);
         QVERIFY2(real.out.startsWith("Left in place: " + file + " — "), real.out.constData());
     }
@@ -431,7 +433,7 @@ private Q_SLOTS:
             const CliRun run = fx.run(arguments, {}, project);
             QCOMPARE(run.exitCode, 1);
             const QList<QByteArray> lines = run.out.trimmed().split('\n');
-            QCOMPARE(lines.size(), 5);
+            QCOMPARE(lines.size(), 6); // the summary, and what emptying the Trash frees
             for (int i = 0; i < 4; ++i)
                 QVERIFY2(lines[i].startsWith("Left in place: ") && lines[i].endsWith(" — " + reason),
                          lines[i].constData());
@@ -477,10 +479,10 @@ private Q_SLOTS:
         const CliRun run = fx.run(arguments);
         QCOMPARE(run.exitCode, 1);
         const QList<QByteArray> lines = run.out.trimmed().split('\n');
-        QCOMPARE(lines.size(), arguments.size() - 1);
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        QCOMPARE(lines.size(), arguments.size()); // the summary, and what emptying the Trash would free
+        for (qsizetype i = 0; i + 2 < lines.size(); ++i)
             QVERIFY2(lines[i].startsWith("Left in place: " + arguments[i + 2] + " — "), lines[i].constData());
-        QVERIFY2(lines.back().startsWith("Dry run: 0 items"), lines.back().constData());
+        QVERIFY2(lines[lines.size() - 2].startsWith("Dry run: 0 items"), lines[lines.size() - 2].constData());
     }
 
     // A home reached through a link: its Library is still the Library, by either name.
@@ -496,7 +498,9 @@ private Q_SLOTS:
             fx.run({"trash", homeLink + "/Downloads/liblink/important.db", homeLink + "/Library/App"}, homeLink);
         QCOMPARE(run.exitCode, 1);
         QVERIFY(existsNoFollow(fx.home().file("Library/App/important.db")));
-        QVERIFY2(run.out.endsWith("Moved 0 items (Zero KB) to Trash, 2 left in place.\n"), run.out.constData());
+        QVERIFY2(run.out.endsWith("Moved 0 items (Zero KB) to Trash, 2 left in place.\n"
+                                  "Emptying the Trash frees Zero KB on disk.\n"),
+                 run.out.constData());
     }
 
     void itemsInATrashAreRefused()

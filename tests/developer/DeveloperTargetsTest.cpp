@@ -218,14 +218,17 @@ private Q_SLOTS:
         const qint64 gradle = ::allocatedSize(home.file(".gradle/caches"));
         const FileList files = scannedFiles({{home.file("web/node_modules/a.js"), gradle},
                                              {home.file("big/node_modules/a.js"), gradle + 1},
-                                             {home.file(".gradle/caches/node_modules/a.js"), 1}});
+                                             {home.file("Library/Caches/Homebrew/node_modules/a.js"), 1},
+                                             // a tool's own node_modules in a hidden folder is never offered
+                                             {home.file(".gradle/caches/node_modules/a.js"), 1},
+                                             {home.file(".vscode/extensions/x/node_modules/a.js"), gradle * 2}});
         const QList<DeveloperCleanupTarget> targets = findDeveloperTargets(files, home.path());
         QCOMPARE(describe(targets),
                  (QStringList{QString::fromUtf8(home.file("big/node_modules")) + '=' + QString::number(gradle + 1),
                               QString::fromUtf8(home.file(".gradle/caches")) + '=' + QString::number(gradle),
                               QString::fromUtf8(home.file("web/node_modules")) + '=' + QString::number(gradle),
                               // overlaps between the two sources are listed side by side
-                              QString::fromUtf8(home.file(".gradle/caches/node_modules")) + "=1"}));
+                              QString::fromUtf8(home.file("Library/Caches/Homebrew/node_modules")) + "=1"}));
         QCOMPARE(targets[1].kind, DeveloperCleanupKind::GradleCache);
     }
 

@@ -97,6 +97,47 @@ private Q_SLOTS:
     // A permuted list takes its references by runs of the same slab: every item outlives the
     // list it came from, and every slab is freed with the last list (the sanitized build
     // reports a count off by one either way).
+    // Space on disk and the identity of a file with other names survive the record's packing,
+    // side by side with names of every length; a file with one name keeps no identity.
+    void recordsKeepTheirSpaceOnDisk_data()
+    {
+        QTest::addColumn<qint64>("allocated");
+        QTest::addColumn<quint32>("links");
+        QTest::addColumn<qint64>("kept");
+        QTest::newRow("nothing on disk") << qint64(0) << 1u << qint64(0);
+        QTest::newRow("one block") << qint64(4096) << 1u << qint64(4096);
+        QTest::newRow("beyond four bytes of blocks") << (qint64(5) << 40) << 1u << (qint64(5) << 40);
+        QTest::newRow("the largest kept") << (qint64(1) << 49) << 1u << ((qint64(1) << 49) - 512);
+        QTest::newRow("a file with two names") << qint64(8192) << 2u << qint64(8192);
+    }
+    void recordsKeepTheirSpaceOnDisk()
+    {
+        QFETCH(qint64, allocated);
+        QFETCH(quint32, links);
+        QFETCH(qint64, kept);
+        FileItemFactory factory;
+        FolderNode* folder = factory.newFolder("/data", nullptr);
+        FileList items;
+        for (int length : {1, 5, 6, 7, 8, 200}) {
+            const QByteArray name(length, 'n');
+            items.append(factory.make(folder, name, 100, std::nullopt,
+                                      FileSpace{allocated, links, 3, quint64(length)}));
+        }
+        factory.releaseFolder(folder);
+        for (const FileItem& item : items) {
+            QCOMPARE(item.allocatedBytes(), kept);
+            QCOMPARE(item.bytes(), 100);
+            QCOMPARE(item.kind(), QStringLiteral("Other"));
+            const std::optional<LinkedFile> linked = item.linkedFile();
+            QCOMPARE(linked.has_value(), links > 1);
+            if (linked) {
+                QCOMPARE(linked->device, 3u);
+                QCOMPARE(linked->inode, quint64(item.name().size()));
+                QCOMPARE(linked->links, links);
+            }
+        }
+    }
+
     void permutedListsHoldEachItem()
     {
         FileList discovered;

@@ -127,6 +127,36 @@ private Q_SLOTS:
 
     // Items of two scans and items made on their own, whose folder numbers collide, in one
     // list: every folder is still told apart by its record.
+    // Space on disk counts each file once, at its first name met, as du does; ordered by it,
+    // a sparse image's folder comes after a smaller folder of real data.
+    void spaceOnDiskCountsEachFileOnce()
+    {
+        FileItemFactory factory;
+        FolderNode* a = factory.newFolder("/r/a", nullptr);
+        FolderNode* b = factory.newFolder("/r/b", nullptr);
+        FolderNode* vm = factory.newFolder("/r/vm", nullptr);
+        const FileList items{factory.make(a, "song", 9000, std::nullopt, FileSpace{12288, 2, 1, 77}),
+                             factory.make(a, "own", 100, std::nullopt, FileSpace{4096, 1, 1, 78}),
+                             factory.make(b, "song-again", 9000, std::nullopt, FileSpace{12288, 2, 1, 77}),
+                             factory.make(vm, "disk.img", 5'000'000, std::nullopt, FileSpace{8192, 1, 1, 79})};
+        for (FolderNode* folder : {a, b, vm})
+            factory.releaseFolder(folder);
+        const FolderTreePtr tree = buildFolderTree("/r", {items}, {}, FolderMeasure::SpaceOnDisk);
+        QVERIFY(tree);
+        QCOMPARE(tree->bytes(0), 9000 + 100 + 9000 + 5'000'000);
+        QCOMPARE(tree->allocatedBytes(0), 12288 + 4096 + 8192);
+        QStringList order;
+        for (FolderTree::Folder folder : tree->subfolders(0))
+            order.append(
+                QStringLiteral("%1=%2").arg(QString::fromUtf8(tree->name(folder))).arg(tree->allocatedBytes(folder)));
+        QCOMPARE(order, (QStringList{"a=16384", "vm=8192", "b=0"}));
+        QCOMPARE(tree->ownFile(tree->find("/r/a"), 0).name(), "song");
+        // Ordered by file sizes, the same totals.
+        const FolderTreePtr bySize = buildFolderTree("/r", {items});
+        QCOMPARE(bySize->name(bySize->subfolders(0).front()), "vm");
+        QCOMPARE(bySize->allocatedBytes(0), tree->allocatedBytes(0));
+    }
+
     void foldersOfSeveralScansTogether()
     {
         const FileList first = scannedItemsOf({{"/r/a/1", 1}, {"/r/b/2", 2}, {"/r/a/c/3", 3}});

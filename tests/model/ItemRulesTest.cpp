@@ -122,8 +122,9 @@ private Q_SLOTS:
         QTest::newRow("flatpak app data") << home << QByteArray("/home/ann/.var/app/org.gimp.GIMP/x") << kLibrary;
         QTest::newRow("snap data") << home << QByteArray("/home/ann/snap/firefox/common/x") << kLibrary;
         QTest::newRow("Library still") << home << QByteArray("/home/ann/Library/x") << kLibrary;
-        QTest::newRow("local bin is the user's") << home << QByteArray("/home/ann/.local/bin/tool") << QString();
-        QTest::newRow("var without app") << home << QByteArray("/home/ann/.var/other/x") << QString();
+        // Hidden in the home: scanned, but restricted as application data.
+        QTest::newRow("local bin is hidden") << home << QByteArray("/home/ann/.local/bin/tool") << kLibrary;
+        QTest::newRow("var without app is hidden") << home << QByteArray("/home/ann/.var/other/x") << kLibrary;
         QTest::newRow("snapshots is not snap") << home << QByteArray("/home/ann/snapshots/x") << QString();
         QTest::newRow("file named snap in home") << home << QByteArray("/home/ann/snap") << QString();
         QTest::newRow("removable drive") << home << QByteArray("/run/media/ann/USB/Photos/a.jpg") << QString();
@@ -143,6 +144,53 @@ private Q_SLOTS:
         const std::optional<QString> text =
             cleanupRestriction(FileItem::make(path, 1, std::nullopt), *HomePaths::from(home));
         QCOMPARE(text.value_or(QString()), expected);
+    }
+
+    // Hidden files and folders in the home are scanned and never recommended: a hidden name
+    // anywhere below the home restricts the item as application data, unless a stricter
+    // restriction holds; outside the home the rules are as they were.
+    void hiddenNamesAreNeverRecommended_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("restriction");
+        QTest::addColumn<bool>("planEligible");
+        QTest::addColumn<bool>("safe");
+        const QString none;
+        QTest::newRow("a visible installer") << QByteArray("/home/ann/Downloads/tool.deb") << none << true << true;
+        QTest::newRow("a hidden installer")
+            << QByteArray("/home/ann/Downloads/.tool.deb") << kLibrary << false << false;
+        QTest::newRow("in a hidden folder of Downloads")
+            << QByteArray("/home/ann/Downloads/.old/tool.deb") << kLibrary << false << false;
+        QTest::newRow("a dotfile of the home") << QByteArray("/home/ann/.bashrc") << kLibrary << false << false;
+        QTest::newRow("deep in a project's .git")
+            << QByteArray("/home/ann/Documents/app/.git/objects/ab/cd") << kLibrary << false << false;
+        QTest::newRow("a name with dots is not hidden")
+            << QByteArray("/home/ann/Documents/a.b.pdf") << none << true << false;
+        QTest::newRow("node_modules in a hidden folder")
+            << QByteArray("/home/ann/.vscode/ext/node_modules/a.js") << kLibrary << false << false;
+        QTest::newRow("a hidden file in node_modules")
+            << QByteArray("/home/ann/w/node_modules/.bin/x") << kLibrary << false << false;
+        QTest::newRow("a stricter restriction stays") << QByteArray("/var/lib/.cache/x") << kSystem << false << false;
+        QTest::newRow("outside the home") << QByteArray("/run/media/ann/USB/.stash/a.jpg") << none << false << false;
+    }
+    void hiddenNamesAreNeverRecommended()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, restriction);
+        QFETCH(bool, planEligible);
+        QFETCH(bool, safe);
+        const std::shared_ptr<const HomePaths> home = HomePaths::from("/home/ann");
+        const FileItem item = FileItem::make(path, 1, daysAgo(90));
+        QCOMPARE(cleanupRestriction(item, *home).value_or(QString()), restriction);
+        QCOMPARE(isPlanEligible(item, *home), planEligible);
+        QCOMPARE(safeToDeleteReason(item, *home, ScanCutoffs::at(kNow)).has_value(), safe);
+        // A scan's record judges by its folder's facts, computed once: the same answers.
+        FileItemFactory factory;
+        FolderNode* folder = factory.newFolder(paths::parent(path), home);
+        const FileItem scanned = factory.make(folder, paths::lastComponent(path), 1, daysAgo(90));
+        factory.releaseFolder(folder);
+        QCOMPARE(cleanupRestriction(scanned, *home).value_or(QString()), restriction);
+        QCOMPARE(isPlanEligible(scanned, *home), planEligible);
     }
 
     // The user's own folders as the desktop names them join the classic names: a renamed

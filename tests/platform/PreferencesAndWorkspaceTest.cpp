@@ -45,6 +45,7 @@ private Q_SLOTS:
         Preferences preferences(dir.filePath("p.ini"));
         QCOMPARE(preferences.boolValue(Preferences::kShareAnonymousImpact), false);
         QCOMPARE(preferences.stringValue(Preferences::kImpactInstallationId), std::nullopt);
+        QCOMPARE(preferences.includeHiddenFiles(), true);
     }
 
     void valuesSurviveAnotherStore()
@@ -61,6 +62,9 @@ private Q_SLOTS:
         QCOMPARE(reader.stringValue(Preferences::kImpactInstallationId), std::optional<QString>("ABC"));
         reader.setBool(Preferences::kShareAnonymousImpact, false);
         QCOMPARE(Preferences(dir.filePath("p.ini")).boolValue(Preferences::kShareAnonymousImpact), false);
+        // A switch that is on when absent stays off once turned off, in a new process too.
+        reader.setIncludeHiddenFiles(false);
+        QCOMPARE(Preferences(dir.filePath("p.ini")).includeHiddenFiles(), false);
     }
 
     // Each launch ends as `answers` says, in turn ("ok" or "failed", then what it printed);

@@ -82,7 +82,8 @@ private Q_SLOTS:
         QVERIFY(WalkOptions::forScan("/").localStorageOnly);
         QVERIFY(!WalkOptions::forScan("/mnt/nas").localStorageOnly);
         QVERIFY(!WalkOptions::forScan("/home/ann").localStorageOnly);
-        QVERIFY(WalkOptions::forScan("/").skipHidden);
+        QVERIFY(!WalkOptions::forScan("/").skipHidden);
+        QVERIFY(WalkOptions::forScan("/", false).skipHidden);
         QVERIFY(WalkOptions::forScan("/home/ann").skipBundles);
     }
 

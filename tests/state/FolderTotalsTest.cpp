@@ -30,8 +30,8 @@ class FolderTotalsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The totals of a real scan: hidden entries are skipped as the scan skips them, and a
-    // folder with nothing scanned below it has no record.
+    // The totals of a real scan: hidden entries count as the scan records them, and a folder
+    // with nothing scanned below it has no record.
     void aScanSumsEveryFolder()
     {
         TestHome home;
@@ -45,14 +45,14 @@ private Q_SLOTS:
         ScanModel model(home.services());
         QVERIFY(scanAndWait(model, root));
         QVERIFY(model.folderTree());
-        QCOMPARE(bytesAt(model, root), 123);
-        QCOMPARE(filesAt(model, root), 3);
-        QCOMPARE(bytesAt(model, root + "/a"), 120);
-        QCOMPARE(bytesAt(model, root + "/a/b"), 20);
+        QCOMPARE(bytesAt(model, root), 16123);
+        QCOMPARE(filesAt(model, root), 5);
+        QCOMPARE(bytesAt(model, root + "/a"), 7120);
+        QCOMPARE(bytesAt(model, root + "/a/b"), 7020);
         QCOMPARE(bytesAt(model, root + "/caf\xe9"), 3);
         QCOMPARE(bytesAt(model, root + "/empty"), -1);
-        QCOMPARE(bytesAt(model, root + "/.cache"), -1);
-        QCOMPARE(model.folderTree()->ownFile(model.folderTree()->find(root + "/a/b"), 0).name(), "two.bin");
+        QCOMPARE(bytesAt(model, root + "/.cache"), 9000);
+        QCOMPARE(model.folderTree()->ownFile(model.folderTree()->find(root + "/a/b"), 0).name(), ".hidden");
     }
 
     // While a scan runs and a screen watches, totals follow the batches that arrived; the

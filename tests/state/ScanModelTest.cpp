@@ -134,34 +134,54 @@ private Q_SLOTS:
             QVERIFY(model.files()[i - 1].bytes() >= model.files()[i].bytes());
     }
 
-    void walkKeepsOnlyVisibleRegularFiles()
+    // Regular files only, hidden ones included unless the scope leaves them out; never what a
+    // bundle, a link or a fifo holds, nor what the user's Trash holds.
+    void walkKeepsRegularFiles_data()
     {
+        QTest::addColumn<bool>("includeHidden");
+        QTest::newRow("hidden included") << true;
+        QTest::newRow("hidden left out") << false;
+    }
+    void walkKeepsRegularFiles()
+    {
+        QFETCH(bool, includeHidden);
         TestHome home;
         ScanModel model(home.services());
-        const QByteArray root = home.file("tree");
-        writeFile(root + "/plain.txt", 3);
-        writeFile(root + "/with space.pdf", 4);
-        writeFile(root + "/new\nline.txt", 5);
-        writeFile(root + "/caf\xe9-latin1.png", 6);
-        writeFile(root + "/\xd0\xba\xd0\xbe\xd1\x82.jpg", 7);
-        writeFile(root + "/.DS_Store", 8);
-        writeFile(root + "/.hidden/inside.txt", 9);
-        writeFile(root + "/Tool.app/Contents/MacOS/tool", 10);
-        writeFile(root + "/sub/empty", 0);
+        const QByteArray root = home.path();
+        const QByteArray tree = home.file("tree");
+        writeFile(tree + "/plain.txt", 3);
+        writeFile(tree + "/with space.pdf", 4);
+        writeFile(tree + "/new\nline.txt", 5);
+        writeFile(tree + "/caf\xe9-latin1.png", 6);
+        writeFile(tree + "/\xd0\xba\xd0\xbe\xd1\x82.jpg", 7);
+        writeFile(tree + "/.DS_Store", 8);
+        writeFile(tree + "/.hidden/inside.txt", 9);
+        writeFile(tree + "/Tool.app/Contents/MacOS/tool", 10);
+        writeFile(tree + "/sub/empty", 0);
         writeFile(root + "/../outside-target.bin", 100);
-        ::symlink((root + "/../outside-target.bin").constData(), (root + "/link-out").constData());
-        ::symlink((root + "/plain.txt").constData(), (root + "/link-in").constData());
-        ::symlink((root + "/missing").constData(), (root + "/broken").constData());
-        ::mkfifo((root + "/fifo").constData(), 0644);
-        QVERIFY(scanAndWait(model, root));
-        const QSet<QByteArray> expected{root + "/plain.txt",
-                                        root + "/with space.pdf",
-                                        root + "/new\nline.txt",
-                                        root + "/caf\xe9-latin1.png",
-                                        root + "/\xd0\xba\xd0\xbe\xd1\x82.jpg",
-                                        root + "/sub/empty"};
-        QCOMPARE(pathSet(model.files()), expected);
-        QCOMPARE(model.totalBytes(), 3 + 4 + 5 + 6 + 7);
+        const QByteArray trash = FreedesktopTrash::dataHomeFor(root) + "/Trash";
+        writeFile(trash + "/files/old.bin", 1000);
+        writeFile(trash + "/info/old.bin.trashinfo", 50);
+        ::symlink((root + "/../outside-target.bin").constData(), (tree + "/link-out").constData());
+        ::symlink((tree + "/plain.txt").constData(), (tree + "/link-in").constData());
+        ::symlink((tree + "/missing").constData(), (tree + "/broken").constData());
+        ::mkfifo((tree + "/fifo").constData(), 0644);
+        model.scan(root, ScanScope{includeHidden});
+        QTRY_VERIFY_WITH_TIMEOUT(!model.scanning(), 60000);
+        QSet<QByteArray> expected{tree + "/plain.txt",
+                                  tree + "/with space.pdf",
+                                  tree + "/new\nline.txt",
+                                  tree + "/caf\xe9-latin1.png",
+                                  tree + "/\xd0\xba\xd0\xbe\xd1\x82.jpg",
+                                  tree + "/sub/empty"};
+        if (includeHidden)
+            expected.unite({tree + "/.DS_Store", tree + "/.hidden/inside.txt"});
+        QSet<QByteArray> found;
+        for (const QByteArray& path : pathSet(model.files())) {
+            if (path.startsWith(tree) || path.startsWith(trash))
+                found.insert(path);
+        }
+        QCOMPARE(found, expected);
     }
 
     // The walk goes on past a folder it cannot read, and the status after the scan says how
