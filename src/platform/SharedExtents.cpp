@@ -1,5 +1,7 @@
 #include "platform/SharedExtents.h"
 
+#include "platform/Descriptor.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
@@ -14,15 +16,6 @@ namespace {
 
 constexpr quint32 kExtentsPerCall = 128;
 
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 } // namespace
 
 std::optional<ExtentMap> extentMapOf(QByteArrayView path)
@@ -30,7 +23,7 @@ std::optional<ExtentMap> extentMapOf(QByteArrayView path)
     const QByteArray p = path.toByteArray();
     Descriptor file{::open(p.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
     struct stat st;
-    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
 
     const size_t bytes = sizeof(struct fiemap) + kExtentsPerCall * sizeof(struct fiemap_extent);
@@ -43,7 +36,7 @@ std::optional<ExtentMap> extentMapOf(QByteArrayView path)
         map->fm_start = start;
         map->fm_length = FIEMAP_MAX_OFFSET - start;
         map->fm_extent_count = kExtentsPerCall;
-        if (::ioctl(file.fd, FS_IOC_FIEMAP, map) != 0)
+        if (::ioctl(file.get(), FS_IOC_FIEMAP, map) != 0)
             return std::nullopt;
         if (map->fm_mapped_extents == 0)
             break;
