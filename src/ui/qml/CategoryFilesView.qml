@@ -62,7 +62,6 @@ ColumnLayout {
         RowLayout {
             spacing: 6
             Label {
-                Layout.minimumWidth: Math.ceil(implicitWidth)
                 text: qsTr("Sort by")
                 font.pixelSize: Theme.captionSize
                 color: Theme.secondary

@@ -33,8 +33,6 @@ ColumnLayout {
         }
         Item { Layout.fillWidth: true }
         Label {
-            // Its whole text, also after the font grows.
-            Layout.minimumWidth: Math.ceil(implicitWidth)
             text: qsTr("Sort by")
             font.pixelSize: Theme.captionSize
             color: Theme.secondary
