@@ -21,7 +21,7 @@ constexpr quint32 kExtentsPerCall = 128;
 std::optional<ExtentMap> extentMapOf(QByteArrayView path)
 {
     const QByteArray p = path.toByteArray();
-    Descriptor file{::open(p.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    const Descriptor file(::open(p.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
     if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
