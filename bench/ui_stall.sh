@@ -17,7 +17,7 @@ set -euo pipefail
 ROOT=${1:-/tmp/lumivane-bench/tree-500k}
 FILES=${2:-500000}
 RUNS=${RUNS:-3}
-TARGET_STALL_MS=50
+TARGET_STALL_MS=16 # one frame at 60 Hz
 TARGET_SORT_S=3
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -47,6 +47,7 @@ searching=()
 scrolling=()
 by_name=()
 by_size=()
+others=()
 searched=()
 peak=()
 busy=()
@@ -63,6 +64,8 @@ for run in $(seq "$RUNS"); do
     scrolling+=("$(field 'longest main-thread stall while scrolling: ' "$output")")
     by_name+=("$(field 'sorted by Name: ' "$output")")
     by_size+=("$(field 'sorted by Largest First: ' "$output")" "$(field 'sorted by Smallest First: ' "$output")")
+    others+=("$(field 'sorted by Type: ' "$output")" "$(field 'sorted by Newest: ' "$output")"
+        "$(field 'sorted by Oldest: ' "$output")")
     searched+=("$(field 'searched "report": ' "$output")")
     peak+=("$(field 'peak memory: ' "$output")")
     files=$(field 'files: ' "$output")
@@ -93,6 +96,7 @@ echo "longest main-thread stall while scrolling: $(summary ms "${scrolling[@]}")
 echo "main thread busy in a longest gap: at most $(worst "${busy[@]}") ms"
 echo "sorted by name (off the main thread):      $(summary s "${by_name[@]}")"
 echo "sorted by size, either way:                $(summary s "${by_size[@]}")"
+echo "sorted by type, newest or oldest:          $(summary s "${others[@]}")"
 echo "searched \"report\":                        $(summary s "${searched[@]}")"
 echo "peak memory:                               $(summary MiB "${peak[@]}")"
 status=0
@@ -106,13 +110,13 @@ else
     echo "target: every stall < $TARGET_STALL_MS ms: missed"
 fi
 sorts=0
-for value in "$(worst "${by_name[@]}")" "$(worst "${by_size[@]}")"; do
+for value in "$(worst "${by_name[@]}")" "$(worst "${by_size[@]}")" "$(worst "${others[@]}")"; do
     below "$value" "$TARGET_SORT_S" || sorts=1
 done
 if [ $sorts -eq 0 ]; then
-    echo "target: sorted by name and by size < $TARGET_SORT_S s each: met"
+    echo "target: every order < $TARGET_SORT_S s: met"
 else
-    echo "target: sorted by name and by size < $TARGET_SORT_S s each: missed"
+    echo "target: every order < $TARGET_SORT_S s: missed"
     status=1
 fi
 exit $status

@@ -234,6 +234,33 @@
     </message>
 </context>
 <context>
+    <name>CleanupRule</name>
+    <message>
+        <source>Wait until Put Back has finished.</source>
+        <translation>Warten Sie, bis die Wiederherstellung abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Wait until the running cleanup has finished.</source>
+        <translation>Warten Sie, bis das laufende Aufräumen abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Nothing on this receipt is in the Trash any more.</source>
+        <translation>Nichts aus diesem Bericht liegt noch im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Wait until the scan has finished.</source>
+        <translation>Warten Sie, bis der Scan abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Wait until duplicate verification has finished.</source>
+        <translation>Warten Sie, bis die Überprüfung der Duplikate abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Wait until developer storage has been measured.</source>
+        <translation>Warten Sie, bis der Entwicklerspeicher gemessen ist.</translation>
+    </message>
+</context>
+<context>
     <name>CliHistory</name>
     <message numerus="yes">
         <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.</source>
@@ -1303,10 +1330,6 @@
 </context>
 <context>
     <name>PutBack</name>
-    <message>
-        <source>No Trash is available.</source>
-        <translation>Es ist kein Papierkorb verfügbar.</translation>
-    </message>
     <message>
         <source>Put Back was stopped before this item.</source>
         <translation>Die Wiederherstellung wurde vor diesem Objekt angehalten.</translation>

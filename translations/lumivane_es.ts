@@ -234,6 +234,33 @@
     </message>
 </context>
 <context>
+    <name>CleanupRule</name>
+    <message>
+        <source>Wait until Put Back has finished.</source>
+        <translation>Espere a que termine la restauración.</translation>
+    </message>
+    <message>
+        <source>Wait until the running cleanup has finished.</source>
+        <translation>Espere a que termine la limpieza en curso.</translation>
+    </message>
+    <message>
+        <source>Nothing on this receipt is in the Trash any more.</source>
+        <translation>Ya no queda nada de este comprobante en la papelera.</translation>
+    </message>
+    <message>
+        <source>Wait until the scan has finished.</source>
+        <translation>Espere a que termine el análisis.</translation>
+    </message>
+    <message>
+        <source>Wait until duplicate verification has finished.</source>
+        <translation>Espere a que termine la verificación de duplicados.</translation>
+    </message>
+    <message>
+        <source>Wait until developer storage has been measured.</source>
+        <translation>Espere a que se mida el almacenamiento de desarrollo.</translation>
+    </message>
+</context>
+<context>
     <name>CliHistory</name>
     <message numerus="yes">
         <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.</source>
@@ -1303,10 +1330,6 @@
 </context>
 <context>
     <name>PutBack</name>
-    <message>
-        <source>No Trash is available.</source>
-        <translation>No hay ninguna papelera disponible.</translation>
-    </message>
     <message>
         <source>Put Back was stopped before this item.</source>
         <translation>La restauración se detuvo antes de este elemento.</translation>

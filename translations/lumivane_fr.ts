@@ -234,6 +234,33 @@
     </message>
 </context>
 <context>
+    <name>CleanupRule</name>
+    <message>
+        <source>Wait until Put Back has finished.</source>
+        <translation>Attendez la fin de la restauration.</translation>
+    </message>
+    <message>
+        <source>Wait until the running cleanup has finished.</source>
+        <translation>Attendez la fin du nettoyage en cours.</translation>
+    </message>
+    <message>
+        <source>Nothing on this receipt is in the Trash any more.</source>
+        <translation>Plus rien de ce reçu ne se trouve dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>Wait until the scan has finished.</source>
+        <translation>Attendez la fin de l’analyse.</translation>
+    </message>
+    <message>
+        <source>Wait until duplicate verification has finished.</source>
+        <translation>Attendez la fin de la vérification des doublons.</translation>
+    </message>
+    <message>
+        <source>Wait until developer storage has been measured.</source>
+        <translation>Attendez que le stockage de développement soit mesuré.</translation>
+    </message>
+</context>
+<context>
     <name>CliHistory</name>
     <message numerus="yes">
         <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.</source>
@@ -1303,10 +1330,6 @@
 </context>
 <context>
     <name>PutBack</name>
-    <message>
-        <source>No Trash is available.</source>
-        <translation>Aucune corbeille n’est disponible.</translation>
-    </message>
     <message>
         <source>Put Back was stopped before this item.</source>
         <translation>La restauration a été arrêtée avant cet élément.</translation>

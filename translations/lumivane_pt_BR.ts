@@ -234,6 +234,33 @@
     </message>
 </context>
 <context>
+    <name>CleanupRule</name>
+    <message>
+        <source>Wait until Put Back has finished.</source>
+        <translation>Aguarde até que a restauração termine.</translation>
+    </message>
+    <message>
+        <source>Wait until the running cleanup has finished.</source>
+        <translation>Aguarde até que a limpeza em andamento termine.</translation>
+    </message>
+    <message>
+        <source>Nothing on this receipt is in the Trash any more.</source>
+        <translation>Nada deste recibo está mais na lixeira.</translation>
+    </message>
+    <message>
+        <source>Wait until the scan has finished.</source>
+        <translation>Aguarde até que a análise termine.</translation>
+    </message>
+    <message>
+        <source>Wait until duplicate verification has finished.</source>
+        <translation>Aguarde até que a verificação de duplicatas termine.</translation>
+    </message>
+    <message>
+        <source>Wait until developer storage has been measured.</source>
+        <translation>Aguarde até que o armazenamento de desenvolvimento seja medido.</translation>
+    </message>
+</context>
+<context>
     <name>CliHistory</name>
     <message numerus="yes">
         <source>Dry run: %Ln item(s) would be put back, %1 would stay in the Trash.</source>
@@ -1303,10 +1330,6 @@
 </context>
 <context>
     <name>PutBack</name>
-    <message>
-        <source>No Trash is available.</source>
-        <translation>Nenhuma lixeira está disponível.</translation>
-    </message>
     <message>
         <source>Put Back was stopped before this item.</source>
         <translation>A restauração foi interrompida antes deste item.</translation>

@@ -211,30 +211,46 @@ int restoreRecordedCleanup(qint64 id, bool dryRun)
     }
     TrashService& trash = *services.trash;
     const QList<Whereabouts> whereabouts = whereaboutsOf({*record}, trash).value(0);
-    const QString backText = dryRun ? HistoryText::tr("Would put back: %1") : HistoryText::tr("Put back: %1");
-    int back = 0;
-    int stayed = 0;
-    int gone = 0;
-    QList<qsizetype> putBack;
+    // The items still in the Trash go back through the one cleanup runner, as the window's
+    // Put Back does; each item's line comes in the record's order.
+    QList<ReceiptItem> entries;
+    QList<qsizetype> entryItems;
     for (qsizetype i = 0; i < record->items.size(); ++i) {
-        const CleanupRecordItem& item = record->items[i];
-        const QString path = oneLinePath(item.trashed.originalPath);
-        const Whereabouts where = whereabouts.value(i);
-        if (!where.inTrash()) {
-            ++gone;
-            printLine(HistoryText::tr("Not in the Trash: %1 — %2").arg(path, goneFromTrashText(where)));
-            continue;
-        }
-        const PutBackOutcome outcome = dryRun ? trash.checkPutBack(item.trashed) : trash.putBack(item.trashed);
-        if (outcome.putBack) {
-            ++back;
-            putBack.append(i);
-            printLine(backText.arg(path));
-        } else {
-            ++stayed;
-            printLine(HistoryText::tr("Stayed in the Trash: %1 — %2").arg(path, outcome.reason));
+        if (whereabouts.value(i).inTrash()) {
+            entries.append({record->items[i].trashed, record->items[i].bytes});
+            entryItems.append(i);
         }
     }
+    const QString backText = dryRun ? HistoryText::tr("Would put back: %1") : HistoryText::tr("Put back: %1");
+    qsizetype told = 0;
+    const auto tellGoneBefore = [&](qsizetype itemIndex) {
+        for (; told < itemIndex; ++told)
+            printLine(HistoryText::tr("Not in the Trash: %1 — %2")
+                          .arg(oneLinePath(record->items[told].trashed.originalPath),
+                               goneFromTrashText(whereabouts.value(told))));
+    };
+    std::optional<CheckOnlyTrash> checkOnly;
+    if (dryRun)
+        checkOnly.emplace(trash);
+    QList<qsizetype> putBack;
+    const CleanupResult result =
+        runCleanup(Cleanup::putBack(entries), checkOnly ? &*checkOnly : &trash, {}, {},
+                   [&](qsizetype index, const ItemOutcome& outcome) {
+                       const qsizetype itemIndex = entryItems[index];
+                       tellGoneBefore(itemIndex);
+                       const QString path = oneLinePath(record->items[itemIndex].trashed.originalPath);
+                       if (outcome.moved()) {
+                           putBack.append(itemIndex);
+                           printLine(backText.arg(path));
+                       } else {
+                           printLine(HistoryText::tr("Stayed in the Trash: %1 — %2").arg(path, outcome.reason));
+                       }
+                       told = itemIndex + 1;
+                   });
+    tellGoneBefore(record->items.size());
+    const int back = result.movedCount;
+    const int stayed = result.failedCount;
+    const int gone = int(record->items.size() - entries.size());
     if (!dryRun && !putBack.isEmpty()) {
         store->markPutBack(id, putBack, QDateTime::currentDateTimeUtc());
         finishWithHistory(*store);

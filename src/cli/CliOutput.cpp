@@ -6,21 +6,12 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QStringDecoder>
 
 #include <cerrno>
 
 namespace cli {
 
 namespace {
-bool isValidUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder.decode(bytes);
-    Q_UNUSED(decoded);
-    return !decoder.hasError();
-}
 bool g_progressShown = false;
 int g_outputError = 0; // errno of the first failed write to standard output
 
@@ -30,16 +21,17 @@ void noteOutputFailure(bool failed)
         g_outputError = errno != 0 ? errno : EIO;
 }
 
-void writeOut(const QByteArray& bytes)
+} // namespace
+
+void writeOutput(QByteArrayView bytes)
 {
     errno = 0;
-    noteOutputFailure(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()));
+    noteOutputFailure(std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()));
 }
-} // namespace
 
 void printLine(const QString& text)
 {
-    writeOut(text.toUtf8() + '\n');
+    writeOutput(text.toUtf8() + '\n');
 }
 
 void printError(const QString& text)
@@ -95,7 +87,7 @@ QString oneLinePath(const QByteArray& path)
 void putPath(QJsonObject& object, const QString& member, const QByteArray& path)
 {
     object.insert(member, displayPath(path));
-    if (!isValidUtf8(path))
+    if (!JsonWriter::isExactText(path))
         object.insert(member + QStringLiteral("Base64"), QString::fromLatin1(path.toBase64()));
 }
 
@@ -106,7 +98,7 @@ void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& 
     bool needsExact = false;
     for (const QByteArray& path : paths) {
         strings.append(displayPath(path));
-        if (isValidUtf8(path)) {
+        if (JsonWriter::isExactText(path)) {
             exact.append(QJsonValue::Null);
         } else {
             exact.append(QString::fromLatin1(path.toBase64()));
@@ -122,7 +114,25 @@ void printJson(const QJsonObject& object)
 {
     QJsonObject report = object;
     report.insert(QStringLiteral("formatVersion"), kJsonFormatVersion);
-    writeOut(QJsonDocument(report).toJson(QJsonDocument::Indented));
+    JsonWriter json = jsonOutput();
+    json.value(report);
+    finishJson(json);
+}
+
+JsonWriter jsonOutput()
+{
+    return JsonWriter(writeOutput);
+}
+
+void writeFormatVersion(JsonWriter& json)
+{
+    json.key("formatVersion");
+    json.integer(kJsonFormatVersion);
+}
+
+void finishJson(JsonWriter& json)
+{
+    json.finish();
     errno = 0;
     noteOutputFailure(std::fflush(stdout) != 0);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "model/FileItem.h"
+#include "cli/JsonWriter.h"
+
+#include <QJsonObject>
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QString>
 
 #include <cstdio>
@@ -25,12 +26,14 @@ QString displayPath(const QByteArray& path);
 // displayPath on one output line: a newline in a name would split it.
 QString oneLinePath(const QByteArray& path);
 
-// Paths in JSON. A member that holds a path, or a list of paths, is always a string or a list
-// of strings (as displayPath). Names need not be UTF-8, so when any of its paths is not,
-// `<member>Base64` beside it holds the exact bytes: for one path the base64 of its bytes, for
-// a list one entry per path, the base64 of its bytes or null where the string is exact.
-void putPath(QJsonObject& object, const QString& member, const QByteArray& path);
-void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& paths);
+// Writes `bytes` to standard output; a failure is remembered for finishOutput().
+void writeOutput(QByteArrayView bytes);
+
+// A writer of one JSON report onto standard output, written as it goes. Paths in it follow
+// JsonWriter::pathMember(): a member that holds a path, or a list of paths, is always a string
+// or a list of strings (as displayPath), and `<member>Base64` beside it holds the exact bytes
+// when any of them is not valid UTF-8.
+JsonWriter jsonOutput();
 
 // The version of the JSON reports' format, printed as the member "formatVersion" of each. It
 // rises when a member changes meaning. Members are only ever added, never removed or renamed,
@@ -38,8 +41,16 @@ void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& 
 // report of version N, and ignores members it does not know.
 inline constexpr int kJsonFormatVersion = 1;
 
-// Prints `object` as one JSON report, with its formatVersion.
+// Paths in a small report built as a QJsonObject, by the same rule as JsonWriter::pathMember().
+void putPath(QJsonObject& object, const QString& member, const QByteArray& path);
+void putPaths(QJsonObject& object, const QString& member, const QByteArrayList& paths);
+// Prints a small report built as a QJsonObject, with its formatVersion, through JsonWriter.
 void printJson(const QJsonObject& object);
+
+// The member "formatVersion" of a report, in its place among the others.
+void writeFormatVersion(JsonWriter& json);
+// Closes the report's document and writes what is left of it.
+void finishJson(JsonWriter& json);
 
 // Flushes standard output; when any write of the report failed (a full disk, a closed
 // file), says so in one line on standard error and turns a successful `status` into

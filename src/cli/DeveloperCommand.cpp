@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QJsonArray>
 
 #include <cstdio>
 
@@ -88,15 +87,19 @@ private:
     bool m_interrupted = false;
 };
 
-QJsonObject targetJson(const DeveloperCleanupTarget& target)
+void writeTarget(JsonWriter& json, const DeveloperCleanupTarget& target)
 {
-    QJsonObject object;
-    cli::putPath(object, QStringLiteral("path"), target.path);
-    object.insert(QStringLiteral("title"), target.title);
-    object.insert(QStringLiteral("detail"), target.detail);
-    object.insert(QStringLiteral("bytes"), target.bytes);
-    object.insert(QStringLiteral("kind"), rawValue(target.kind));
-    return object;
+    json.beginObject();
+    json.key("bytes");
+    json.integer(target.bytes);
+    json.key("detail");
+    json.text(target.detail);
+    json.key("kind");
+    json.text(rawValue(target.kind));
+    json.pathMember("path", target.path);
+    json.key("title");
+    json.text(target.title);
+    json.endObject();
 }
 
 // The texts of this report, in the context "DeveloperCommand" of the catalogues.
@@ -144,11 +147,34 @@ bool confirmedOnTerminal(const QList<DeveloperCleanupTarget>& targets)
     return word == "y" || word == "yes";
 }
 
-QJsonObject receiptJson(const CleanupReceipt& receipt)
+void writeReceipt(JsonWriter& json, const CleanupReceipt& receipt)
 {
-    return {{QStringLiteral("movedCount"), receipt.movedCount},
-            {QStringLiteral("movedBytes"), receipt.movedBytes},
-            {QStringLiteral("failedCount"), receipt.failedCount}};
+    json.key("receipt");
+    json.beginObject();
+    json.key("failedCount");
+    json.integer(receipt.failedCount);
+    json.key("movedBytes");
+    json.integer(receipt.movedBytes);
+    json.key("movedCount");
+    json.integer(receipt.movedCount);
+    json.endObject();
+}
+
+// The report: its members in the order of their names.
+void printJsonReport(const QList<DeveloperCleanupTarget>& targets, const std::optional<CleanupReceipt>& receipt)
+{
+    JsonWriter json = cli::jsonOutput();
+    json.beginObject();
+    json.key("developerTargets");
+    json.beginArray();
+    for (const DeveloperCleanupTarget& target : targets)
+        writeTarget(json, target);
+    json.endArray();
+    cli::writeFormatVersion(json);
+    if (receipt)
+        writeReceipt(json, *receipt);
+    json.endObject();
+    cli::finishJson(json);
 }
 
 void printReceipt(const CleanupReceipt& receipt, const QList<DeveloperCleanupTarget>& leftInPlace,
@@ -191,16 +217,14 @@ int runDeveloperCommand(const CliArguments& arguments)
     }
     const QList<DeveloperCleanupTarget> targets = model.developerTargets();
 
-    QJsonObject json;
-    QJsonArray list;
-    for (const DeveloperCleanupTarget& target : targets)
-        list.append(targetJson(target));
-    json.insert(QStringLiteral("developerTargets"), list);
+    std::optional<CleanupReceipt> reported;
     if (!options->json)
         printTargets(targets, model.status());
 
-    const bool move = options->trash && !targets.isEmpty() && (options->yes || confirmedOnTerminal(targets));
-    if (options->trash && !targets.isEmpty() && !move && !options->json)
+    // The window's rule: with nothing measured there is nothing to ask about.
+    const bool mayMove = !model.cleanupRefusal(CleanupKind::DeveloperFolders, targets.size());
+    const bool move = options->trash && mayMove && (options->yes || confirmedOnTerminal(targets));
+    if (options->trash && mayMove && !move && !options->json)
         cli::printLine(DeveloperText::tr("Nothing was moved."));
     int status = kExitOk;
     if (move) {
@@ -212,14 +236,14 @@ int runDeveloperCommand(const CliArguments& arguments)
         } else if (const std::optional<CleanupReceipt>& receipt = model.cleanupReceipt()) {
             cli::recordCleanup(model.services(), receipt->inTrash, receipt->failedCount,
                                CleanupItemKind::DeveloperFolder);
-            json.insert(QStringLiteral("receipt"), receiptJson(*receipt));
+            reported = *receipt;
             if (!options->json)
                 printReceipt(*receipt, model.developerTargets(), model.status());
             status = receipt->failedCount > 0 ? kExitPartly : kExitOk;
         }
     }
     if (options->json)
-        cli::printJson(json);
+        printJsonReport(targets, reported);
     return status;
 }
 

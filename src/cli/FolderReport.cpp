@@ -1,10 +1,10 @@
 #include "cli/FolderReport.h"
 
 #include "cli/CliOutput.h"
+#include "cli/JsonWriter.h"
 #include "model/ByteCountFormat.h"
 
 #include <QCoreApplication>
-#include <QJsonObject>
 
 QList<FolderLine> largestFolders(const FolderTree& tree, int maxDepth)
 {
@@ -36,17 +36,22 @@ void printFolderReport(const FolderTree& tree, int maxDepth)
     }
 }
 
-QJsonArray folderReportJson(const FolderTree& tree, int maxDepth)
+void writeFolderReportJson(JsonWriter& json, const FolderTree& tree, int maxDepth)
 {
-    QJsonArray folders;
+    json.key("folders");
+    json.beginArray();
     for (const FolderLine& line : largestFolders(tree, maxDepth)) {
-        QJsonObject object;
-        cli::putPath(object, QStringLiteral("path"), tree.path(line.folder));
-        object.insert(QStringLiteral("bytes"), tree.bytes(line.folder));
-        object.insert(QStringLiteral("allocatedBytes"), tree.allocatedBytes(line.folder));
-        object.insert(QStringLiteral("fileCount"), tree.fileCount(line.folder));
-        object.insert(QStringLiteral("depth"), line.depth);
-        folders.append(object);
+        json.beginObject();
+        json.key("allocatedBytes");
+        json.integer(tree.allocatedBytes(line.folder));
+        json.key("bytes");
+        json.integer(tree.bytes(line.folder));
+        json.key("depth");
+        json.integer(line.depth);
+        json.key("fileCount");
+        json.integer(tree.fileCount(line.folder));
+        json.pathMember("path", tree.path(line.folder));
+        json.endObject();
     }
-    return folders;
+    json.endArray();
 }

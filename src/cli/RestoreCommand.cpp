@@ -3,6 +3,7 @@
 #include "cli/CliHistory.h"
 #include "cli/CliOutput.h"
 
+#include "cleanup/CleanupRunner.h"
 #include "model/ByteCountFormat.h"
 #include "platform/Paths.h"
 #include "platform/PlatformServices.h"
@@ -58,6 +59,25 @@ std::optional<RestoreOptions> restoreOptions(const CliArguments& arguments)
     return options;
 }
 
+// For each path, its newest entry in the Trash that this command has not taken yet (a path
+// named again takes its next entry; older ones stay for a later restore). Every Trash is read
+// once for all the paths. `entryPaths` gets the index of each entry's path.
+QList<ReceiptItem> newestEntries(const QByteArrayList& paths, const TrashService& trash, QList<qsizetype>& entryPaths)
+{
+    const QList<QList<TrashedItem>> entriesOf = trash.trashedAt(paths);
+    QHash<QByteArray, qsizetype> taken;
+    QList<ReceiptItem> entries;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QList<TrashedItem> found = entriesOf.value(i);
+        const qsizetype next = taken[paths[i]]++;
+        if (next >= found.size())
+            continue;
+        entries.append({found[next], found[next].size});
+        entryPaths.append(i);
+    }
+    return entries;
+}
+
 // One sentence for each case, so that every language can say it in its own order.
 QString restoreSummary(bool dryRun, int back, int stayed, int notFound)
 {
@@ -90,39 +110,42 @@ int runRestoreCommand(const CliArguments& arguments)
                                                     "lumivane-cli: there is no Trash to restore from"));
         return kExitUsage;
     }
+    QList<qsizetype> entryPaths;
+    const QList<ReceiptItem> entries = newestEntries(options->paths, *services.trash, entryPaths);
+    // Nothing else runs in this process, so the rule refuses only a put back of nothing.
+    const bool nothingFound = cleanupRefusal({}, CleanupKind::PutBack, entries.size()).has_value();
     const QString backText = options->dryRun ? QCoreApplication::translate("RestoreCommand", "Would put back: %1")
                                              : QCoreApplication::translate("RestoreCommand", "Put back: %1");
-    TrashService& trash = *services.trash;
-    int back = 0;
-    int stayed = 0;
-    int notFound = 0;
-    // Every Trash is read once for all the paths; a path named again takes its next entry.
-    const QList<QList<TrashedItem>> entriesOf = trash.trashedAt(options->paths);
-    QHash<QByteArray, qsizetype> taken;
-    for (qsizetype i = 0; i < options->paths.size(); ++i) {
-        const QByteArray& path = options->paths[i];
-        // Its newest entry not taken yet by this command; older ones stay for a later restore.
-        const QList<TrashedItem> entries = entriesOf.value(i);
-        const qsizetype next = taken[path]++;
-        if (next >= entries.size()) {
-            ++notFound;
-            cli::printLine(
-                QCoreApplication::translate("RestoreCommand", "Not in the Trash: %1").arg(cli::oneLinePath(path)));
-            continue;
-        }
-        const PutBackOutcome outcome =
-            options->dryRun ? trash.checkPutBack(entries[next]) : trash.putBack(entries[next]);
-        if (outcome.putBack) {
-            ++back;
-            cli::printLine(backText.arg(cli::oneLinePath(path)));
-        } else {
-            ++stayed;
-            cli::printLine(QCoreApplication::translate("RestoreCommand", "Stayed in the Trash: %1 — %2")
-                               .arg(cli::oneLinePath(path), outcome.reason));
-        }
+    // Each path's line, in the order the paths were given: a path not found is told when the
+    // put back reaches the paths after it.
+    qsizetype told = 0;
+    const auto tellNotFoundBefore = [&](qsizetype pathIndex) {
+        for (; told < pathIndex; ++told)
+            cli::printLine(QCoreApplication::translate("RestoreCommand", "Not in the Trash: %1")
+                               .arg(cli::oneLinePath(options->paths[told])));
+    };
+    std::optional<CheckOnlyTrash> checkOnly;
+    if (options->dryRun)
+        checkOnly.emplace(*services.trash);
+    TrashService* trash = checkOnly ? &*checkOnly : services.trash.get();
+    CleanupResult result;
+    if (!nothingFound) {
+        result = runCleanup(Cleanup::putBack(entries), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
+            const qsizetype pathIndex = entryPaths[index];
+            tellNotFoundBefore(pathIndex);
+            const QString path = cli::oneLinePath(options->paths[pathIndex]);
+            if (outcome.moved())
+                cli::printLine(backText.arg(path));
+            else
+                cli::printLine(QCoreApplication::translate("RestoreCommand", "Stayed in the Trash: %1 — %2")
+                                   .arg(path, outcome.reason));
+            told = pathIndex + 1;
+        });
     }
-    cli::printLine(restoreSummary(options->dryRun, back, stayed, notFound));
-    return stayed == 0 && notFound == 0 ? kExitOk : kExitPartly;
+    tellNotFoundBefore(options->paths.size());
+    const qsizetype notFound = options->paths.size() - entries.size();
+    cli::printLine(restoreSummary(options->dryRun, result.movedCount, result.failedCount, int(notFound)));
+    return result.failedCount == 0 && notFound == 0 ? kExitOk : kExitPartly;
 }
 
 const bool registered = registerCliCommand(

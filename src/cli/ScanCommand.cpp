@@ -171,10 +171,8 @@ int runScanCommand(const CliArguments& arguments)
     if (report.complete && options->changes)
         changes = cli::recordScan(model, true);
     if (options->json) {
-        QJsonObject json = scanReportJson(model, report);
-        if (options->changes)
-            json.insert(QStringLiteral("changes"), cli::changesJson(changes));
-        cli::printJson(json);
+        printScanReportJson(model, report,
+                            options->changes ? std::optional<QJsonValue>(cli::changesJson(changes)) : std::nullopt);
     } else {
         printScanReport(model, report);
         if (options->changes)

@@ -12,39 +12,99 @@
 #include "state/ScanModel.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QLocale>
+
+#include <array>
+#include <functional>
 
 namespace {
 
-QByteArrayList pathsOf(const FileList& items)
+// The JSON string of each value of a small enumeration, escaped once however many files
+// share it; null where `textOf` gives none.
+template <typename Enum>
+class EscapedTexts {
+public:
+    explicit EscapedTexts(std::function<std::optional<QString>(Enum)> textOf) : m_textOf(std::move(textOf)) {}
+    QByteArrayView operator()(Enum value)
+    {
+        std::optional<QByteArray>& text = m_texts[size_t(value)];
+        if (!text) {
+            const std::optional<QString> plain = m_textOf(value);
+            text = plain ? JsonWriter::escapedString(*plain) : QByteArray("null");
+        }
+        return *text;
+    }
+
+private:
+    std::function<std::optional<QString>(Enum)> m_textOf;
+    std::array<std::optional<QByteArray>, 256> m_texts;
+};
+
+// The members of each file, with the rules of the user at the time of the report. A copy
+// serves one thread.
+class FileMembers {
+public:
+    explicit FileMembers(const ScanModel& model)
+        : m_home(model.homePaths()), m_cutoffs(ScanCutoffs::at(model.services().clock->now()))
+    {
+    }
+
+    void write(JsonWriter& json, const FileItem& item)
+    {
+        json.beginObject();
+        json.key("allocatedBytes");
+        json.integer(item.allocatedBytes());
+        json.key("bytes");
+        json.integer(item.bytes());
+        json.key("cleanupRestriction");
+        json.escapedText(m_restrictions(restrictionOf(item, *m_home)));
+        json.key("kind");
+        json.escapedText(m_kinds(item.category()));
+        json.key("modified");
+        if (const std::optional<qint64> modified = item.modifiedMs())
+            json.utcTime(*modified);
+        else
+            json.null();
+        item.pathInto(m_path);
+        json.pathMember("path", m_path);
+        json.key("planEligible");
+        json.boolean(isPlanEligible(item, *m_home));
+        json.key("safeToDeleteReason");
+        json.escapedText(m_safeReasons(safeReasonOf(item, *m_home, m_cutoffs)));
+        json.endObject();
+    }
+
+private:
+    std::shared_ptr<const HomePaths> m_home;
+    ScanCutoffs m_cutoffs;
+    EscapedTexts<Restriction> m_restrictions{restrictionText};
+    EscapedTexts<Category> m_kinds{[](Category category) -> std::optional<QString> { return categoryName(category); }};
+    EscapedTexts<SafeReason> m_safeReasons{safeReasonText};
+    QByteArray m_path; // the memory of every file's path in turn
+};
+
+void writePaths(JsonWriter& json, QByteArrayView name, const FileList& items)
 {
-    QByteArrayList out;
-    out.reserve(items.size());
-    for (const FileItem& item : items)
-        out.append(item.path());
-    return out;
+    json.pathsMember(name, items.size(), [&items](qsizetype i, QByteArray& out) { items[i].pathInto(out); });
 }
 
-QJsonValue optionalText(const std::optional<QString>& text)
+// Every file, largest first. The list is read in an order unrelated to where its records lie,
+// so each record is asked for a few files ahead.
+void writeFiles(JsonWriter& json, const ScanModel& model)
 {
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonObject fileJson(const ScanModel& model, const FileItem& item)
-{
-    QJsonObject object;
-    cli::putPath(object, QStringLiteral("path"), item.path());
-    object.insert(QStringLiteral("bytes"), item.bytes());
-    object.insert(QStringLiteral("allocatedBytes"), item.allocatedBytes());
-    const std::optional<QDateTime> modified = item.modified();
-    object.insert(QStringLiteral("modified"),
-                  modified ? QJsonValue(modified->toUTC().toString(Qt::ISODateWithMs)) : QJsonValue(QJsonValue::Null));
-    object.insert(QStringLiteral("kind"), item.kind());
-    object.insert(QStringLiteral("cleanupRestriction"), optionalText(model.cleanupRestriction(item)));
-    object.insert(QStringLiteral("safeToDeleteReason"), optionalText(model.safeToDeleteReason(item)));
-    object.insert(QStringLiteral("planEligible"), model.isPlanEligible(item));
-    return object;
+    const FileList& files = model.files();
+    const FileMembers members(model);
+    constexpr qsizetype kAhead = 8;
+    json.key("files");
+    json.beginArray();
+    writeElementsInParallel(json, files.size(), [&files, &members] {
+        return [&files, copy = members](JsonWriter& out, qsizetype i) mutable {
+            if (i + kAhead < files.size())
+                files[i + kAhead].prefetchRecord();
+            copy.write(out, files[i]);
+        };
+    });
+    json.endArray();
 }
 
 qint64 sumBytes(const FileList& items)
@@ -152,21 +212,26 @@ void printSafeCleanupItems(const ScanModel& model)
             QStringLiteral("  %1  %2").arg(formatByteCount(item.bytes()), 10).arg(cli::displayPath(item.path())));
 }
 
-QJsonArray duplicateGroupsJson(const ScanModel& model)
+void writeDuplicateGroups(JsonWriter& json, const ScanModel& model)
 {
-    QJsonArray groups;
+    json.key("duplicateGroups");
+    json.beginArray();
     for (const FileList& group : model.duplicateGroups()) {
-        QJsonObject object{{QStringLiteral("reclaimableBytes"), reclaimableBytes(group, model.duplicateIdentities())},
-                           {QStringLiteral("freesBytes"), freedByCopies(group)}};
         const FileList ordered = keeperOrder(group);
-        cli::putPaths(object, QStringLiteral("members"), pathsOf(ordered));
-        QJsonArray freesNothing;
+        json.beginObject();
+        json.key("freesBytes");
+        json.integer(freedByCopies(group));
+        json.key("freesNoSpace");
+        json.beginArray();
         for (const FileItem& member : ordered)
-            freesNothing.append(freesNoSpace(member, model.duplicateIdentities()) && member != ordered.front());
-        object.insert(QStringLiteral("freesNoSpace"), freesNothing);
-        groups.append(object);
+            json.boolean(freesNoSpace(member, model.duplicateIdentities()) && member != ordered.front());
+        json.endArray();
+        writePaths(json, "members", ordered);
+        json.key("reclaimableBytes");
+        json.integer(reclaimableBytes(group, model.duplicateIdentities()));
+        json.endObject();
     }
-    return groups;
+    json.endArray();
 }
 
 // The folder totals of the files the scan found, largest first by space on disk.
@@ -241,40 +306,60 @@ void printScanReport(const ScanModel& model, const ScanRunOutcome& report)
     }
 }
 
-QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& report)
+void printScanReportJson(const ScanModel& model, const ScanRunOutcome& report, const std::optional<QJsonValue>& changes)
 {
-    QJsonObject root;
-    cli::putPath(root, QStringLiteral("folder"), model.scannedURL().value_or(QByteArray()));
-    root.insert(QStringLiteral("fileCount"), model.files().size());
-    root.insert(QStringLiteral("totalBytes"), model.totalBytes());
-    root.insert(QStringLiteral("complete"), report.complete);
-    root.insert(QStringLiteral("hiddenIncluded"), report.hiddenIncluded);
-    root.insert(QStringLiteral("allocatedBytes"), spaceOnDiskOf(model.files()));
-    root.insert(QStringLiteral("trashBytes"), report.trashBytes);
-    root.insert(QStringLiteral("unreadableFolders"), model.unreadableFolders().count);
-    cli::putPaths(root, QStringLiteral("unreadableFolderPaths"), model.unreadableFolders().paths);
-    QJsonArray categories;
-    for (const CategoryTotal& category : model.categories())
-        categories.append(QJsonObject{{QStringLiteral("name"), category.name},
-                                      {QStringLiteral("bytes"), category.bytes}});
-    root.insert(QStringLiteral("categories"), categories);
-    QJsonArray files;
-    for (const FileItem& item : model.files())
-        files.append(fileJson(model, item));
-    root.insert(QStringLiteral("files"), files);
-    cli::putPaths(root, QStringLiteral("largestFiles"), pathsOf(model.largestFiles()));
-    cli::putPaths(root, QStringLiteral("safeFiles"), pathsOf(model.safeFiles()));
-    cli::putPaths(root, QStringLiteral("oldFiles"), pathsOf(model.oldFiles()));
-    cli::putPaths(root, QStringLiteral("quickWins"), pathsOf(model.quickWins()));
-    cli::putPaths(root, QStringLiteral("planLargeFiles"), pathsOf(model.planLargeFiles()));
-    cli::putPaths(root, QStringLiteral("planOldFiles"), pathsOf(model.planOldFiles()));
-    cli::putPaths(root, QStringLiteral("planQuickWins"), pathsOf(model.planQuickWins()));
-    if (report.duplicatesRequested) {
-        root.insert(QStringLiteral("duplicatesAnalyzed"), model.duplicatesAnalyzed());
-        root.insert(QStringLiteral("duplicateGroups"), duplicateGroupsJson(model));
-        cli::putPaths(root, QStringLiteral("safeCleanupItems"), pathsOf(model.safeCleanupItems()));
+    // Members in the order of their names, as the reports have always had them.
+    JsonWriter json = cli::jsonOutput();
+    json.beginObject();
+    json.key("allocatedBytes");
+    json.integer(spaceOnDiskOf(model.files()));
+    json.key("categories");
+    json.beginArray();
+    for (const CategoryTotal& category : model.categories()) {
+        json.beginObject();
+        json.key("bytes");
+        json.integer(category.bytes);
+        json.key("name");
+        json.text(category.name);
+        json.endObject();
     }
+    json.endArray();
+    if (changes) {
+        json.key("changes");
+        json.value(*changes);
+    }
+    json.key("complete");
+    json.boolean(report.complete);
+    if (report.duplicatesRequested) {
+        writeDuplicateGroups(json, model);
+        json.key("duplicatesAnalyzed");
+        json.boolean(model.duplicatesAnalyzed());
+    }
+    json.key("fileCount");
+    json.integer(model.files().size());
+    writeFiles(json, model);
+    json.pathMember("folder", model.scannedURL().value_or(QByteArray()));
     if (report.folderDepth)
-        root.insert(QStringLiteral("folders"), folderReportJson(*reportedFolders(model), *report.folderDepth));
-    return root;
+        writeFolderReportJson(json, *reportedFolders(model), *report.folderDepth);
+    cli::writeFormatVersion(json);
+    json.key("hiddenIncluded");
+    json.boolean(report.hiddenIncluded);
+    writePaths(json, "largestFiles", model.largestFiles());
+    writePaths(json, "oldFiles", model.oldFiles());
+    writePaths(json, "planLargeFiles", model.planLargeFiles());
+    writePaths(json, "planOldFiles", model.planOldFiles());
+    writePaths(json, "planQuickWins", model.planQuickWins());
+    writePaths(json, "quickWins", model.quickWins());
+    if (report.duplicatesRequested)
+        writePaths(json, "safeCleanupItems", model.safeCleanupItems());
+    writePaths(json, "safeFiles", model.safeFiles());
+    json.key("totalBytes");
+    json.integer(model.totalBytes());
+    json.key("trashBytes");
+    json.integer(report.trashBytes);
+    json.pathsMember("unreadableFolderPaths", model.unreadableFolders().paths);
+    json.key("unreadableFolders");
+    json.integer(model.unreadableFolders().count);
+    json.endObject();
+    cli::finishJson(json);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonObject>
+#include <QJsonValue>
 #include <QtGlobal>
 
 #include <optional>
@@ -18,4 +18,6 @@ struct ScanRunOutcome {
 
 // The overview of a finished (or stopped) scan, for people and for scripts.
 void printScanReport(const ScanModel& model, const ScanRunOutcome& outcome);
-QJsonObject scanReportJson(const ScanModel& model, const ScanRunOutcome& outcome);
+// The JSON report, written as it goes; `changes` is the member "changes" when given.
+void printScanReportJson(const ScanModel& model, const ScanRunOutcome& outcome,
+                         const std::optional<QJsonValue>& changes = std::nullopt);

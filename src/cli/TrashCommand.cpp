@@ -15,8 +15,6 @@
 #include "scan/AllocatedSize.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace {
 
@@ -94,46 +92,44 @@ QList<qint64> freedByMoved(const QList<QList<FileOnDisk>>& onDisk, const QList<b
     return perItem;
 }
 
-// The same rules as a move from the window: the path as given must not be restricted, and
-// the revalidation (links resolved, may delete) must pass right before the move.
-CleanupCheck pathCheck(std::shared_ptr<const HomePaths> home)
-{
-    return [home, trash = HomeTrash::of(*home)](const FileItem& item) -> Revalidation {
-        // The revalidation first: an item in a Trash, whose folders are hidden, is told so.
-        Revalidation checked = revalidate(item, *home, trash);
-        if (checked.failure)
-            return checked;
-        if (std::optional<QString> restriction = cleanupRestriction(item, *home))
-            return {{}, restriction};
-        return checked;
-    };
-}
-
 // One item of the JSON report: its path, what became of it and, once moved, where it went in
-// the Trash (the trash folder, its name in files/, and the info file that restores it). A dry
-// run moves nothing: `moved` is false and `wouldMove` tells what the real run would do.
-QJsonObject itemJson(const QByteArray& path, const FileItem& item, const ItemOutcome& outcome, bool dryRun)
+// the Trash (the trash folder, its name in files/, and the info file that restores it), and the
+// space that emptying the Trash would free. A dry run moves nothing: `moved` is false and
+// `wouldMove` tells what the real run would do. Members in the order of their names.
+void writeItem(JsonWriter& json, const QByteArray& path, const FileItem& item, const ItemOutcome& outcome, bool dryRun,
+               qint64 freesBytes)
 {
-    QJsonObject out;
-    cli::putPath(out, QStringLiteral("path"), path);
-    out.insert(QStringLiteral("moved"), outcome.moved() && !dryRun);
-    if (dryRun)
-        out.insert(QStringLiteral("wouldMove"), outcome.moved());
-    out.insert(QStringLiteral("bytes"), double(item.bytes()));
-    if (!outcome.moved())
-        out.insert(QStringLiteral("reason"), leftInPlaceText(outcome, item.path()));
-    if (outcome.trashed) {
-        const TrashedItem& trashed = *outcome.trashed;
-        cli::putPath(out, QStringLiteral("trashFolder"), trashed.trashFolder);
-        cli::putPath(out, QStringLiteral("trashedName"), trashed.trashedName);
-        cli::putPath(out, QStringLiteral("trashedPath"),
-                     paths::append(trashed.trashFolder, "files/" + trashed.trashedName));
-        cli::putPath(out, QStringLiteral("infoFile"),
-                     paths::append(trashed.trashFolder, "info/" + trashed.trashedName + ".trashinfo"));
-        cli::putPath(out, QStringLiteral("originalPath"), trashed.originalPath);
-        out.insert(QStringLiteral("deletionDate"), QString::fromLatin1(trashed.deletionDate));
+    json.beginObject();
+    json.key("bytes");
+    json.number(double(item.bytes()));
+    const TrashedItem* trashed = outcome.trashed ? &*outcome.trashed : nullptr;
+    if (trashed) {
+        json.key("deletionDate");
+        json.text(QString::fromLatin1(trashed->deletionDate));
     }
-    return out;
+    json.key("freesBytes");
+    json.number(double(freesBytes));
+    if (trashed)
+        json.pathMember("infoFile", paths::append(trashed->trashFolder, "info/" + trashed->trashedName + ".trashinfo"));
+    json.key("moved");
+    json.boolean(outcome.moved() && !dryRun);
+    if (trashed)
+        json.pathMember("originalPath", trashed->originalPath);
+    json.pathMember("path", path);
+    if (!outcome.moved()) {
+        json.key("reason");
+        json.text(leftInPlaceText(outcome, item.path()));
+    }
+    if (trashed) {
+        json.pathMember("trashFolder", trashed->trashFolder);
+        json.pathMember("trashedName", trashed->trashedName);
+        json.pathMember("trashedPath", paths::append(trashed->trashFolder, "files/" + trashed->trashedName));
+    }
+    if (dryRun) {
+        json.key("wouldMove");
+        json.boolean(outcome.moved());
+    }
+    json.endObject();
 }
 
 int runTrashCommand(const CliArguments& arguments)
@@ -152,21 +148,30 @@ int runTrashCommand(const CliArguments& arguments)
     if (options->dryRun && services.trash)
         checkOnly.emplace(*services.trash);
     TrashService* trash = checkOnly ? &*checkOnly : services.trash.get();
+    // Nothing else runs in this process, so the rule refuses only a cleanup of nothing.
+    if (const std::optional<CleanupRefusal> refused = cleanupRefusal({}, CleanupKind::Files, items.size())) {
+        cli::printError(QStringLiteral("lumivane-cli: ") + refused->text);
+        return kExitUsage;
+    }
+    // The same rules as a move from the window: the path as given must not be restricted, and
+    // the revalidation (links resolved, may delete) must pass right before the move.
+    const Cleanup cleanup = Cleanup::ofFiles(items, ItemCheck::GivenPath, home);
     const QString movedText = options->dryRun ? QCoreApplication::translate("TrashCommand", "Would move to Trash: %1")
                                               : QCoreApplication::translate("TrashCommand", "Moved to Trash: %1");
     const QString leftText = QCoreApplication::translate("TrashCommand", "Left in place: %1 — %2");
-    QJsonArray reported;
-    const CleanupResult result =
-        runCleanup(items, pathCheck(home), trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
-            const QByteArray& path = options->paths[index];
-            movedItems[index] = outcome.moved();
-            if (options->json)
-                reported.append(itemJson(path, items[index], outcome, options->dryRun));
-            else if (outcome.moved())
-                cli::printLine(movedText.arg(cli::oneLinePath(path)));
-            else
-                cli::printLine(leftText.arg(cli::oneLinePath(path), leftInPlaceText(outcome, items[index].path())));
-        });
+    // What became of each item; the report is written once every item has moved, since the
+    // space each one frees depends on the others (names of one file).
+    QList<ItemOutcome> outcomes(items.size());
+    const CleanupResult result = runCleanup(cleanup, trash, {}, {}, [&](qsizetype index, const ItemOutcome& outcome) {
+        const QByteArray& path = options->paths[index];
+        movedItems[index] = outcome.moved();
+        if (options->json)
+            outcomes[index] = outcome;
+        else if (outcome.moved())
+            cli::printLine(movedText.arg(cli::oneLinePath(path)));
+        else
+            cli::printLine(leftText.arg(cli::oneLinePath(path), leftInPlaceText(outcome, items[index].path())));
+    });
     if (!options->dryRun)
         cli::recordCleanup(services, result.inTrash, result.failedCount, CleanupItemKind::File);
     const int moved = result.movedCount;
@@ -177,24 +182,34 @@ int runTrashCommand(const CliArguments& arguments)
     for (qint64 bytes : freed)
         freesBytes += bytes;
     if (options->json) {
-        for (qsizetype i = 0; i < reported.size(); ++i) {
-            QJsonObject item = reported[i].toObject();
-            item.insert(QStringLiteral("freesBytes"), double(freed[i]));
-            reported[i] = item;
-        }
         if (!options->dryRun)
             reportCleanupIfShared(result, services);
-        QJsonObject report{{QStringLiteral("dryRun"), options->dryRun},
-                           {QStringLiteral("movedCount"), options->dryRun ? 0 : moved},
-                           {QStringLiteral("movedBytes"), options->dryRun ? 0.0 : double(movedBytes)},
-                           {QStringLiteral("freesBytes"), double(freesBytes)},
-                           {QStringLiteral("leftInPlaceCount"), left},
-                           {QStringLiteral("items"), reported}};
+        JsonWriter json = cli::jsonOutput();
+        json.beginObject();
+        json.key("dryRun");
+        json.boolean(options->dryRun);
+        cli::writeFormatVersion(json);
+        json.key("freesBytes");
+        json.number(double(freesBytes));
+        json.key("items");
+        json.beginArray();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            writeItem(json, options->paths[i], items[i], outcomes[i], options->dryRun, freed[i]);
+        json.endArray();
+        json.key("leftInPlaceCount");
+        json.integer(left);
+        json.key("movedBytes");
+        json.number(options->dryRun ? 0.0 : double(movedBytes));
+        json.key("movedCount");
+        json.integer(options->dryRun ? 0 : moved);
         if (options->dryRun) {
-            report.insert(QStringLiteral("wouldMoveCount"), moved);
-            report.insert(QStringLiteral("wouldMoveBytes"), double(movedBytes));
+            json.key("wouldMoveBytes");
+            json.number(double(movedBytes));
+            json.key("wouldMoveCount");
+            json.integer(moved);
         }
-        cli::printJson(report);
+        json.endObject();
+        cli::finishJson(json);
         return left == 0 ? kExitOk : kExitPartly;
     }
     if (options->dryRun) {

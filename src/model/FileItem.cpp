@@ -151,33 +151,56 @@ void releaseFolder(FolderNode* folder)
     }
 }
 
-// `out` followed by a separator, unless it ends with one, and `component` without any
-// leading separator: paths::append's rule, applied in place.
-void appendComponent(QByteArray& out, QByteArrayView component)
+// The longest path `folder` with `child` can make: each name and a separator before it.
+qsizetype longestPath(const FolderNode* folder, QByteArrayView child)
 {
-    if (out.isEmpty() || out.back() != '/')
-        out.append('/');
-    while (!component.isEmpty() && component.front() == '/')
-        component = component.sliced(1);
-    out.append(component);
+    qsizetype length = child.size() + 1;
+    for (const FolderNode* node = folder; node; node = node->parent)
+        length += qsizetype(node->nameLength) + 1;
+    return length;
 }
 
-// The path of `folder`, with `child` appended when it is not null.
-QByteArray pathOf(const FolderNode* folder, QByteArrayView child)
+// `component` after the `length` bytes at `out`, with a separator unless they end with one and
+// without the component's own leading separators (paths::append's rule); the new length.
+qsizetype putComponent(char* out, qsizetype length, QByteArrayView component)
+{
+    if (length == 0 || out[length - 1] != '/')
+        out[length++] = '/';
+    while (!component.isEmpty() && component.front() == '/')
+        component = component.sliced(1);
+    std::memcpy(out + length, component.data(), size_t(component.size()));
+    return length + component.size();
+}
+
+// Writes the path of `folder`, with `child` appended when it is not null, at `out`, which has
+// room for longestPath(); returns its length. Iterative from the top of the chain.
+qsizetype putPath(const FolderNode* folder, QByteArrayView child, char* out)
 {
     QVarLengthArray<const FolderNode*, 32> chain;
-    qsizetype length = child.size() + 1;
-    for (const FolderNode* node = folder; node; node = node->parent) {
+    for (const FolderNode* node = folder; node; node = node->parent)
         chain.append(node);
-        length += qsizetype(node->nameLength) + 1;
-    }
-    QByteArray out;
-    out.reserve(length);
-    out.append(chain.back()->name());
+    const QByteArrayView top = chain.back()->name();
+    std::memcpy(out, top.data(), size_t(top.size()));
+    qsizetype length = top.size();
     for (qsizetype i = chain.size() - 2; i >= 0; --i)
-        appendComponent(out, chain[i]->name());
+        length = putComponent(out, length, chain[i]->name());
     if (!child.isNull())
-        appendComponent(out, child);
+        length = putComponent(out, length, child);
+    return length;
+}
+
+// The path of `folder`, with `child` appended when it is not null, into `out` (its memory
+// reused when it has room).
+void pathInto(const FolderNode* folder, QByteArrayView child, QByteArray& out)
+{
+    out.resize(longestPath(folder, child));
+    out.resize(putPath(folder, child, out.data()));
+}
+
+QByteArray pathOf(const FolderNode* folder, QByteArrayView child)
+{
+    QByteArray out;
+    pathInto(folder, child, out);
     return out;
 }
 
@@ -364,6 +387,15 @@ QByteArray FileItem::path() const
     if (!d)
         return {};
     return d->folder->pathWith(name());
+}
+
+void FileItem::pathInto(QByteArray& out) const
+{
+    if (!d) {
+        out.resize(0);
+        return;
+    }
+    ::pathInto(d->folder, name(), out);
 }
 
 QByteArrayView FileItem::name() const

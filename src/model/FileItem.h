@@ -87,7 +87,9 @@ public:
 
     bool isNull() const { return d == nullptr; }
     QUuid id() const;
-    QByteArray path() const;       // the location exactly as the walk met it
+    QByteArray path() const; // the location exactly as the walk met it
+    // path() into `out`, whose memory is reused when it has room: for loops over many paths.
+    void pathInto(QByteArray& out) const;
     QByteArrayView name() const;   // last path component
     QByteArray folderPath() const; // no trailing slash
     const FolderNode* folder() const;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -19,7 +20,7 @@
 
 // Every order but the name order sorts 64-bit keys: read from each item's record once, in
 // the list's order, and sorted without touching the records again, by one or two stable
-// orders (stableOrder) or, for the type order's wide keys, a comparison sort.
+// orders (stableOrder); the type order adds a counting sort of its ranks.
 
 namespace {
 constexpr qint64 kPast = std::numeric_limits<qint64>::min();
@@ -46,30 +47,6 @@ FileList orderedByKey(const FileList& items, std::span<quint64> room, KeyOf keyO
         return items;
     stableOrder(keys);
     return FileItem::permuted(items, keys);
-}
-
-// As orderedByKey, for keys too spread out to share 64 bits with a position (the type
-// order's rank above a size): a comparison sort of key and position side by side, then the
-// items appended in that order, measured faster for these keys than stableOrder's own wide
-// path followed by FileItem::permuted (0.17 s against 0.21 s for 414,458 files).
-template <typename KeyOf>
-FileList orderedByWideKey(const FileList& items, KeyOf keyOf)
-{
-    std::vector<OrderKey> keys;
-    keys.reserve(size_t(items.size()));
-    bool inOrder = true;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        keys.push_back({keyOf(items[i], size_t(i)), quint32(i)});
-        inOrder = inOrder && (i == 0 || keys[size_t(i) - 1].key <= keys[size_t(i)].key);
-    }
-    if (inOrder)
-        return items;
-    std::sort(keys.begin(), keys.end());
-    FileList out;
-    out.reserve(items.size());
-    for (const OrderKey& key : keys)
-        out.append(items[key.position]);
-    return out;
 }
 
 template <typename KeyOf>
@@ -163,21 +140,91 @@ struct ExtensionRanks {
     size_t distinct = 0;         // spellings met
 };
 
-ExtensionRanks extensionRanks(const FileList& items)
+// The extensions met so far, by number. Most extensions are short: one of at most seven
+// bytes is packed with its length into one word and found in a small open table (a QHash of
+// views took 3.8 s for 8,288,934 files); longer ones go to a QHash.
+class ExtensionNumbers {
+public:
+    // The extension's number: 0 for the first spelling met, 1 for the next, and so on.
+    quint32 numberOf(QByteArrayView extension)
+    {
+        if (extension.size() > 7)
+            return numberOfLong(extension);
+        quint64 key = quint64(extension.size() + 1) << 56; // never 0, the mark of a free slot
+        if (!extension.isEmpty())                          // a name without one has a null view
+            std::memcpy(&key, extension.data(), size_t(extension.size()));
+        for (size_t slot = slotOf(key);; slot = (slot + 1) & (m_keys.size() - 1)) {
+            if (m_keys[slot] == key)
+                return m_numbers[slot];
+            if (m_keys[slot] == 0) {
+                const quint32 number = add(extension);
+                m_keys[slot] = key;
+                m_numbers[slot] = number;
+                if (++m_used * 2 > m_keys.size())
+                    grow();
+                return number;
+            }
+        }
+    }
+    std::vector<QByteArray>& lowered() { return m_lowered; }
+
+private:
+    size_t slotOf(quint64 key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> m_shift); }
+    quint32 add(QByteArrayView extension)
+    {
+        m_lowered.push_back(paths::asciiLower(extension));
+        return quint32(m_lowered.size() - 1);
+    }
+    quint32 numberOfLong(QByteArrayView extension)
+    {
+        const auto found = m_long.constFind(extension);
+        if (found != m_long.constEnd())
+            return *found;
+        const quint32 number = add(extension);
+        m_long.insert(extension, number);
+        return number;
+    }
+    void grow()
+    {
+        std::vector<quint64> keys = std::move(m_keys);
+        std::vector<quint32> numbers = std::move(m_numbers);
+        m_keys.assign(keys.size() * 2, 0);
+        m_numbers.assign(keys.size() * 2, 0);
+        --m_shift;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == 0)
+                continue;
+            size_t slot = slotOf(keys[i]);
+            while (m_keys[slot] != 0)
+                slot = (slot + 1) & (m_keys.size() - 1);
+            m_keys[slot] = keys[i];
+            m_numbers[slot] = numbers[i];
+        }
+    }
+
+    std::vector<quint64> m_keys = std::vector<quint64>(256, 0);
+    std::vector<quint32> m_numbers = std::vector<quint32>(256, 0);
+    int m_shift = 64 - 8;
+    size_t m_used = 0;
+    QHash<QByteArrayView, quint32> m_long;
+    std::vector<QByteArray> m_lowered; // by number
+};
+
+// Also puts each item's sizeDescending key into `sizeKeys`, from the same read of its record.
+ExtensionRanks extensionRanks(const FileList& items, std::span<quint64> sizeKeys)
 {
-    QHash<QByteArrayView, quint32> numbers;
-    std::vector<QByteArray> extensions; // lowered
+    ExtensionNumbers numbers;
     std::vector<quint32> extensionOf;
     extensionOf.reserve(size_t(items.size()));
-    for (const FileItem& item : items) {
-        const QByteArrayView extension = paths::extension(item.name());
-        quint32& number = numbers[extension]; // 0: new, else the extension's index + 1
-        if (number == 0) {
-            extensions.push_back(paths::asciiLower(extension));
-            number = quint32(extensions.size());
-        }
-        extensionOf.push_back(number - 1);
+    // The records are read in an order unrelated to memory: each is asked for ahead.
+    constexpr qsizetype kAhead = 16;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i + kAhead < items.size())
+            items[i + kAhead].prefetchRecord();
+        sizeKeys[size_t(i)] = sizeDescending(items[i], size_t(i));
+        extensionOf.push_back(numbers.numberOf(paths::extension(items[i].name())));
     }
+    const std::vector<QByteArray>& extensions = numbers.lowered();
     std::vector<quint32> byExtension(extensions.size());
     std::iota(byExtension.begin(), byExtension.end(), 0);
     std::sort(byExtension.begin(), byExtension.end(),
@@ -216,26 +263,34 @@ FileList byName(const FileList& items)
     return isIdentity(order) ? items : placed(items, order);
 }
 
+// By size, largest first (equal sizes in the list's order), then a counting sort by rank,
+// which keeps that order within each rank: the rank above, the size below, then the list's
+// order. Linear in the files but for the size order, which a list already largest first
+// (the scan's own) skips: 8,288,934 files took 4.9 s with a comparison sort of rank, size
+// and position.
 FileList byType(const FileList& items)
 {
-    const ExtensionRanks ranks = extensionRanks(items);
-    const auto rankOf = [&](const FileItem&, size_t i) { return quint64(ranks.rankOf[i]); };
-    // Two keys in one: the rank above, the size below. A size that does not fit below the
-    // rank (a file of a petabyte) takes the two orders one after the other.
-    const int rankBits = std::bit_width(quint64(std::max<size_t>(ranks.distinct, 1)));
-    const int sizeBits = 64 - rankBits;
-    const quint64 sizeLimit = quint64(1) << sizeBits;
-    const bool fits = std::all_of(items.begin(), items.end(), [&](const FileItem& item) {
-        return item.bytes() >= 0 && quint64(item.bytes()) < sizeLimit;
-    });
-    if (fits) {
-        return orderedByWideKey(items, [&](const FileItem& item, size_t i) {
-            return (rankOf(item, i) << sizeBits) | (sizeLimit - 1 - quint64(item.bytes()));
-        });
+    const size_t n = size_t(items.size());
+    const std::unique_ptr<quint64[]> room = roomFor(2 * n);
+    const std::span<quint64> bySize(room.get(), n);
+    const std::span<quint64> order(room.get() + n, n);
+    const ExtensionRanks ranks = extensionRanks(items, bySize);
+    const bool inSizeOrder = std::is_sorted(bySize.begin(), bySize.end());
+    if (inSizeOrder)
+        std::iota(bySize.begin(), bySize.end(), quint64(0));
+    else
+        stableOrder(bySize);
+    std::vector<quint64> next(ranks.distinct + 1, 0); // where each rank's items go
+    for (const quint32 rank : ranks.rankOf)
+        ++next[rank + 1];
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    bool identity = true;
+    for (const quint64 position : bySize) {
+        const quint64 place = next[ranks.rankOf[position]]++;
+        order[place] = position;
+        identity = identity && place == position;
     }
-    const size_t keys = size_t(items.size()) * 3;
-    const std::unique_ptr<quint64[]> room = roomFor(keys);
-    return orderedByTwoKeys(items, {room.get(), keys}, rankOf, sizeDescending);
+    return identity ? items : FileItem::permuted(items, order);
 }
 
 FileList newestFirst(const FileList& items)

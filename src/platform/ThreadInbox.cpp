@@ -1,14 +1,18 @@
 #include "platform/ThreadInbox.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QThread>
+#include <QTimer>
 
 #include <future>
 
 void ThreadInbox::close()
 {
+    std::deque<std::function<void()>> dropped;
     std::lock_guard lock(m_mutex);
     m_owner = nullptr;
+    dropped.swap(m_waiting); // freed after the lock, on the owner's thread
 }
 
 bool ThreadInbox::post(std::function<void()> fn)
@@ -16,8 +20,38 @@ bool ThreadInbox::post(std::function<void()> fn)
     std::lock_guard lock(m_mutex);
     if (!m_owner)
         return false;
-    // The owner is alive while the lock is held; Qt drops events still queued when it dies.
-    return QMetaObject::invokeMethod(m_owner, std::move(fn), Qt::QueuedConnection);
+    m_waiting.push_back(std::move(fn));
+    if (m_turnAsked)
+        return true;
+    // The owner is alive while the lock is held; Qt drops events still queued when it dies,
+    // and the owner (which holds this inbox) lives until then.
+    m_turnAsked = QMetaObject::invokeMethod(
+        m_owner, [this] { runTurn(); }, Qt::QueuedConnection);
+    return m_turnAsked;
+}
+
+void ThreadInbox::runTurn()
+{
+    QElapsedTimer turn;
+    turn.start();
+    for (;;) {
+        std::function<void()> fn;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_owner || m_waiting.empty()) {
+                m_turnAsked = false;
+                return;
+            }
+            if (turn.elapsed() >= kTurnMs) {
+                // A timer, not a posted event: the event loop drains posted events in one go.
+                QTimer::singleShot(0, m_owner, [this] { runTurn(); });
+                return;
+            }
+            fn = std::move(m_waiting.front());
+            m_waiting.pop_front();
+        }
+        fn();
+    }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,11 @@
 //
 // Background tasks hold the inbox by shared pointer; the owner closes it in its destructor,
 // after which nothing posted runs. So a task may outlive the object it reports to.
+//
+// What is posted runs in order, in turns of at most kTurn of the owner's thread: when a turn
+// is over and more is waiting, the rest runs after the event loop has had its say (timers,
+// input, a frame), so work that piles up while the owner's thread was busy (a scan's batches
+// of millions of files) never holds it for longer than a frame.
 class ThreadInbox {
 public:
     explicit ThreadInbox(QObject* owner) : m_owner(owner) {}
@@ -27,9 +33,15 @@ public:
     // when it can no longer run (false). Runs directly when called on the owner's thread.
     bool postAndWait(std::function<void()> fn);
 
+    static constexpr int kTurnMs = 8;
+
 private:
+    void runTurn(); // owner's thread
+
     std::mutex m_mutex;
     QObject* m_owner;
+    std::deque<std::function<void()>> m_waiting; // posted, not yet run
+    bool m_turnAsked = false;                    // a turn is asked for the owner's thread
 };
 
 using ThreadInboxPtr = std::shared_ptr<ThreadInbox>;

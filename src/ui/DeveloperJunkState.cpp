@@ -20,8 +20,10 @@ void DeveloperJunkState::setScanModel(ScanModel* scan)
     m_scan = scan;
     if (!scan)
         return;
+    // The flags the screen shows, and those the cleanup rule reads.
     for (auto flagChanged :
-         {&ScanModel::developerScanningChanged, &ScanModel::developerAnalyzedChanged, &ScanModel::cleanupBusyChanged})
+         {&ScanModel::developerScanningChanged, &ScanModel::developerAnalyzedChanged, &ScanModel::cleanupBusyChanged,
+          &ScanModel::scanningChanged, &ScanModel::duplicateScanningChanged})
         connect(scan, flagChanged, this, &DeveloperJunkState::changed);
     connect(scan, &ScanModel::developerTargetsChanged, this, &DeveloperJunkState::refreshTargets);
     if (m_complete)
@@ -78,7 +80,7 @@ bool DeveloperJunkState::canAnalyze() const
 
 bool DeveloperJunkState::canCleanUp() const
 {
-    return canAnalyze() && !m_targets->targets().isEmpty();
+    return m_scan && !m_scan->cleanupRefusal(CleanupKind::DeveloperFolders, m_targets->rowCount());
 }
 
 bool DeveloperJunkState::showsSimulators() const
@@ -88,12 +90,12 @@ bool DeveloperJunkState::showsSimulators() const
 
 bool DeveloperJunkState::canRemoveSimulators() const
 {
-    return m_scan && !m_scan->cleanupBusy();
+    return m_scan && !m_scan->cleanupRefusal(CleanupKind::Simulators, 1);
 }
 
 bool DeveloperJunkState::canMoveFolders() const
 {
-    return m_scan && !m_scan->cleanupBusy();
+    return m_scan && !m_scan->cleanupRefusal(CleanupKind::DeveloperFolders, 1);
 }
 
 bool DeveloperJunkState::measuring() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cleanup/CleanupReceipt.h"
+#include "cleanup/CleanupRunner.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -55,9 +55,12 @@ ShellState::ShellState(ScanModel* scan, Workspace* workspace, QObject* parent)
     });
     connect(scan, &ScanModel::selectedIDsChanged, this, &ShellState::refreshSelection);
     connect(scan, &ScanModel::duplicateGroupsChanged, this, &ShellState::refreshSelection);
-    connect(scan, &ScanModel::cleanupBusyChanged, this, &ShellState::selectionChanged);
-    connect(scan, &ScanModel::scanningChanged, this, &ShellState::selectionChanged);
+    // Whether the selection may move now: the cleanup rule reads these.
+    for (auto changed :
+         {&ScanModel::cleanupBusyChanged, &ScanModel::scanningChanged, &ScanModel::duplicateScanningChanged})
+        connect(scan, changed, this, &ShellState::selectionChanged);
     connect(scan, &ScanModel::cleanupReceiptChanged, this, &ShellState::receiptChanged);
+    connect(scan, &ScanModel::cleanupReceiptChanged, this, &ShellState::progressChanged);
     if (m_workspace)
         connect(m_workspace, &Workspace::unhandled, this, &ShellState::reportUnhandled);
     refreshSelection();
@@ -209,7 +212,13 @@ bool ShellState::canClearSelection() const
 
 bool ShellState::canCleanUp() const
 {
-    return !m_scan->cleanupBusy() && !m_scan->scanning();
+    return !m_scan->cleanupRefusal(CleanupKind::Files, m_selectedCount);
+}
+
+QString ShellState::cleanUpRefusal() const
+{
+    const std::optional<CleanupRefusal> refusal = m_scan->cleanupRefusal(CleanupKind::Files, m_selectedCount);
+    return refusal ? refusal->text : QString();
 }
 
 QString ShellState::batchTitle() const
@@ -233,7 +242,13 @@ QString ShellState::batchConfirmText() const
 
 bool ShellState::rowActionsEnabled() const
 {
-    return !m_scan->scanning() && !m_scan->duplicateScanning() && !m_scan->cleanupBusy();
+    return !m_scan->cleanupRefusal(CleanupKind::Files, 1);
+}
+
+bool ShellState::canPutBack() const
+{
+    const std::optional<CleanupReceipt>& receipt = m_scan->cleanupReceipt();
+    return !m_scan->cleanupRefusal(CleanupKind::PutBack, receipt ? receipt->inTrash.size() : 0);
 }
 
 ReceiptSummary ShellState::receipt() const
@@ -321,7 +336,7 @@ void ShellState::clearSelection()
 
 void ShellState::trashSelected()
 {
-    m_scan->trashSelected();
+    m_scan->cleanups().trashSelected();
 }
 
 void ShellState::dismissError()
@@ -331,7 +346,7 @@ void ShellState::dismissError()
 
 void ShellState::putBack()
 {
-    m_scan->putBack();
+    m_scan->cleanups().putBack();
 }
 
 void ShellState::dismissReceipt()
@@ -381,7 +396,7 @@ bool ShellState::requestTrash(const FileEntry& entry)
 void ShellState::trash(const FileEntry& entry)
 {
     if (entry.isValid())
-        m_scan->trash(entry.item());
+        m_scan->cleanups().trash(entry.item());
 }
 
 void ShellState::open(const FileEntry& entry)

@@ -39,11 +39,13 @@ class ShellState : public QObject {
     Q_PROPERTY(QString unsafeWarning READ unsafeWarning NOTIFY selectionChanged)
     Q_PROPERTY(bool canClearSelection READ canClearSelection NOTIFY selectionChanged)
     Q_PROPERTY(bool canCleanUp READ canCleanUp NOTIFY selectionChanged)
+    Q_PROPERTY(QString cleanUpRefusal READ cleanUpRefusal NOTIFY selectionChanged)
     Q_PROPERTY(QString batchTitle READ batchTitle NOTIFY selectionChanged)
     Q_PROPERTY(QString batchMessage READ batchMessage NOTIFY selectionChanged)
     Q_PROPERTY(QString batchConfirmText READ batchConfirmText NOTIFY selectionChanged)
     // Rows
     Q_PROPERTY(bool rowActionsEnabled READ rowActionsEnabled NOTIFY progressChanged)
+    Q_PROPERTY(bool canPutBack READ canPutBack NOTIFY progressChanged)
     // Receipt sheet
     Q_PROPERTY(ReceiptSummary receipt READ receipt NOTIFY receiptChanged)
 
@@ -74,11 +76,15 @@ public:
     QString unsafeWarning() const;
     bool canClearSelection() const;
     bool canCleanUp() const;
+    // Why "Clean This Up" is disabled; empty while it is enabled.
+    QString cleanUpRefusal() const;
     QString batchTitle() const;
     QString batchMessage() const;
     QString batchConfirmText() const;
 
     bool rowActionsEnabled() const;
+    // The receipt's "Put Back" may start now.
+    bool canPutBack() const;
     ReceiptSummary receipt() const;
 
     // Sidebar table

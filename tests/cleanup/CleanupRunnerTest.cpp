@@ -7,8 +7,11 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <unistd.h>
 
 using namespace testsupport;
+
+Q_DECLARE_METATYPE(ItemCheck)
 
 namespace {
 
@@ -23,9 +26,9 @@ struct RunnerFixture {
         writeFile(home.file(relative), size);
         return FileItem::make(home.file(relative), size, std::nullopt);
     }
-    CleanupCheck revalidation() const
+    Cleanup scannedFiles(const FileList& files) const
     {
-        return [home = homePaths](const FileItem& item) { return revalidate(item, *home); };
+        return Cleanup::ofFiles(files, ItemCheck::ScannedFile, homePaths);
     }
 };
 
@@ -43,7 +46,7 @@ private Q_SLOTS:
         const FileItem gone = FileItem::make(fx.home.file("Documents/gone.txt"), 7, std::nullopt);
         const FileItem b = fx.file("Documents/b.txt", 200);
         QList<qsizetype> told;
-        const CleanupResult result = runCleanup({kept, a, gone, b}, fx.revalidation(), &fx.trash, {}, {},
+        const CleanupResult result = runCleanup(fx.scannedFiles({kept, a, gone, b}), &fx.trash, {}, {},
                                                 [&](qsizetype index, const ItemOutcome&) { told.append(index); });
 
         QCOMPARE(told, QList<qsizetype>({0, 1, 2, 3}));
@@ -84,7 +87,7 @@ private Q_SLOTS:
             if (step == FreedesktopTrash::MoveStep::Renamed)
                 writeFile(a.path(), 1);
         });
-        const CleanupResult result = runCleanup({a}, fx.revalidation(), &fx.trash);
+        const CleanupResult result = runCleanup(fx.scannedFiles({a}), &fx.trash);
         QCOMPARE(result.movedCount, 0);
         QCOMPARE(result.failedCount, 1);
         QVERIFY(result.inTrash.isEmpty());
@@ -105,7 +108,7 @@ private Q_SLOTS:
         const FileItem a = fx.file("Documents/a.txt", 100);
         const FileItem gone = FileItem::make(fx.home.file("Documents/gone.txt"), 7, std::nullopt);
         CheckOnlyTrash checkOnly(fx.trash);
-        const CleanupResult result = runCleanup({a, gone}, fx.revalidation(), &checkOnly);
+        const CleanupResult result = runCleanup(fx.scannedFiles({a, gone}), &checkOnly);
         QCOMPARE(result.movedCount, 1);
         QCOMPARE(result.outcomes[1].kind, ItemOutcome::Kind::TrashRefused);
         QVERIFY(existsNoFollow(a.path()));
@@ -116,9 +119,99 @@ private Q_SLOTS:
     {
         RunnerFixture fx;
         const FileItem a = fx.file("Documents/a.txt", 100);
-        const CleanupResult result = runCleanup({a}, fx.revalidation(), nullptr);
+        const CleanupResult result = runCleanup(fx.scannedFiles({a}), nullptr);
         QCOMPARE(result.outcomes[0].kind, ItemOutcome::Kind::TrashRefused);
         QVERIFY(existsNoFollow(a.path()));
+    }
+
+    // Each item is judged by the check it carries, right before it moves.
+    void eachItemPassesItsOwnCheck_data()
+    {
+        QTest::addColumn<ItemCheck>("check");
+        QTest::addColumn<QByteArray>("path");   // below the home; "Library/Caches/docs" leads to "Documents"
+        QTest::addColumn<int>("developerKind"); // for a developer folder
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("a scanned file") << ItemCheck::ScannedFile << QByteArray("Documents/a.txt") << 0 << true;
+        QTest::newRow("a scanned file in app data")
+            << ItemCheck::ScannedFile << QByteArray("Library/Caches/c.db") << 0 << false;
+        // The kernel's path of the first is Documents/a.txt: only a path judged as given is refused.
+        QTest::newRow("a scanned file through a link")
+            << ItemCheck::ScannedFile << QByteArray("Library/Caches/docs/a.txt") << 0 << true;
+        QTest::newRow("a given path through a link")
+            << ItemCheck::GivenPath << QByteArray("Library/Caches/docs/a.txt") << 0 << false;
+        QTest::newRow("a scanned folder") << ItemCheck::ScannedFolder << QByteArray("Documents") << 0 << true;
+        QTest::newRow("a developer folder where its kind lives")
+            << ItemCheck::DeveloperFolder << QByteArray(".npm/_cacache") << int(DeveloperCleanupKind::NpmCache) << true;
+        QTest::newRow("a developer folder elsewhere")
+            << ItemCheck::DeveloperFolder << QByteArray("Documents") << int(DeveloperCleanupKind::NpmCache) << false;
+    }
+
+    void eachItemPassesItsOwnCheck()
+    {
+        QFETCH(ItemCheck, check);
+        QFETCH(QByteArray, path);
+        QFETCH(int, developerKind);
+        QFETCH(bool, moves);
+        RunnerFixture fx;
+        fx.file("Documents/a.txt", 100);
+        fx.file(".npm/_cacache/index", 10);
+        fx.file("Library/Caches/c.db", 10);
+        QVERIFY(::symlink(fx.home.file("Documents").constData(), fx.home.file("Library/Caches/docs").constData()) == 0);
+        const QByteArray full = fx.home.file(path);
+        CleanupItem item;
+        switch (check) {
+        case ItemCheck::ScannedFolder: item = CleanupItem::scannedFolder(full, 100); break;
+        case ItemCheck::DeveloperFolder:
+            item = CleanupItem::developer({full, QStringLiteral("t"), QStringLiteral("d"), 10,
+                                           DeveloperCleanupKind(developerKind)});
+            break;
+        default: item = {check, FileItem::make(full, 100, std::nullopt), {}, {}};
+        }
+        const CleanupResult result = runCleanup({Cleanup::Direction::ToTrash, {item}, fx.homePaths}, &fx.trash);
+        QCOMPARE(result.outcomes.size(), 1);
+        QCOMPARE(result.outcomes[0].moved(), moves);
+        if (!moves)
+            QCOMPARE(result.outcomes[0].kind, ItemOutcome::Kind::Refused);
+        QCOMPARE(existsNoFollow(full), !moves);
+    }
+
+    // Put Back runs on the same runner: each entry goes back, or stays in the Trash with its
+    // reason; the entries a stop kept from being handled stay too, saying so.
+    void putBackReturnsWhatItCanAndKeepsTheRest()
+    {
+        RunnerFixture fx;
+        const FileItem a = fx.file("Documents/a.txt", 100);
+        const FileItem b = fx.file("Documents/b.txt", 200);
+        const FileItem c = fx.file("Documents/c.txt", 300);
+        const CleanupResult moved = runCleanup(fx.scannedFiles({a, b, c}), &fx.trash);
+        QCOMPARE(moved.inTrash.size(), 3);
+        writeFile(b.path(), 5); // b's place is taken meanwhile
+
+        std::stop_source stop;
+        const CleanupResult back = runCleanup(Cleanup::putBack(moved.inTrash), &fx.trash, {}, stop.get_token(),
+                                              [&](qsizetype index, const ItemOutcome&) {
+                                                  if (index == 1)
+                                                      stop.request_stop();
+                                              });
+        QCOMPARE(back.outcomes.size(), 2);
+        QCOMPARE(back.movedCount, 1);
+        QCOMPARE(back.movedBytes, 100);
+        QCOMPARE(back.failedCount, 2);
+        QCOMPARE(back.putBack.size(), 1);
+        QCOMPARE(back.putBack[0].trashed.originalPath, a.path());
+        QVERIFY(existsNoFollow(a.path()));
+        QCOMPARE(back.inTrash.size(), 2);
+        QCOMPARE(back.inTrash[0].trashed.originalPath, b.path());
+        QVERIFY(!back.inTrash[0].stayedReason.isEmpty());
+        QCOMPARE(back.inTrash[1].trashed.originalPath, c.path());
+        QCOMPARE(back.inTrash[1].stayedReason, QStringLiteral("Put Back was stopped before this item."));
+        QVERIFY(!existsNoFollow(c.path()));
+
+        const CleanupReceipt receipt = back.receipt(fx.home.now());
+        QCOMPARE(receipt.kind, CleanupReceipt::Kind::PutBack);
+        QCOMPARE(receipt.movedCount, 1);
+        QCOMPARE(receipt.failedCount, 2);
+        QCOMPARE(receipt.inTrash, back.inTrash); // what a second Put Back may still take
     }
 
     void progressStepsAndTheirEnd_data()
@@ -141,13 +234,15 @@ private Q_SLOTS:
         FileList list;
         for (int i = 0; i < items; ++i)
             list.append(FileItem::make("/nowhere/f" + QByteArray::number(i), 1, std::nullopt));
-        const CleanupCheck refuseAll = [](const FileItem&) { return Revalidation{{}, QStringLiteral("no")}; };
+        // No Trash: every item stays, and each is still a step.
         QList<int> seen;
-        const CleanupResult result = runCleanup(list, refuseAll, nullptr, [&](int done, int total) {
-            [&] { QCOMPARE(total, items); }();
-            seen.append(done);
-            return stopAfterStep == 0 || int(seen.size()) < stopAfterStep;
-        });
+        const CleanupResult result =
+            runCleanup(Cleanup::ofFiles(list, ItemCheck::ScannedFile, HomePaths::from("/home/none")), nullptr,
+                       [&](int done, int total) {
+                           [&] { QCOMPARE(total, items); }();
+                           seen.append(done);
+                           return stopAfterStep == 0 || int(seen.size()) < stopAfterStep;
+                       });
         QCOMPARE(int(result.outcomes.size()), handled);
         if (!steps.isEmpty())
             QCOMPARE(seen, steps);
@@ -181,14 +276,14 @@ private Q_SLOTS:
         FileList list;
         for (int i = 0; i < 4; ++i)
             list.append(FileItem::make("/nowhere/f" + QByteArray::number(i), 1, std::nullopt));
-        int checked = 0;
-        const CleanupCheck check = [&](const FileItem&) {
-            if (++checked == 2)
-                stop.request_stop();
-            return Revalidation{{}, QStringLiteral("no")};
-        };
-        const CleanupResult result = runCleanup(list, check, nullptr, {}, stop.get_token());
-        QCOMPARE(checked, 2);
+        int handled = 0;
+        const CleanupResult result =
+            runCleanup(Cleanup::ofFiles(list, ItemCheck::ScannedFile, HomePaths::from("/home/none")), nullptr, {},
+                       stop.get_token(), [&](qsizetype, const ItemOutcome&) {
+                           if (++handled == 2)
+                               stop.request_stop();
+                       });
+        QCOMPARE(handled, 2);
         QCOMPARE(result.outcomes.size(), 2);
         QCOMPARE(result.failedCount, 2);
     }

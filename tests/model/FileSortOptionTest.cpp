@@ -102,26 +102,34 @@ private Q_SLOTS:
     }
 
     // Many equal names, extensions, sizes and dates, as a home has them, or names nearly all
-    // distinct, or sizes too wide to pack with a position: every order equals the plain
-    // stable sort, ties in the list's order, and a list already in an order stays as it is.
+    // distinct, or sizes too wide to pack with a position, or hundreds of extensions (short
+    // and long, in two cases): every order equals the plain stable sort, ties in the list's
+    // order, and a list already in an order stays as it is.
     void ordersEqualThePlainStableSort_data()
     {
         QTest::addColumn<bool>("distinctNames");
         QTest::addColumn<bool>("hugeSizes");
-        QTest::newRow("names repeat") << false << false;
-        QTest::newRow("names nearly all distinct") << true << false;
-        QTest::newRow("sizes too wide to pack") << false << true;
+        QTest::addColumn<bool>("manyExtensions");
+        QTest::newRow("names repeat") << false << false << false;
+        QTest::newRow("names nearly all distinct") << true << false << false;
+        QTest::newRow("sizes too wide to pack") << false << true << false;
+        QTest::newRow("hundreds of extensions") << false << false << true;
     }
     void ordersEqualThePlainStableSort()
     {
         QFETCH(bool, distinctNames);
         QFETCH(bool, hugeSizes);
+        QFETCH(bool, manyExtensions);
         const QByteArrayList stems{"index", "Index",  "README", "readme", "package", "b", "a-1",
                                    "a 1",   "Éclair", "eclair", "_x",     "10",      "9", "z"};
-        const QByteArrayList extensions{"", ".js", ".JS", ".json", ".md", ".tar.gz", ".pdf"};
+        QByteArrayList extensions{"", ".js", ".JS", ".json", ".md", ".tar.gz", ".pdf"};
+        for (int i = 0; manyExtensions && i < 300; ++i) {
+            const QByteArray spelling = QByteArray::number(i * 7919, 36) + (i % 3 == 0 ? "extension" : "");
+            extensions << "." + spelling << "." + spelling.toUpper();
+        }
         QRandomGenerator random(7);
         FileList items;
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < (manyExtensions ? 3000 : 400); ++i) {
             const QByteArray stem = stems[random.bounded(int(stems.size()))] +
                                     (distinctNames ? QByteArray::number(random.bounded(100000)) : QByteArray());
             const QByteArray name = stem + extensions[random.bounded(int(extensions.size()))];

@@ -82,6 +82,34 @@ private Q_SLOTS:
         QVERIFY(model.status().startsWith(QStringLiteral("Scan complete."))); // no status of its own
     }
 
+    // Starting again after a verification changes four published fields: whoever hears of any
+    // of them reads all four new, never a verification that runs beside the old groups.
+    void aNewVerificationIsAnnouncedWhole()
+    {
+        DuplicateHome fixture;
+        ScanModel model(fixture.home.services());
+        QVERIFY(scanAndWait(model, fixture.home.path()));
+        model.analyzeDuplicates();
+        QVERIFY(waitUntil([&] { return model.duplicatesAnalyzed(); }));
+        QCOMPARE(model.duplicateGroups().size(), 2);
+
+        QStringList seen;
+        const auto record = [&] {
+            seen << QStringLiteral("verifying %1 analyzed %2 groups %3 copies %4")
+                        .arg(model.duplicateScanning())
+                        .arg(model.duplicatesAnalyzed())
+                        .arg(model.duplicateGroups().size())
+                        .arg(model.duplicateCopyIDs().size());
+        };
+        for (auto changed : {&ScanModel::duplicateScanningChanged, &ScanModel::duplicatesAnalyzedChanged,
+                             &ScanModel::duplicateGroupsChanged, &ScanModel::duplicateProgressChanged})
+            connect(&model, changed, this, record);
+        model.analyzeDuplicates();
+        QCOMPARE(seen.size(), 4);
+        QCOMPARE(seen, QStringList(4, QStringLiteral("verifying 1 analyzed 0 groups 0 copies 0")));
+        QVERIFY(waitUntil([&] { return model.duplicatesAnalyzed(); }));
+    }
+
     // A second name of the keeper's file is offered nowhere: not as a verified copy, not in
     // the safe list, not among the copies a group selects.
     void secondNameOfTheKeeperIsNoCopy()

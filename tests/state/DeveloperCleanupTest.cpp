@@ -246,7 +246,7 @@ private Q_SLOTS:
         const DeveloperCleanupTarget web = fx.target("web/node_modules");
         const qint64 totalBefore = model.totalBytes();
         // Verified duplicate groups may name moved files: they are discarded.
-        ScanModelTestAccess::duplicateGroups(model) = {model.files()};
+        ScanModelTestAccess::setDuplicateGroups(model, {model.files()});
         Recorder recorder(model);
 
         model.trashDeveloperTarget(web);
@@ -396,7 +396,7 @@ private Q_SLOTS:
         ScanModel& model = fx.model();
         const DeveloperCleanupTarget web = fx.target("web/node_modules");
         const FileList filesBefore = model.files();
-        ScanModelTestAccess::duplicateGroups(model) = {model.files()};
+        ScanModelTestAccess::setDuplicateGroups(model, {model.files()});
 
         std::optional<ImmutableFolder> immutable;
         if (situation == QStringLiteral("immutable")) {
@@ -427,23 +427,45 @@ private Q_SLOTS:
         QVERIFY(fx.reportedBytes().isEmpty());
     }
 
-    void movesRefusedWhileACleanupRuns()
+    void movesRefusedWhileOtherWorkRuns_data()
     {
+        QTest::addColumn<QString>("running");
+        QTest::newRow("a cleanup") << "cleanup";
+        // A move would be published under the scan's or the verification's own results.
+        QTest::newRow("a scan") << "scan";
+        QTest::newRow("duplicate verification") << "verification";
+    }
+
+    void movesRefusedWhileOtherWorkRuns()
+    {
+        QFETCH(QString, running);
         DeveloperFixture fx;
         fx.writeProjects();
         QVERIFY(fx.scanHome());
         QVERIFY(fx.measure());
         ScanModel& model = fx.model();
-        ScanModelTestAccess::beginCleanup(model, 1, QStringLiteral("cleaning"));
+        const QString statusBefore = model.status();
+        if (running == QStringLiteral("cleanup"))
+            ScanModelTestAccess::beginCleanup(model, 1, QStringLiteral("cleaning"));
+        else if (running == QStringLiteral("scan"))
+            ScanModelTestAccess::setScanning(model, true);
+        else
+            ScanModelTestAccess::setDuplicateScanning(model, true);
+        const QString status = running == QStringLiteral("cleanup") ? QStringLiteral("cleaning") : statusBefore;
         model.trashDeveloperTarget(fx.target("web/node_modules"));
         model.trashDeveloperTargets(model.developerTargets());
-        model.removeUnavailableSimulators();
-        QCOMPARE(model.status(), QStringLiteral("cleaning"));
+        if (running == QStringLiteral("cleanup"))
+            model.removeUnavailableSimulators();
+        QCOMPARE(model.status(), status);
         QVERIFY(!model.error());
         QTest::qWait(200);
-        QCOMPARE(model.status(), QStringLiteral("cleaning"));
+        QCOMPARE(model.status(), status);
         QVERIFY(existsNoFollow(fx.file("web/node_modules")));
-        ScanModelTestAccess::finishCleanupProgress(model);
+        QVERIFY(existsNoFollow(fx.file("api/node_modules")));
+        if (running == QStringLiteral("cleanup"))
+            ScanModelTestAccess::finishCleanupProgress(model);
+        else
+            QVERIFY(!model.cleanupBusy());
     }
 
     // ---- Moving a batch ------------------------------------------------------------------

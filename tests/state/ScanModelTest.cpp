@@ -309,9 +309,9 @@ private Q_SLOTS:
         writeFile(home.file("Documents/b.txt"), 6);
         QVERIFY(scanAndWait(model, home.path()));
         const ScanCollections before = model.collectionsSnapshot();
-        model.applyCollections(ScanCollections{});
+        ScanModelTestAccess::applyCollections(model, ScanCollections{});
         QVERIFY(model.files().isEmpty());
-        model.applyCollections(before);
+        ScanModelTestAccess::applyCollections(model, before);
         QCOMPARE(model.files(), before.files);
         QCOMPARE(model.safeFiles(), before.safeFiles);
         QCOMPARE(model.planOldFiles(), before.planOldFiles);

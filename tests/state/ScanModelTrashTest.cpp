@@ -58,10 +58,8 @@ public:
     void fakeDuplicateResults()
     {
         ScanModel& m = model();
-        ScanModelTestAccess::duplicateGroups(m) = {{FileItem::make("/nonexistent/a.bin", 2'000'000, std::nullopt),
-                                                    FileItem::make("/nonexistent/b.bin", 2'000'000, std::nullopt)}};
-        ScanModelTestAccess::duplicateCopyIDs(m) = {m.files().front().id()};
-        ScanModelTestAccess::duplicatesAnalyzed(m) = true;
+        ScanModelTestAccess::setDuplicateGroups(m, {{FileItem::make("/nonexistent/a.bin", 2'000'000, std::nullopt),
+                                                     FileItem::make("/nonexistent/b.bin", 2'000'000, std::nullopt)}});
     }
 
 protected:
@@ -350,9 +348,9 @@ void ScanModelTrashTest::movesWaitForOtherWork()
     if (running == "cleanup")
         ScanModelTestAccess::beginCleanup(model, 3, QStringLiteral("Busy…"));
     else if (running == "scan")
-        ScanModelTestAccess::scanning(model) = true;
+        ScanModelTestAccess::setScanning(model, true);
     else
-        ScanModelTestAccess::duplicateScanning(model) = true;
+        ScanModelTestAccess::setDuplicateScanning(model, true);
     const QString statusBefore = model.status();
     StatusRecorder recorder(model);
 

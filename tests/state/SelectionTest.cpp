@@ -44,10 +44,7 @@ public:
     // Makes the given files one verified duplicate group, as verification would.
     void verifyGroup(const FileList& group)
     {
-        ScanModelTestAccess::duplicateGroups(*model).append(group);
-        const FileList ordered = keeperOrder(group);
-        for (qsizetype i = 1; i < ordered.size(); ++i)
-            ScanModelTestAccess::duplicateCopyIDs(*model).insert(ordered[i].id());
+        ScanModelTestAccess::setDuplicateGroups(*model, model->duplicateGroups() + QList<FileList>{group});
     }
 
     QByteArrayList relative(const FileList& items) const

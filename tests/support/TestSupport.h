@@ -75,21 +75,45 @@ QByteArrayList pathsOf(const FileList& items);
 
 } // namespace testsupport
 
-// Reaches the model's private machinery from tests.
+// Reaches the model's private machinery from tests: states that are hard to hold still for
+// long enough (a scan, a verification or a cleanup under way), published as they would be.
 class ScanModelTestAccess {
 public:
     static void beginCleanup(ScanModel& model, int total, const QString& message)
     {
-        model.beginCleanup(total, message);
+        Publisher::Change change(model.m_context.publisher);
+        model.m_cleanups.begin(change, CleanupKind::Files, total, message);
     }
-    static void finishCleanupProgress(ScanModel& model) { model.finishCleanupProgress(); }
+    static void finishCleanupProgress(ScanModel& model)
+    {
+        Publisher::Change change(model.m_context.publisher);
+        model.m_cleanups.finishProgress(change);
+    }
     static void removeFromSelection(ScanModel& model, const QSet<QUuid>& ids, const QByteArrayList& prefixes)
     {
-        model.removeFromSelection(ids, prefixes);
+        Publisher::Change change(model.m_context.publisher);
+        model.m_cleanups.removeFromSelection(change, ids, prefixes);
     }
-    static QSet<QUuid>& duplicateCopyIDs(ScanModel& model) { return model.m_duplicateCopyIDs; }
-    static QList<FileList>& duplicateGroups(ScanModel& model) { return model.m_duplicateGroups; }
-    static bool& duplicatesAnalyzed(ScanModel& model) { return model.m_duplicatesAnalyzed; }
-    static bool& scanning(ScanModel& model) { return model.m_scanning; }
-    static bool& duplicateScanning(ScanModel& model) { return model.m_duplicateScanning; }
+    // Results as a cleanup publishes them after it pruned a snapshot.
+    static void applyCollections(ScanModel& model, const ScanCollections& collections)
+    {
+        Publisher::Change change(model.m_context.publisher);
+        model.m_context.results.replace(change, collections);
+    }
+    // Verified groups, as a finished verification publishes them (copies in keeper order).
+    static void setDuplicateGroups(ScanModel& model, QList<FileList> groups)
+    {
+        Publisher::Change change(model.m_context.publisher);
+        model.m_duplicates.publishGroups(change, std::move(groups));
+    }
+    static void setScanning(ScanModel& model, bool scanning)
+    {
+        Publisher::Change change(model.m_context.publisher);
+        model.m_session.m_scanning.set(change, scanning);
+    }
+    static void setDuplicateScanning(ScanModel& model, bool verifying)
+    {
+        Publisher::Change change(model.m_context.publisher);
+        model.m_duplicates.m_verifying.set(change, verifying);
+    }
 };

@@ -556,8 +556,19 @@ void ContentViewTest::progressRowAndStop()
     ScanModelTestAccess::finishCleanupProgress(scan);
     QVERIFY(!m_ui->shows(QStringLiteral("progressRow")));
 
+    // Duplicate verification: the selection bar's move waits too, and says why.
+    QVERIFY(m_ui->item(QStringLiteral("cleanUpButton"))->isEnabled());
+    QVERIFY(!m_ui->shows(QStringLiteral("cleanUpRefusal")));
+    ScanModelTestAccess::setDuplicateScanning(scan, true);
+    QVERIFY(!m_ui->item(QStringLiteral("cleanUpButton"))->isEnabled());
+    QCOMPARE(m_ui->text(QStringLiteral("cleanUpRefusal")),
+             QStringLiteral("Wait until duplicate verification has finished."));
+    QVERIFY(m_ui->item(QStringLiteral("clearSelectionButton"))->isEnabled());
+    ScanModelTestAccess::setDuplicateScanning(scan, false);
+    QVERIFY(m_ui->item(QStringLiteral("cleanUpButton"))->isEnabled());
+
     // A scan: a spinner, the running count and "Stop", which stops it.
-    ScanModelTestAccess::scanning(scan) = true;
+    ScanModelTestAccess::setScanning(scan, true);
     Q_EMIT scan.scanningChanged();
     QVERIFY(m_ui->shows(QStringLiteral("progressSpinner")));
     QCOMPARE(m_ui->text(QStringLiteral("progressText")), QStringLiteral("5 files found"));

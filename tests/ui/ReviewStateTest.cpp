@@ -220,14 +220,14 @@ void ReviewStateTest::bulkSelectionIsDisabledWhileScanning()
     QVERIFY(safe->canSelectAll());
     QVERIFY(plan->largeFiles()->canSelect());
 
-    ScanModelTestAccess::scanning(model) = true;
+    ScanModelTestAccess::setScanning(model, true);
     QVERIFY(!safe->canSelectAll());
     QVERIFY(!plan->quickWins()->canSelect());
     QVERIFY(!plan->largeFiles()->canSelect());
     safe->selectAll();
     plan->largeFiles()->selectForReview();
     QVERIFY(model.selectedIDs().isEmpty());
-    ScanModelTestAccess::scanning(model) = false;
+    ScanModelTestAccess::setScanning(model, false);
 
     plan->largeFiles()->selectForReview();
     QCOMPARE(model.selectedIDs(), idsOf(model.planLargeFiles()));
@@ -341,10 +341,10 @@ void ReviewStateTest::duplicatePhasesFollowVerificationAndMoves()
     QSignalSpy phases(duplicates.get(), &DuplicatesState::phaseChanged);
 
     // Ignored during a scan: the prompt stays.
-    ScanModelTestAccess::scanning(model) = true;
+    ScanModelTestAccess::setScanning(model, true);
     duplicates->analyze();
     QCOMPARE(duplicates->phase(), DuplicatesState::NotVerified);
-    ScanModelTestAccess::scanning(model) = false;
+    ScanModelTestAccess::setScanning(model, false);
 
     duplicates->analyze();
     QCOMPARE(duplicates->phase(), DuplicatesState::Verifying);

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void settingPersistsAsABoolean();
     void progressRowFollowsTheWork();
     void selectionBarAndConfirmation();
+    void cleanUpWaitsForWhatRuns_data();
+    void cleanUpWaitsForWhatRuns();
     void largeSelectionIsSummedInTheBackground();
     void listRevealsFiveHundredRowsAtATime();
     void listSortsAgainOnlyWhenItsKeyChanges();
@@ -319,11 +321,11 @@ void ShellStateTest::progressRowFollowsTheWork()
     QVERIFY(!shell.showsProgress());
 
     // Duplicate verification alone.
-    ScanModelTestAccess::duplicateScanning(model) = true;
+    ScanModelTestAccess::setDuplicateScanning(model, true);
     QCOMPARE(shell.showsProgress(), true);
     QCOMPARE(shell.progressText(), QStringLiteral("Verifying duplicates"));
     QCOMPARE(shell.progressDeterminate(), false);
-    ScanModelTestAccess::duplicateScanning(model) = false;
+    ScanModelTestAccess::setDuplicateScanning(model, false);
 
     // Developer measuring alone shows no row.
     model.analyzeDeveloperStorage();
@@ -378,11 +380,11 @@ void ShellStateTest::selectionBarAndConfirmation()
 
     // "Clean This Up" waits for scans and cleanups; "Clear" only for cleanups.
     QVERIFY(shell.canCleanUp() && shell.canClearSelection());
-    ScanModelTestAccess::scanning(model) = true;
+    ScanModelTestAccess::setScanning(model, true);
     Q_EMIT model.scanningChanged();
     QVERIFY(!shell.canCleanUp());
     QVERIFY(shell.canClearSelection());
-    ScanModelTestAccess::scanning(model) = false;
+    ScanModelTestAccess::setScanning(model, false);
     ScanModelTestAccess::beginCleanup(model, 2, QStringLiteral("Moving…"));
     QVERIFY(!shell.canCleanUp());
     QVERIFY(!shell.canClearSelection());
@@ -390,6 +392,48 @@ void ShellStateTest::selectionBarAndConfirmation()
 
     shell.clearSelection();
     QVERIFY(!shell.showsSelectionBar());
+}
+
+void ShellStateTest::cleanUpWaitsForWhatRuns_data()
+{
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("reason"); // empty: "Clean This Up" is enabled
+    QTest::newRow("nothing") << QString() << QString();
+    QTest::newRow("scan") << "scan"
+                          << "Wait until the scan has finished.";
+    QTest::newRow("duplicate verification") << "verification"
+                                            << "Wait until duplicate verification has finished.";
+    QTest::newRow("cleanup") << "cleanup"
+                             << "Wait until the running cleanup has finished.";
+}
+
+// The selection bar's "Clean This Up" is enabled exactly when the selection may move, and says
+// why not; its binding hears of every change.
+void ShellStateTest::cleanUpWaitsForWhatRuns()
+{
+    QFETCH(QString, running);
+    QFETCH(QString, reason);
+    TestHome home;
+    writeFile(home.file("Documents/a.txt"), 500);
+    ScanModel model(home.services());
+    ShellState shell(&model, nullptr);
+    QVERIFY(scanAndWait(model, home.path()));
+    model.select(model.files());
+    QVERIFY(shell.canCleanUp());
+    QSignalSpy changed(&shell, &ShellState::selectionChanged);
+
+    if (running == QStringLiteral("scan"))
+        ScanModelTestAccess::setScanning(model, true);
+    else if (running == QStringLiteral("verification"))
+        ScanModelTestAccess::setDuplicateScanning(model, true);
+    else if (running == QStringLiteral("cleanup"))
+        ScanModelTestAccess::beginCleanup(model, 1, QStringLiteral("Moving…"));
+
+    QCOMPARE(shell.canCleanUp(), reason.isEmpty());
+    QCOMPARE(shell.cleanUpRefusal(), reason);
+    QCOMPARE(shell.rowActionsEnabled(), reason.isEmpty());
+    if (!reason.isEmpty())
+        QVERIFY(!changed.isEmpty());
 }
 
 void ShellStateTest::largeSelectionIsSummedInTheBackground()
@@ -473,13 +517,13 @@ void ShellStateTest::largestFirstShowsTheScansOwnOrder()
     QCOMPARE(list.sortedItems(), model.files());
     QVERIFY(list.sortedItems().isSharedWith(model.files()));
 
-    ScanModelTestAccess::scanning(model) = true;
+    ScanModelTestAccess::setScanning(model, true);
     Q_EMIT model.scanningChanged();
     QVERIFY(list.sorting());
     QVERIFY(waitUntil([&] { return !list.sorting(); }));
     QCOMPARE(list.sortedItems(), model.files());
     QVERIFY(!list.sortedItems().isSharedWith(model.files()));
-    ScanModelTestAccess::scanning(model) = false;
+    ScanModelTestAccess::setScanning(model, false);
 }
 
 void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
@@ -497,7 +541,8 @@ void ShellStateTest::listSortsAgainOnlyWhenItsKeyChanges()
     QSignalSpy sorted(&list, &SortedFileList::sorted);
 
     // A change of the items alone: the count follows, the snapshot stays.
-    model.applyCollections(pruning(model.collectionsSnapshot(), {model.files().first().id()}, {}));
+    ScanModelTestAccess::applyCollections(model,
+                                          pruning(model.collectionsSnapshot(), {model.files().first().id()}, {}));
     QCOMPARE(list.itemCount(), 1);
     QCOMPARE(list.sortedCount(), 2);
     QVERIFY(!list.sorting());
@@ -539,7 +584,7 @@ void ShellStateTest::anEmptyListShowsTheFilesThatArriveLater()
     ScanCollections collections = model.collectionsSnapshot();
     for (const char* name : {"report-1.pdf", "report-2.pdf", "notes.txt"})
         collections.files.append(FileItem::make(QByteArray("/h/Documents/") + name, 1000, std::nullopt));
-    model.applyCollections(collections);
+    ScanModelTestAccess::applyCollections(model, collections);
     const int expected = search.isEmpty() ? 3 : 2;
     QVERIFY(waitUntil([&] { return !list.sorting() && list.sortedCount() == expected; }));
     QVERIFY(!list.showsEmptyState());
@@ -593,7 +638,7 @@ void ShellStateTest::searchOfManyFilesCountsWhatItSortsAndFollowsAppends()
     const auto append = [&](const FileList& more) {
         ScanCollections collections = model.collectionsSnapshot();
         collections.files.append(more);
-        model.applyCollections(collections);
+        ScanModelTestAccess::applyCollections(model, collections);
     };
     append(files(0, 30000));
     SortedFileList list;

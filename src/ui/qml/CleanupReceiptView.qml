@@ -82,6 +82,7 @@ Pane {
             ActionButton {
                 objectName: "putBackButton"
                 visible: view.receipt.canPutBack
+                enabled: Shell.canPutBack
                 text: qsTr("Put Back")
                 Accessible.name: view.receipt.putBackTitle
                 onClicked: view.confirmPutBack = true

@@ -46,6 +46,13 @@ Rectangle {
                 color: Theme.secondary
             }
             Label {
+                objectName: "cleanUpRefusal"
+                visible: text !== ""
+                text: Shell.cleanUpRefusal
+                font.pixelSize: Theme.captionSize
+                color: Theme.secondary
+            }
+            Label {
                 objectName: "unsafeWarning"
                 visible: text !== ""
                 Layout.fillWidth: true
@@ -68,6 +75,7 @@ Rectangle {
             text: qsTr("Clean Up Selected Items")
             prominent: true
             enabled: Shell.canCleanUp
+            Accessible.description: Shell.cleanUpRefusal
             onClicked: bar.cleanUpRequested()
         }
     }
