@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or (at your option) any later version. The icons are Tabler Icons under the MIT licence.</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version. Die Symbole sind Tabler Icons unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Lumivane reads file metadata only. Names and scan results never leave your computer; with sharing on in Settings, it sends only bytes moved to Trash and a pseudonymous installation ID.</source>
+        <translation>Lumivane liest nur Metadaten von Dateien. Namen und Scan-Ergebnisse verlassen Ihren Computer nie; mit eingeschalteter Freigabe in den Einstellungen sendet es nur die in den Papierkorb verschobenen Bytes und eine pseudonyme Installations-ID.</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>AllFilesView</name>
     <message>
         <source>No matching files</source>
@@ -349,6 +379,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Ordner wählen …</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Erneut scannen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>About Lumivane</source>
+        <translation>Über Lumivane</translation>
+    </message>
 </context>
 <context>
     <name>DeveloperCommand</name>
@@ -427,10 +477,6 @@
         <translation>prüfbar</translation>
     </message>
     <message>
-        <source>Clean This Up</source>
-        <translation>Aufräumen</translation>
-    </message>
-    <message>
         <source>Xcode-managed cleanup</source>
         <translation>Von Xcode verwaltetes Aufräumen</translation>
     </message>
@@ -473,6 +519,10 @@
     <message>
         <source>Remove Unavailable Devices</source>
         <translation>Nicht verfügbare Geräte entfernen</translation>
+    </message>
+    <message>
+        <source>Clean Up All Developer Folders</source>
+        <translation>Alle Entwicklerordner aufräumen</translation>
     </message>
 </context>
 <context>
@@ -752,6 +802,10 @@
         <source>Move to Trash</source>
         <translation>In den Papierkorb verschieben</translation>
     </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>Geändert %1</translation>
+    </message>
 </context>
 <context>
     <name>FileSortOption</name>
@@ -895,20 +949,20 @@
         <translation>Dieser Ordner enthält keine Dateien, die Lumivane scannt.</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Im Ordner anzeigen</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Move Folder to Trash</source>
         <translation>Ordner in den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Treemap colours</source>
+        <translation>Farben der Baumkarte</translation>
+    </message>
+    <message>
+        <source>Small items</source>
+        <translation>Kleine Objekte</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1141,29 @@
     </message>
 </context>
 <context>
+    <name>ItemMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Open Terminal Here</source>
+        <translation>Terminal hier öffnen</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+</context>
+<context>
     <name>ItemRules</name>
     <message>
         <source>Managed by Xcode. Remove unused simulator runtimes in Xcode Settings instead of deleting their internal files.</source>
@@ -1111,6 +1188,92 @@
     <message>
         <source>Old downloaded installer package. Removing it does not uninstall installed software.</source>
         <translation>Altes heruntergeladenes Installationspaket. Das Entfernen deinstalliert keine installierte Software.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Choose a folder to scan</source>
+        <translation>Einen Ordner zum Scannen wählen</translation>
+    </message>
+    <message>
+        <source>Scan the folder again</source>
+        <translation>Den Ordner erneut scannen</translation>
+    </message>
+    <message>
+        <source>Back from a category, or up one folder</source>
+        <translation>Zurück aus einer Kategorie oder einen Ordner höher</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Quit Lumivane</source>
+        <translation>Lumivane beenden</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <translation>Die Menüleiste öffnen</translation>
+    </message>
+    <message>
+        <source>Open the menu of the current row</source>
+        <translation>Das Menü der aktuellen Zeile öffnen</translation>
+    </message>
+    <message>
+        <source>Move to the previous or next row</source>
+        <translation>Zur vorigen oder nächsten Zeile</translation>
+    </message>
+    <message>
+        <source>Select or deselect the current row</source>
+        <translation>Die aktuelle Zeile aus- oder abwählen</translation>
+    </message>
+    <message>
+        <source>Open the current row</source>
+        <translation>Die aktuelle Zeile öffnen</translation>
+    </message>
+    <message>
+        <source>Move the current row to Trash</source>
+        <translation>Die aktuelle Zeile in den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Press the focused button</source>
+        <translation>Die fokussierte Schaltfläche drücken</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Zum nächsten oder vorigen Bedienelement</translation>
+    </message>
+    <message>
+        <source>Clear the search, or close a dialog</source>
+        <translation>Die Suche leeren oder einen Dialog schließen</translation>
+    </message>
+    <message>
+        <source>Close Settings</source>
+        <translation>Einstellungen schließen</translation>
+    </message>
+    <message>
+        <source>Search all files</source>
+        <translation>Alle Dateien durchsuchen</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1739,8 +1902,8 @@
         <translation>Auswahl aufheben</translation>
     </message>
     <message>
-        <source>Clean This Up</source>
-        <translation>Aufräumen</translation>
+        <source>Clean Up Selected Items</source>
+        <translation>Ausgewählte aufräumen</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1941,18 @@
     <message>
         <source>Scan</source>
         <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>Search All Files</source>
+        <translation>Alle Dateien durchsuchen</translation>
+    </message>
+    <message>
+        <source>Searches the names and folders of all files</source>
+        <translation>Durchsucht die Namen und Ordner aller Dateien</translation>
+    </message>
+    <message>
+        <source>Searches all files: typing shows All Files</source>
+        <translation>Durchsucht alle Dateien: Tippen zeigt „Alle Dateien“</translation>
     </message>
 </context>
 <context>
@@ -1866,6 +2041,10 @@
     <message>
         <source>No file manager is installed to show “%1”.</source>
         <translation>Es ist keine Dateiverwaltung installiert, die „%1“ anzeigen könnte.</translation>
+    </message>
+    <message>
+        <source>No terminal could open in “%1”.</source>
+        <translation>Kein Terminal konnte in „%1“ geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -2066,17 +2245,17 @@
 <context>
     <name>TreemapItem</name>
     <message numerus="yes">
-        <source>%Ln smaller file(s)</source>
-        <translation>
-            <numerusform>%Ln kleinere Datei</numerusform>
-            <numerusform>%Ln kleinere Dateien</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln file(s) too small to show in %1</source>
         <translation>
             <numerusform>%Ln Datei, zu klein zur Anzeige in %1</numerusform>
             <numerusform>%Ln Dateien, zu klein zur Anzeige in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln small item(s)</source>
+        <translation>
+            <numerusform>%Ln kleines Objekt</numerusform>
+            <numerusform>%Ln kleine Objekte</numerusform>
         </translation>
     </message>
 </context>

@@ -416,17 +416,17 @@
 <context>
     <name>TreemapItem</name>
     <message numerus="yes">
-        <source>%Ln smaller file(s)</source>
-        <translation>
-            <numerusform>%Ln smaller file</numerusform>
-            <numerusform>%Ln smaller files</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln file(s) too small to show in %1</source>
         <translation>
             <numerusform>%Ln file too small to show in %1</numerusform>
             <numerusform>%Ln files too small to show in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln small item(s)</source>
+        <translation>
+            <numerusform>%Ln small item</numerusform>
+            <numerusform>%Ln small items</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or (at your option) any later version. The icons are Tabler Icons under the MIT licence.</source>
+        <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o (a su elección) cualquier versión posterior. Los iconos son Tabler Icons bajo la licencia MIT.</translation>
+    </message>
+    <message>
+        <source>Lumivane reads file metadata only. Names and scan results never leave your computer; with sharing on in Settings, it sends only bytes moved to Trash and a pseudonymous installation ID.</source>
+        <translation>Lumivane solo lee metadatos de archivos. Los nombres y los resultados del análisis nunca salen de su ordenador; con el envío activado en Configuración, solo envía los bytes movidos a la papelera y un ID de instalación seudónimo.</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Página principal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>AllFilesView</name>
     <message>
         <source>No matching files</source>
@@ -349,6 +379,26 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analizar de nuevo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>About Lumivane</source>
+        <translation>Acerca de Lumivane</translation>
+    </message>
 </context>
 <context>
     <name>DeveloperCommand</name>
@@ -427,10 +477,6 @@
         <translation>para revisar</translation>
     </message>
     <message>
-        <source>Clean This Up</source>
-        <translation>Limpiar</translation>
-    </message>
-    <message>
         <source>Xcode-managed cleanup</source>
         <translation>Limpieza gestionada por Xcode</translation>
     </message>
@@ -473,6 +519,10 @@
     <message>
         <source>Remove Unavailable Devices</source>
         <translation>Quitar dispositivos no disponibles</translation>
+    </message>
+    <message>
+        <source>Clean Up All Developer Folders</source>
+        <translation>Limpiar todas las carpetas de desarrollo</translation>
     </message>
 </context>
 <context>
@@ -752,6 +802,10 @@
         <source>Move to Trash</source>
         <translation>Mover a la papelera</translation>
     </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>Modificado %1</translation>
+    </message>
 </context>
 <context>
     <name>FileSortOption</name>
@@ -895,20 +949,20 @@
         <translation>Esta carpeta no contiene archivos que Lumivane analice.</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Mostrar en la carpeta</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Mover a la papelera</translation>
     </message>
     <message>
         <source>Move Folder to Trash</source>
         <translation>Mover la carpeta a la papelera</translation>
+    </message>
+    <message>
+        <source>Treemap colours</source>
+        <translation>Colores del mapa de árbol</translation>
+    </message>
+    <message>
+        <source>Small items</source>
+        <translation>Elementos pequeños</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1141,29 @@
     </message>
 </context>
 <context>
+    <name>ItemMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar ruta</translation>
+    </message>
+    <message>
+        <source>Open Terminal Here</source>
+        <translation>Abrir terminal aquí</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+</context>
+<context>
     <name>ItemRules</name>
     <message>
         <source>Managed by Xcode. Remove unused simulator runtimes in Xcode Settings instead of deleting their internal files.</source>
@@ -1111,6 +1188,92 @@
     <message>
         <source>Old downloaded installer package. Removing it does not uninstall installed software.</source>
         <translation>Paquete de instalación descargado antiguo. Quitarlo no desinstala el software instalado.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Choose a folder to scan</source>
+        <translation>Elegir una carpeta para analizar</translation>
+    </message>
+    <message>
+        <source>Scan the folder again</source>
+        <translation>Analizar la carpeta de nuevo</translation>
+    </message>
+    <message>
+        <source>Back from a category, or up one folder</source>
+        <translation>Volver de una categoría o subir una carpeta</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Quit Lumivane</source>
+        <translation>Salir de Lumivane</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <translation>Abrir la barra de menús</translation>
+    </message>
+    <message>
+        <source>Open the menu of the current row</source>
+        <translation>Abrir el menú de la fila actual</translation>
+    </message>
+    <message>
+        <source>Move to the previous or next row</source>
+        <translation>Ir a la fila anterior o siguiente</translation>
+    </message>
+    <message>
+        <source>Select or deselect the current row</source>
+        <translation>Seleccionar o deseleccionar la fila actual</translation>
+    </message>
+    <message>
+        <source>Open the current row</source>
+        <translation>Abrir la fila actual</translation>
+    </message>
+    <message>
+        <source>Move the current row to Trash</source>
+        <translation>Mover la fila actual a la papelera</translation>
+    </message>
+    <message>
+        <source>Press the focused button</source>
+        <translation>Pulsar el botón enfocado</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Ir al control siguiente o anterior</translation>
+    </message>
+    <message>
+        <source>Clear the search, or close a dialog</source>
+        <translation>Borrar la búsqueda o cerrar un diálogo</translation>
+    </message>
+    <message>
+        <source>Close Settings</source>
+        <translation>Cerrar Configuración</translation>
+    </message>
+    <message>
+        <source>Search all files</source>
+        <translation>Buscar en todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1739,8 +1902,8 @@
         <translation>Deseleccionar</translation>
     </message>
     <message>
-        <source>Clean This Up</source>
-        <translation>Limpiar</translation>
+        <source>Clean Up Selected Items</source>
+        <translation>Limpiar los seleccionados</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1941,18 @@
     <message>
         <source>Scan</source>
         <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Search All Files</source>
+        <translation>Buscar en todos los archivos</translation>
+    </message>
+    <message>
+        <source>Searches the names and folders of all files</source>
+        <translation>Busca en los nombres y carpetas de todos los archivos</translation>
+    </message>
+    <message>
+        <source>Searches all files: typing shows All Files</source>
+        <translation>Busca en todos los archivos: al escribir se muestra Todos los archivos</translation>
     </message>
 </context>
 <context>
@@ -1866,6 +2041,10 @@
     <message>
         <source>No file manager is installed to show “%1”.</source>
         <translation>No hay ningún gestor de archivos instalado para mostrar «%1».</translation>
+    </message>
+    <message>
+        <source>No terminal could open in “%1”.</source>
+        <translation>Ningún terminal pudo abrirse en «%1».</translation>
     </message>
 </context>
 <context>
@@ -2066,17 +2245,17 @@
 <context>
     <name>TreemapItem</name>
     <message numerus="yes">
-        <source>%Ln smaller file(s)</source>
-        <translation>
-            <numerusform>%Ln archivo más pequeño</numerusform>
-            <numerusform>%Ln archivos más pequeños</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln file(s) too small to show in %1</source>
         <translation>
             <numerusform>%Ln archivo demasiado pequeño para mostrarse en %1</numerusform>
             <numerusform>%Ln archivos demasiado pequeños para mostrarse en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln small item(s)</source>
+        <translation>
+            <numerusform>%Ln elemento pequeño</numerusform>
+            <numerusform>%Ln elementos pequeños</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or (at your option) any later version. The icons are Tabler Icons under the MIT licence.</source>
+        <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou (à votre choix) toute version ultérieure. Les icônes sont des Tabler Icons sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>Lumivane reads file metadata only. Names and scan results never leave your computer; with sharing on in Settings, it sends only bytes moved to Trash and a pseudonymous installation ID.</source>
+        <translation>Lumivane ne lit que les métadonnées des fichiers. Les noms et les résultats d’analyse ne quittent jamais votre ordinateur ; avec le partage activé dans les Paramètres, il n’envoie que les octets mis à la corbeille et un identifiant d’installation pseudonyme.</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Page d’accueil</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>AllFilesView</name>
     <message>
         <source>No matching files</source>
@@ -349,6 +379,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analyser à nouveau</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>About Lumivane</source>
+        <translation>À propos de Lumivane</translation>
+    </message>
 </context>
 <context>
     <name>DeveloperCommand</name>
@@ -427,10 +477,6 @@
         <translation>à examiner</translation>
     </message>
     <message>
-        <source>Clean This Up</source>
-        <translation>Nettoyer</translation>
-    </message>
-    <message>
         <source>Xcode-managed cleanup</source>
         <translation>Nettoyage géré par Xcode</translation>
     </message>
@@ -473,6 +519,10 @@
     <message>
         <source>Remove Unavailable Devices</source>
         <translation>Supprimer les appareils indisponibles</translation>
+    </message>
+    <message>
+        <source>Clean Up All Developer Folders</source>
+        <translation>Nettoyer tous les dossiers de développement</translation>
     </message>
 </context>
 <context>
@@ -752,6 +802,10 @@
         <source>Move to Trash</source>
         <translation>Mettre à la corbeille</translation>
     </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>Modifié le %1</translation>
+    </message>
 </context>
 <context>
     <name>FileSortOption</name>
@@ -895,20 +949,20 @@
         <translation>Ce dossier ne contient aucun fichier analysé par Lumivane.</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Afficher dans le dossier</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Mettre à la corbeille</translation>
     </message>
     <message>
         <source>Move Folder to Trash</source>
         <translation>Mettre le dossier à la corbeille</translation>
+    </message>
+    <message>
+        <source>Treemap colours</source>
+        <translation>Couleurs de la carte arborescente</translation>
+    </message>
+    <message>
+        <source>Small items</source>
+        <translation>Petits éléments</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1141,29 @@
     </message>
 </context>
 <context>
+    <name>ItemMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Open Terminal Here</source>
+        <translation>Ouvrir un terminal ici</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+</context>
+<context>
     <name>ItemRules</name>
     <message>
         <source>Managed by Xcode. Remove unused simulator runtimes in Xcode Settings instead of deleting their internal files.</source>
@@ -1111,6 +1188,92 @@
     <message>
         <source>Old downloaded installer package. Removing it does not uninstall installed software.</source>
         <translation>Ancien paquet d’installation téléchargé. Le supprimer ne désinstalle pas les logiciels installés.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Choose a folder to scan</source>
+        <translation>Choisir un dossier à analyser</translation>
+    </message>
+    <message>
+        <source>Scan the folder again</source>
+        <translation>Analyser à nouveau le dossier</translation>
+    </message>
+    <message>
+        <source>Back from a category, or up one folder</source>
+        <translation>Revenir d’une catégorie ou remonter d’un dossier</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Quit Lumivane</source>
+        <translation>Quitter Lumivane</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <translation>Ouvrir la barre de menus</translation>
+    </message>
+    <message>
+        <source>Open the menu of the current row</source>
+        <translation>Ouvrir le menu de la ligne actuelle</translation>
+    </message>
+    <message>
+        <source>Move to the previous or next row</source>
+        <translation>Aller à la ligne précédente ou suivante</translation>
+    </message>
+    <message>
+        <source>Select or deselect the current row</source>
+        <translation>Sélectionner ou désélectionner la ligne actuelle</translation>
+    </message>
+    <message>
+        <source>Open the current row</source>
+        <translation>Ouvrir la ligne actuelle</translation>
+    </message>
+    <message>
+        <source>Move the current row to Trash</source>
+        <translation>Mettre la ligne actuelle à la corbeille</translation>
+    </message>
+    <message>
+        <source>Press the focused button</source>
+        <translation>Appuyer sur le bouton actif</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Aller au contrôle suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>Clear the search, or close a dialog</source>
+        <translation>Effacer la recherche ou fermer une boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Close Settings</source>
+        <translation>Fermer les Paramètres</translation>
+    </message>
+    <message>
+        <source>Search all files</source>
+        <translation>Rechercher dans tous les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1739,8 +1902,8 @@
         <translation>Désélectionner</translation>
     </message>
     <message>
-        <source>Clean This Up</source>
-        <translation>Nettoyer</translation>
+        <source>Clean Up Selected Items</source>
+        <translation>Nettoyer la sélection</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1941,18 @@
     <message>
         <source>Scan</source>
         <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Search All Files</source>
+        <translation>Rechercher dans tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Searches the names and folders of all files</source>
+        <translation>Recherche dans les noms et dossiers de tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Searches all files: typing shows All Files</source>
+        <translation>Recherche dans tous les fichiers : la saisie affiche Tous les fichiers</translation>
     </message>
 </context>
 <context>
@@ -1866,6 +2041,10 @@
     <message>
         <source>No file manager is installed to show “%1”.</source>
         <translation>Aucun gestionnaire de fichiers n’est installé pour afficher «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No terminal could open in “%1”.</source>
+        <translation>Aucun terminal n’a pu s’ouvrir dans « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -2066,17 +2245,17 @@
 <context>
     <name>TreemapItem</name>
     <message numerus="yes">
-        <source>%Ln smaller file(s)</source>
-        <translation>
-            <numerusform>%Ln fichier plus petit</numerusform>
-            <numerusform>%Ln fichiers plus petits</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln file(s) too small to show in %1</source>
         <translation>
             <numerusform>%Ln fichier trop petit pour être affiché dans %1</numerusform>
             <numerusform>%Ln fichiers trop petits pour être affichés dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln small item(s)</source>
+        <translation>
+            <numerusform>%Ln petit élément</numerusform>
+            <numerusform>%Ln petits éléments</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or (at your option) any later version. The icons are Tabler Icons under the MIT licence.</source>
+        <translation>Software livre sob a Licença Pública Geral GNU, versão 3 ou (a seu critério) qualquer versão posterior. Os ícones são Tabler Icons sob a licença MIT.</translation>
+    </message>
+    <message>
+        <source>Lumivane reads file metadata only. Names and scan results never leave your computer; with sharing on in Settings, it sends only bytes moved to Trash and a pseudonymous installation ID.</source>
+        <translation>O Lumivane lê apenas metadados de arquivos. Nomes e resultados da análise nunca saem do seu computador; com o compartilhamento ativado nas Configurações, ele envia apenas os bytes movidos para a lixeira e um ID de instalação pseudônimo.</translation>
+    </message>
+</context>
+<context>
+    <name>AboutWindow</name>
+    <message>
+        <source>Lumivane</source>
+        <translation>Lumivane</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Página inicial</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>AllFilesView</name>
     <message>
         <source>No matching files</source>
@@ -349,6 +379,26 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Choose Folder…</source>
+        <translation>Escolher pasta…</translation>
+    </message>
+    <message>
+        <source>Scan Again</source>
+        <translation>Analisar novamente</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>About Lumivane</source>
+        <translation>Sobre o Lumivane</translation>
+    </message>
 </context>
 <context>
     <name>DeveloperCommand</name>
@@ -427,10 +477,6 @@
         <translation>para revisar</translation>
     </message>
     <message>
-        <source>Clean This Up</source>
-        <translation>Limpar</translation>
-    </message>
-    <message>
         <source>Xcode-managed cleanup</source>
         <translation>Limpeza gerenciada pelo Xcode</translation>
     </message>
@@ -473,6 +519,10 @@
     <message>
         <source>Remove Unavailable Devices</source>
         <translation>Remover dispositivos indisponíveis</translation>
+    </message>
+    <message>
+        <source>Clean Up All Developer Folders</source>
+        <translation>Limpar todas as pastas de desenvolvimento</translation>
     </message>
 </context>
 <context>
@@ -752,6 +802,10 @@
         <source>Move to Trash</source>
         <translation>Mover para a lixeira</translation>
     </message>
+    <message>
+        <source>Modified %1</source>
+        <translation>Modificado em %1</translation>
+    </message>
 </context>
 <context>
     <name>FileSortOption</name>
@@ -895,20 +949,20 @@
         <translation>Esta pasta não contém arquivos que o Lumivane analisa.</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Mostrar na pasta</translation>
-    </message>
-    <message>
         <source>Move to Trash</source>
         <translation>Mover para a lixeira</translation>
     </message>
     <message>
         <source>Move Folder to Trash</source>
         <translation>Mover a pasta para a lixeira</translation>
+    </message>
+    <message>
+        <source>Treemap colours</source>
+        <translation>Cores do mapa de árvore</translation>
+    </message>
+    <message>
+        <source>Small items</source>
+        <translation>Itens pequenos</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1141,29 @@
     </message>
 </context>
 <context>
+    <name>ItemMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message>
+        <source>Open Terminal Here</source>
+        <translation>Abrir terminal aqui</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a lixeira</translation>
+    </message>
+</context>
+<context>
     <name>ItemRules</name>
     <message>
         <source>Managed by Xcode. Remove unused simulator runtimes in Xcode Settings instead of deleting their internal files.</source>
@@ -1111,6 +1188,92 @@
     <message>
         <source>Old downloaded installer package. Removing it does not uninstall installed software.</source>
         <translation>Pacote de instalação baixado antigo. Removê-lo não desinstala o software instalado.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Choose a folder to scan</source>
+        <translation>Escolher uma pasta para analisar</translation>
+    </message>
+    <message>
+        <source>Scan the folder again</source>
+        <translation>Analisar a pasta novamente</translation>
+    </message>
+    <message>
+        <source>Back from a category, or up one folder</source>
+        <translation>Voltar de uma categoria ou subir uma pasta</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Quit Lumivane</source>
+        <translation>Sair do Lumivane</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <translation>Abrir a barra de menus</translation>
+    </message>
+    <message>
+        <source>Open the menu of the current row</source>
+        <translation>Abrir o menu da linha atual</translation>
+    </message>
+    <message>
+        <source>Move to the previous or next row</source>
+        <translation>Ir para a linha anterior ou seguinte</translation>
+    </message>
+    <message>
+        <source>Select or deselect the current row</source>
+        <translation>Marcar ou desmarcar a linha atual</translation>
+    </message>
+    <message>
+        <source>Open the current row</source>
+        <translation>Abrir a linha atual</translation>
+    </message>
+    <message>
+        <source>Move the current row to Trash</source>
+        <translation>Mover a linha atual para a lixeira</translation>
+    </message>
+    <message>
+        <source>Press the focused button</source>
+        <translation>Pressionar o botão em foco</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous control</source>
+        <translation>Ir para o controle seguinte ou anterior</translation>
+    </message>
+    <message>
+        <source>Clear the search, or close a dialog</source>
+        <translation>Limpar a pesquisa ou fechar uma caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Close Settings</source>
+        <translation>Fechar Configurações</translation>
+    </message>
+    <message>
+        <source>Search all files</source>
+        <translation>Pesquisar em todos os arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -1739,8 +1902,8 @@
         <translation>Desmarcar</translation>
     </message>
     <message>
-        <source>Clean This Up</source>
-        <translation>Limpar</translation>
+        <source>Clean Up Selected Items</source>
+        <translation>Limpar os selecionados</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1941,18 @@
     <message>
         <source>Scan</source>
         <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>Search All Files</source>
+        <translation>Pesquisar em todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Searches the names and folders of all files</source>
+        <translation>Pesquisa nos nomes e pastas de todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Searches all files: typing shows All Files</source>
+        <translation>Pesquisa em todos os arquivos: digitar mostra Todos os arquivos</translation>
     </message>
 </context>
 <context>
@@ -1866,6 +2041,10 @@
     <message>
         <source>No file manager is installed to show “%1”.</source>
         <translation>Nenhum gerenciador de arquivos está instalado para mostrar “%1”.</translation>
+    </message>
+    <message>
+        <source>No terminal could open in “%1”.</source>
+        <translation>Nenhum terminal pôde ser aberto em “%1”.</translation>
     </message>
 </context>
 <context>
@@ -2066,17 +2245,17 @@
 <context>
     <name>TreemapItem</name>
     <message numerus="yes">
-        <source>%Ln smaller file(s)</source>
-        <translation>
-            <numerusform>%Ln arquivo menor</numerusform>
-            <numerusform>%Ln arquivos menores</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln file(s) too small to show in %1</source>
         <translation>
             <numerusform>%Ln arquivo pequeno demais para mostrar em %1</numerusform>
             <numerusform>%Ln arquivos pequenos demais para mostrar em %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln small item(s)</source>
+        <translation>
+            <numerusform>%Ln item pequeno</numerusform>
+            <numerusform>%Ln itens pequenos</numerusform>
         </translation>
     </message>
 </context>

@@ -4,3 +4,8 @@ QString productVersion()
 {
     return QStringLiteral(LUMIVANE_VERSION);
 }
+
+QString productHomePage()
+{
+    return QStringLiteral(LUMIVANE_HOMEPAGE);
+}

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -36,10 +37,29 @@ void launchProcess(const QString& program, const QStringList& arguments, Workspa
     process->start();
 }
 
+// Detached, so that closing Lumivane leaves the terminal open.
+bool launchDetached(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(folder);
+    return process.startDetached();
+}
+
+bool onSearchPath(const QString& program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
 const QString kFileManagerService = QStringLiteral("org.freedesktop.FileManager1");
 } // namespace
 
-Workspace::Workspace(QObject* parent) : QObject(parent), m_launcher(launchProcess) {}
+Workspace::Workspace(QObject* parent)
+    : QObject(parent), m_launcher(launchProcess), m_detachedLauncher(launchDetached), m_onPath(onSearchPath),
+      m_terminalVariable(qEnvironmentVariable("TERMINAL"))
+{
+}
 
 QString Workspace::ownDesktopEntry()
 {
@@ -109,6 +129,11 @@ void Workspace::open(const QByteArray& path)
     launch(QStringLiteral("xdg-open"), {fileUrl(path)}, reportingFailure(Request::Open, path));
 }
 
+void Workspace::openAddress(const QString& address)
+{
+    launch(QStringLiteral("xdg-open"), {address}, reportingFailure(Request::Open, address.toUtf8()));
+}
+
 void Workspace::openFolder(const QByteArray& folder)
 {
     askFileManager(QStringLiteral("ShowFolders"), {fileUrl(folder)},
@@ -119,4 +144,27 @@ void Workspace::openTrash(const QByteArray& homeTrashFiles)
 {
     askFileManager(QStringLiteral("ShowFolders"), {QStringLiteral("trash:///")},
                    [this, homeTrashFiles] { showFolder(homeTrashFiles, Request::OpenTrash, homeTrashFiles); });
+}
+
+QStringList Workspace::terminalCommand(const std::function<bool(const QString&)>& onPath,
+                                       const QString& terminalVariable)
+{
+    for (const QString& program : {QStringLiteral("xdg-terminal-exec"), QStringLiteral("x-terminal-emulator")}) {
+        if (onPath(program))
+            return {program};
+    }
+    return QProcess::splitCommand(terminalVariable);
+}
+
+void Workspace::openTerminal(const QByteArray& folder)
+{
+    const QString folderText = QFile::decodeName(folder);
+    const QStringList command = terminalCommand(m_onPath, m_terminalVariable);
+    if (command.isEmpty() || QFile::encodeName(folderText) != folder) {
+        Q_EMIT unhandled(Request::OpenTerminal, folder, Failure::Failed);
+        return;
+    }
+    Q_EMIT launched(command.constFirst(), command.mid(1));
+    if (!m_detachedLauncher(command.constFirst(), command.mid(1), folderText))
+        Q_EMIT unhandled(Request::OpenTerminal, folder, Failure::Failed);
 }

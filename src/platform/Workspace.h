@@ -8,7 +8,8 @@
 #include <functional>
 
 // The desktop around the application: reveal an item in the file manager, open an item with
-// its default application, open a folder or the Trash in the file manager. Main thread only;
+// its default application, open a folder or the Trash in the file manager, open a terminal in
+// a folder. Main thread only;
 // a request that nothing on the desktop could handle is reported by unhandled(), later.
 //
 // A folder is never handed to whatever opens folders without asking who that is first: our
@@ -21,8 +22,11 @@ public:
     // what it wrote on its standard output.
     using Finished = std::function<void(bool ok, const QByteArray& output)>;
     using Launcher = std::function<void(const QString& program, const QStringList& arguments, Finished done)>;
+    // Starts a program that outlives this one (a terminal) in `folder`; true when it started.
+    using DetachedLauncher =
+        std::function<bool(const QString& program, const QStringList& arguments, const QString& folder)>;
 
-    enum class Request { Reveal, Open, OpenTrash };
+    enum class Request { Reveal, Open, OpenTrash, OpenTerminal };
     Q_ENUM(Request)
     // Why a request was not handled: what was asked failed, or the desktop has no file
     // manager to ask (none, or only Lumivane, handles folders).
@@ -31,6 +35,13 @@ public:
 
     explicit Workspace(QObject* parent = nullptr);
     void setLauncher(Launcher launcher) { m_launcher = std::move(launcher); }
+    void setDetachedLauncher(DetachedLauncher launcher) { m_detachedLauncher = std::move(launcher); }
+    // Where terminals are looked for: whether a program is on the PATH, and $TERMINAL.
+    void setTerminalLookup(std::function<bool(const QString& program)> onPath, QString terminalVariable)
+    {
+        m_onPath = std::move(onPath);
+        m_terminalVariable = std::move(terminalVariable);
+    }
     // Reveal and Open Trash through org.freedesktop.FileManager1 over D-Bus; off in tests.
     void setUseFileManagerService(bool use) { m_useFileManagerService = use; }
 
@@ -39,6 +50,16 @@ public:
     // A folder in the file manager, never in Lumivane itself.
     void openFolder(const QByteArray& folder);
     void openTrash(const QByteArray& homeTrashFiles);
+    // A web address ("https://…") in the desktop's browser.
+    void openAddress(const QString& address);
+    // The desktop's terminal, started in `folder`. A folder whose name the system cannot be
+    // given exactly as text (not valid UTF-8) is reported unhandled rather than opened elsewhere.
+    void openTerminal(const QByteArray& folder);
+
+    // The desktop's terminal as a command: `xdg-terminal-exec` where present, else
+    // `x-terminal-emulator`, else the program (and arguments) $TERMINAL names; empty when none.
+    static QStringList terminalCommand(const std::function<bool(const QString&)>& onPath,
+                                       const QString& terminalVariable);
 
     // The desktop entry that is Lumivane's own (what `xdg-mime query default` names).
     static QString ownDesktopEntry();
@@ -61,5 +82,8 @@ private:
     Finished reportingFailure(Request request, const QByteArray& path);
 
     Launcher m_launcher;
+    DetachedLauncher m_detachedLauncher;
+    std::function<bool(const QString&)> m_onPath;
+    QString m_terminalVariable;
     bool m_useFileManagerService = true;
 };

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 
 #include <QFile>
+#include <QLocale>
 
 QString FileEntry::duplicateReason()
 {
@@ -40,6 +41,15 @@ QString FileEntry::folder() const
 QString FileEntry::sizeText() const
 {
     return isValid() ? formatByteCount(m_item.bytes()) : QString();
+}
+
+QString FileEntry::modifiedText() const
+{
+    if (!isValid())
+        return {};
+    const std::optional<QDateTime> modified = m_item.modified();
+    return modified ? QLocale().toString(modified->toLocalTime().date(), QLocale::ShortFormat)
+                    : QStringLiteral("\u2014");
 }
 
 QString FileEntry::spokenName() const

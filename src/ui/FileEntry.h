@@ -19,6 +19,7 @@ class FileEntry {
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString folder READ folder CONSTANT)
     Q_PROPERTY(QString sizeText READ sizeText CONSTANT)
+    Q_PROPERTY(QString modifiedText READ modifiedText CONSTANT)
     Q_PROPERTY(QString spokenName READ spokenName CONSTANT)
     Q_PROPERTY(double bytes READ bytesValue CONSTANT)
     Q_PROPERTY(bool restricted READ restricted CONSTANT)
@@ -47,6 +48,8 @@ public:
     QString name() const;   // last path component
     QString folder() const; // the containing folder's path
     QString sizeText() const;
+    // The day it was last modified, in the user's short date format, local time; "—" when unknown.
+    QString modifiedText() const;
     // What a screen reader says for the row: "report.pdf, 2.1 MB, in Documents".
     QString spokenName() const;
     double bytesValue() const { return isValid() ? double(m_item.bytes()) : 0.0; }

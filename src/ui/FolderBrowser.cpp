@@ -1,5 +1,7 @@
 #include "FolderBrowser.h"
 
+#include "PathClipboard.h"
+
 #include "ShellState.h"
 #include "model/ByteCountFormat.h"
 #include "platform/Paths.h"
@@ -157,6 +159,25 @@ void FolderBrowser::reveal(int folder)
 {
     if (valid(folder) && m_workspace)
         m_workspace->reveal(m_tree->path(folder));
+}
+
+void FolderBrowser::copyPath(int folder)
+{
+    if (valid(folder))
+        copyPathToClipboard(m_tree->path(folder));
+}
+
+void FolderBrowser::openTerminal(int folder)
+{
+    if (valid(folder) && m_workspace)
+        m_workspace->openTerminal(m_tree->path(folder));
+}
+
+QString FolderBrowser::trashRefusal(int folder) const
+{
+    if (!valid(folder) || !m_scan)
+        return {};
+    return m_scan->folderTrashRefusal(m_tree->path(folder)).value_or(QString());
 }
 
 bool FolderBrowser::requestTrashFolder(int folder)

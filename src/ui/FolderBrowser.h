@@ -61,6 +61,10 @@ public:
     // confirmation should open; a folder that may not move has its reason shown instead.
     Q_INVOKABLE void openInFileManager(int folder);
     Q_INVOKABLE void reveal(int folder);
+    Q_INVOKABLE void copyPath(int folder);
+    Q_INVOKABLE void openTerminal(int folder);
+    // Why the folder may not move to the Trash (empty when it may): what requestTrashFolder() shows.
+    Q_INVOKABLE QString trashRefusal(int folder) const;
     Q_INVOKABLE bool requestTrashFolder(int folder);
     Q_INVOKABLE QString trashTitle(int folder) const;
     Q_INVOKABLE QString trashMessage(int folder) const;

@@ -113,6 +113,25 @@ QHash<int, QByteArray> FolderRowsModel::roleNames() const
             {PathRole, "path"},           {EntryRole, "entry"},       {SelectedRole, "selected"}};
 }
 
+int FolderRowsModel::rowOfFolder(FolderTree::Folder folder) const
+{
+    for (int i = 0; i < rowCount(); ++i) {
+        if (rowAt(i).subfolder == folder)
+            return i;
+    }
+    return -1;
+}
+
+int FolderRowsModel::rowOfFile(const FileItem& file) const
+{
+    for (int i = 0; i < rowCount(); ++i) {
+        const Row& row = rowAt(i);
+        if (row.subfolder == FolderTree::kNoFolder && fileOf(row) == file)
+            return i;
+    }
+    return -1;
+}
+
 int FolderRowsModel::rowNamed(const QString& name) const
 {
     for (int i = 0; i < rowCount(); ++i) {

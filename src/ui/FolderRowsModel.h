@@ -44,6 +44,9 @@ public:
 
     // For tests and the screenshot tour: the row of a child by name, or -1.
     Q_INVOKABLE int rowNamed(const QString& name) const;
+    // The row of a child folder, or of a file of the open folder; -1 when none shows it.
+    int rowOfFolder(FolderTree::Folder folder) const;
+    int rowOfFile(const FileItem& file) const;
 
 Q_SIGNALS:
     void countChanged();

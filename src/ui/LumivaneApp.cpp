@@ -1,5 +1,7 @@
 #include "LumivaneApp.h"
 
+#include "WindowKeys.h"
+
 #include "QmlFolderChooser.h"
 #include "SettingsState.h"
 #include "ShellState.h"
@@ -61,6 +63,7 @@ bool LumivaneApp::start(const QByteArray& folder)
         return false;
     if (m_folderChooser)
         m_folderChooser->setParentWindow(m_window);
+    new WindowKeys(m_window);
     m_window->show();
     if (!folder.isEmpty())
         m_scan->scan(folder);

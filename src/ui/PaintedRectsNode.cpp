@@ -25,6 +25,9 @@ void PaintedRectsNode::render(const RenderState* state)
     painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
     painter->setRenderHint(QPainter::Antialiasing, false);
-    for (const FilledRect& filled : std::as_const(m_rects))
+    for (const FilledRect& filled : std::as_const(m_rects)) {
         painter->fillRect(filled.rect, filled.color);
+        if (filled.hatch.isValid())
+            painter->fillRect(filled.rect, QBrush(filled.hatch, Qt::BDiagPattern));
+    }
 }

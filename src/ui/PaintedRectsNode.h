@@ -7,10 +7,12 @@
 
 class QQuickWindow;
 
-// A filled rectangle of a node that draws many.
+// A filled rectangle of a node that draws many; with a valid `hatch`, crossed by diagonal lines
+// of that colour (the treemap's small items).
 struct FilledRect {
     QRectF rect;
     QColor color;
+    QColor hatch = {};
 };
 
 // Many filled rectangles as one node of the software scene graph, painted in one pass: the

@@ -146,6 +146,14 @@ public:
         const FolderTreePtr tree = scan.folderTree();
         if (!browser || !treemap || !tree || tree->isEmpty() || tree->subfolders(0).isEmpty())
             return fail(QStringLiteral("no folder to open on the Folders screen"));
+        // The tooltip of the scanned folder's largest rectangle, and its row chosen by the click.
+        if (treemap->cellCount() > 0) {
+            const QPointF center = treemap->cells().constFirst().rect.center();
+            treemap->clickAt(center.x(), center.y());
+            treemap->hoverAt(center.x(), center.y());
+        }
+        grab(QStringLiteral("treemap-hover"));
+        treemap->hoverAt(-1, -1);
         browser->openFolder(int(tree->subfolders(0).constFirst()));
         settle(100);
         if (treemap->cellCount() > 0) {
@@ -192,6 +200,17 @@ public:
             grab(QString::fromLatin1(file));
         }
 
+        // The menu of the largest file.
+        showSection(QStringLiteral("All Files"));
+        waitSorted(QStringLiteral("sortedFileList"));
+        if (QObject* row = find(QStringLiteral("fileRow"))) {
+            QMetaObject::invokeMethod(row, "openMenu", Q_ARG(QVariant, 180), Q_ARG(QVariant, 30));
+            grab(QStringLiteral("context-menu"));
+            if (QObject* menu = find(QStringLiteral("itemMenu")))
+                QMetaObject::invokeMethod(menu, "close");
+            settle(100);
+        }
+
         // A selection of safe items and the two largest files (which may not be safe).
         showSection(QStringLiteral("All Files"));
         waitSorted(QStringLiteral("sortedFileList"));
@@ -229,6 +248,16 @@ public:
             sheet->setProperty("receipt", QVariant::fromValue(ReceiptSummary(samplePutBackReceipt())));
             grab(QStringLiteral("put-back-receipt"));
             QMetaObject::invokeMethod(sheet, "close");
+        }
+
+        for (const char* sheetName : {"shortcutsWindow", "aboutWindow"}) {
+            if (QObject* sheet = find(QString::fromLatin1(sheetName))) {
+                QMetaObject::invokeMethod(sheet, "open");
+                grab(QString::fromLatin1(sheetName) == QLatin1String("shortcutsWindow") ? QStringLiteral("shortcuts")
+                                                                                        : QStringLiteral("about"));
+                QMetaObject::invokeMethod(sheet, "close");
+                settle(100);
+            }
         }
 
         if (QQuickWindow* settings = m_app.openSettings())

@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "DemoTree.h"
 #include "LumivaneApp.h"
+#include "QuickFind.h"
 #include "ScreenTour.h"
 #include "platform/FreedesktopTrash.h"
 
@@ -23,9 +24,33 @@ bool save(QQuickWindow* window, const QString& path)
     return false;
 }
 
-// NAME.png in the light scheme and NAME-dark.png in the dark one; the welcome screen also
-// at one and a half times the desktop's font size.
-bool writePictures(const QDir& dir, const QString& name, QQuickWindow* window)
+// The screens also taken at the window's minimum size with one and a half times the desktop's
+// font size, where long words and labels are the first to break or be cut.
+const QStringList kLargeFontScreens = {
+    QStringLiteral("welcome"),       QStringLiteral("overview"),      QStringLiteral("folders"),
+    QStringLiteral("all-files"),     QStringLiteral("old-files"),     QStringLiteral("cleanup-plan"),
+    QStringLiteral("quick-wins"),    QStringLiteral("duplicates"),    QStringLiteral("developer-junk"),
+    QStringLiteral("context-menu"),  QStringLiteral("shortcuts"),     QStringLiteral("about"),
+    QStringLiteral("batch-confirm"), QStringLiteral("safe-to-delete")};
+
+const QStringList kRebuiltForLargeFont = {QStringLiteral("overview"),     QStringLiteral("folders"),
+                                          QStringLiteral("all-files"),    QStringLiteral("old-files"),
+                                          QStringLiteral("cleanup-plan"), QStringLiteral("quick-wins"),
+                                          QStringLiteral("duplicates"),   QStringLiteral("safe-to-delete")};
+
+void reloadScreen(QQuickWindow* window)
+{
+    QObject* screen = findQuickObject(window, QStringLiteral("sectionScreen"));
+    if (!screen)
+        return;
+    screen->setProperty("active", false);
+    settleEvents(50);
+    screen->setProperty("active", true);
+    settleEvents(400);
+}
+
+// NAME.png in the light scheme and NAME-dark.png in the dark one.
+bool writeSchemes(const QDir& dir, const QString& name, QQuickWindow* window)
 {
     Appearance* appearance = Appearance::instance();
     bool ok = save(window, dir.filePath(name + QStringLiteral(".png")));
@@ -34,15 +59,30 @@ bool writePictures(const QDir& dir, const QString& name, QQuickWindow* window)
     ok = save(window, dir.filePath(name + QStringLiteral("-dark.png"))) && ok;
     appearance->setSchemeOverride(ColorScheme::Light);
     settleEvents(100);
-    if (name == QStringLiteral("welcome")) {
+    return ok;
+}
+
+// Both schemes at the window's size, and for the screens of kLargeFontScreens both again as
+// NAME-large-font(-dark).png at the minimum size with the larger font.
+bool writePictures(const QDir& dir, const QString& name, QQuickWindow* window)
+{
+    bool ok = writeSchemes(dir, name, window);
+    if (kLargeFontScreens.contains(name)) {
         const QFont normal = QGuiApplication::font();
+        const QSize size = window->size();
         QFont large = normal;
         large.setPixelSize(QFontInfo(normal).pixelSize() * 3 / 2);
         QGuiApplication::setFont(large);
-        settleEvents(200);
-        ok = save(window, dir.filePath(QStringLiteral("welcome-large-font.png"))) && ok;
+        window->resize(window->minimumSize());
+        settleEvents(250);
+        // A screen built with the larger font, as a desktop with it shows it: layouts do not all
+        // follow a font that changes under them. Screens with a popup open keep theirs.
+        if (kRebuiltForLargeFont.contains(name))
+            reloadScreen(window);
+        ok = writeSchemes(dir, name + QStringLiteral("-large-font"), window) && ok;
         QGuiApplication::setFont(normal);
-        settleEvents(100);
+        window->resize(size);
+        settleEvents(150);
     }
     return ok;
 }
@@ -79,11 +119,14 @@ int runScreenshotTour(const QString& outputDir, const QByteArray& folder, bool m
         QTextStream(stderr) << "screenshots: the window could not be created\n";
         return 1;
     }
-    if (minimumSize) {
-        QQuickWindow* window = app.window();
+    // The size the pictures are published at (the large-font set is taken at the minimum
+    // size), or with `minimumSize` the smallest the window allows.
+    QQuickWindow* window = app.window();
+    if (minimumSize)
         window->resize(window->minimumSize());
-        settleEvents(100);
-    }
+    else
+        window->resize(1280, 800);
+    settleEvents(100);
     const QDir dir(outputDir);
     const bool ok = tourScreens(app, target, [&dir](const QString& name, QQuickWindow* window) {
         return writePictures(dir, name, window);

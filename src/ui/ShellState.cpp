@@ -1,5 +1,7 @@
 #include "ShellState.h"
 
+#include "PathClipboard.h"
+
 #include "SidebarSection.h"
 #include "SymbolTable.h"
 #include "model/ByteCountFormat.h"
@@ -7,6 +9,7 @@
 #include "platform/BackgroundTask.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/Paths.h"
+#include "platform/ProductVersion.h"
 #include "platform/Workspace.h"
 #include "state/ScanModel.h"
 
@@ -181,6 +184,7 @@ void ShellState::reportUnhandled(Workspace::Request request, const QByteArray& p
     case Workspace::Request::Reveal: m_scan->showStatus(tr("No file manager could show “%1”.").arg(name)); break;
     case Workspace::Request::Open: m_scan->showStatus(tr("No application could open “%1”.").arg(name)); break;
     case Workspace::Request::OpenTrash: m_scan->showStatus(tr("No file manager could open the Trash.")); break;
+    case Workspace::Request::OpenTerminal: m_scan->showStatus(tr("No terminal could open in “%1”.").arg(name)); break;
     }
 }
 
@@ -405,4 +409,16 @@ void ShellState::reveal(const FileEntry& entry)
 {
     if (entry.isValid() && m_workspace)
         m_workspace->reveal(entry.item().path());
+}
+
+void ShellState::openHomePage()
+{
+    if (m_workspace)
+        m_workspace->openAddress(productHomePage());
+}
+
+void ShellState::copyPath(const FileEntry& entry)
+{
+    if (entry.isValid())
+        copyPathToClipboard(entry.item().path());
 }

@@ -114,6 +114,7 @@ public:
     Q_INVOKABLE void putBack();
     Q_INVOKABLE void openTrash();
     Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void openHomePage();
 
     // Row actions
     Q_INVOKABLE void toggleSelection(const FileEntry& entry);
@@ -123,6 +124,8 @@ public:
     Q_INVOKABLE void trash(const FileEntry& entry);
     Q_INVOKABLE void open(const FileEntry& entry);
     Q_INVOKABLE void reveal(const FileEntry& entry);
+    // The file's path on the clipboard (see pathMimeData()).
+    Q_INVOKABLE void copyPath(const FileEntry& entry);
 
     // The home trash's files folder (what "Open Trash" shows when the desktop has no Trash view).
     QByteArray homeTrashFiles() const;

@@ -11,6 +11,7 @@
 #include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -43,6 +44,24 @@ void putQuad(QSGGeometry::ColoredPoint2D* v, const FilledRect& filled)
     v[5].set(x0, y1, red, green, blue, 255);
 }
 
+// The diagonal lines of a hatched fill as small squares along each line, for the geometry
+// path (vertex colours draw no patterns): one line every `spacing` pixels, bottom-left to top-right.
+QList<FilledRect> hatchSquares(const FilledRect& filled)
+{
+    constexpr double spacing = 8;
+    constexpr double step = 1.5;
+    QList<FilledRect> squares;
+    const QRectF& r = filled.rect;
+    for (double start = spacing / 2; start < r.width() + r.height(); start += spacing) {
+        // The line x + y = start, within the rectangle.
+        for (double x = std::max(0.0, start - r.height()); x < std::min(start, r.width()); x += step) {
+            const double y = start - x;
+            squares.append({QRectF(r.left() + x, r.top() + y - step, step, step).intersected(r), filled.hatch});
+        }
+    }
+    return squares;
+}
+
 QSGGeometryNode* newColoredNode()
 {
     auto* node = new QSGGeometryNode;
@@ -62,6 +81,7 @@ TreemapItem::TreemapItem(QQuickItem* parent) : QQuickItem(parent), m_labels(new 
     setFlag(ItemHasContents, true);
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+    connect(Appearance::instance(), &Appearance::fontChanged, this, &TreemapItem::relayout);
     connect(Appearance::instance(), &Appearance::schemeChanged, this, [this] {
         m_fills = fillsOf();
         m_cellsDirty = m_hoverDirty = true;
@@ -69,6 +89,15 @@ TreemapItem::TreemapItem(QQuickItem* parent) : QQuickItem(parent), m_labels(new 
         Q_EMIT cellsChanged();
         update();
     });
+}
+
+TreemapOptions TreemapItem::options()
+{
+    TreemapOptions options;
+    // The labels' size (Theme.caption2Size) and a little room above and below it.
+    const double labelSize = std::round(Appearance::instance()->bodySize() * 10.0 / 13.0);
+    options.headerHeight = std::max(options.headerHeight, labelSize + 5);
+    return options;
 }
 
 void TreemapItem::setBrowser(FolderBrowser* browser)
@@ -94,7 +123,7 @@ void TreemapItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 void TreemapItem::relayout()
 {
     const bool hasMap = m_browser && m_browser->hasFolder() && width() > 0 && height() > 0;
-    m_cells = hasMap ? treemapCells(*m_browser->tree(), m_browser->folder(), QRectF(0, 0, width(), height()))
+    m_cells = hasMap ? treemapCells(*m_browser->tree(), m_browser->folder(), QRectF(0, 0, width(), height()), options())
                      : QList<TreemapCell>();
     m_fills = fillsOf();
     m_labels->setLabels(labelsOf());
@@ -156,14 +185,14 @@ QList<TreemapLabel> TreemapItem::labelsOf() const
         case TreemapCell::Kind::Rest:
             if (r.width() < 90 || r.height() < 30)
                 continue;
-            text = tr("%Ln smaller file(s)", nullptr, int(cell.fileCount)) + QLatin1Char('\n') +
-                   formatByteCount(cell.bytes);
+            text =
+                tr("%Ln small item(s)", nullptr, int(cell.fileCount)) + QLatin1Char('\n') + formatByteCount(cell.bytes);
             onColour = true;
             break;
         }
         // A folder's name sits in its label strip, above its own cells' colours.
         const double height = cell.kind == TreemapCell::Kind::Folder
-                                  ? std::min(r.height() - 2, TreemapOptions{}.headerHeight - 1)
+                                  ? std::min(r.height() - 2, options().headerHeight - 1)
                                   : r.height() - 2;
         labels.append({QRectF(r.left() + 4, r.top() + 1, r.width() - 8, height), text, onColour, inkOn(colorOf(cell))});
     }
@@ -179,8 +208,12 @@ QList<FilledRect> TreemapItem::fillsOf() const
     fills.reserve(m_cells.size() + 1);
     fills.append({QRectF(0, 0, width(), height()),
                   Appearance::instance()->dark() ? QColor(0x26, 0x26, 0x2A) : QColor(0xA0, 0xA0, 0xA8)});
-    for (const TreemapCell& cell : std::as_const(m_cells))
-        fills.append({cell.rect.adjusted(kGap, kGap, -kGap, -kGap), colorOf(cell)});
+    for (const TreemapCell& cell : std::as_const(m_cells)) {
+        const QColor fill = colorOf(cell);
+        // The small items are hatched: one area, not a box of its own like a file's or a folder's.
+        const QColor hatch = cell.kind == TreemapCell::Kind::Rest ? mixed(fill, inkOn(fill), 0.45) : QColor();
+        fills.append({cell.rect.adjusted(kGap, kGap, -kGap, -kGap), fill, hatch});
+    }
     return fills;
 }
 
@@ -231,11 +264,16 @@ QSGNode* TreemapItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         m_cellsDirty = m_hoverDirty = true;
     }
     if (m_cellsDirty) {
+        QList<FilledRect> quads = m_fills;
+        for (const FilledRect& filled : std::as_const(m_fills)) {
+            if (filled.hatch.isValid())
+                quads += hatchSquares(filled);
+        }
         QSGGeometry* geometry = cellsNode->geometry();
-        geometry->allocate(int(m_fills.size()) * 6);
+        geometry->allocate(int(quads.size()) * 6);
         QSGGeometry::ColoredPoint2D* v = geometry->vertexDataAsColoredPoint2D();
-        for (qsizetype i = 0; i < m_fills.size(); ++i)
-            putQuad(v + i * 6, m_fills[i]);
+        for (qsizetype i = 0; i < quads.size(); ++i)
+            putQuad(v + i * 6, quads[i]);
         cellsNode->markDirty(QSGNode::DirtyGeometry);
         m_cellsDirty = false;
     }
@@ -288,20 +326,35 @@ void TreemapItem::hoverAt(qreal x, qreal y)
     setHovered(treemapCellAt(m_cells, point), point);
 }
 
+const TreemapCell* TreemapItem::childAt(const QPointF& point) const
+{
+    for (const TreemapCell& cell : m_cells) {
+        if (cell.depth == 0 && cell.rect.contains(point))
+            return &cell;
+    }
+    return nullptr;
+}
+
+// A click chooses the open folder's child that holds the point, whichever nested rectangle it
+// lands on: its row in the list below.
 void TreemapItem::clickAt(qreal x, qreal y)
 {
-    if (!m_browser)
+    const TreemapCell* cell = childAt(QPointF(x, y));
+    if (!cell || !m_browser)
         return;
-    // A click goes one level down, whichever nested rectangle it lands on: into the open
-    // folder's child that holds the point, when that child is a folder.
-    const QPointF point(x, y);
-    for (const TreemapCell& cell : std::as_const(m_cells)) {
-        if (cell.depth == 0 && cell.rect.contains(point)) {
-            if (cell.kind == TreemapCell::Kind::Folder)
-                m_browser->openFolder(int(cell.folder));
-            return;
-        }
+    switch (cell->kind) {
+    case TreemapCell::Kind::Folder: Q_EMIT rowChosen(m_browser->rows()->rowOfFolder(cell->folder)); break;
+    case TreemapCell::Kind::File: Q_EMIT rowChosen(m_browser->rows()->rowOfFile(cell->file)); break;
+    case TreemapCell::Kind::Rest: Q_EMIT rowChosen(-1); break;
     }
+}
+
+// A double click goes one level down: into that child, when it is a folder.
+void TreemapItem::doubleClickAt(qreal x, qreal y)
+{
+    const TreemapCell* cell = childAt(QPointF(x, y));
+    if (cell && m_browser && cell->kind == TreemapCell::Kind::Folder)
+        m_browser->openFolder(int(cell->folder));
 }
 
 void TreemapItem::menuAt(qreal x, qreal y)
@@ -351,4 +404,11 @@ void TreemapItem::mouseReleaseEvent(QMouseEvent* event)
         menuAt(event->position().x(), event->position().y());
     else if (event->button() == Qt::LeftButton)
         clickAt(event->position().x(), event->position().y());
+}
+
+void TreemapItem::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        doubleClickAt(event->position().x(), event->position().y());
+    event->accept();
 }

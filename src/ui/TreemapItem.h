@@ -15,8 +15,10 @@
 // Files are in their category's colour, folders in a neutral tone that lightens with depth. A
 // few labels, where they fit, are handed to QML as rows that keep their text items from one
 // folder to the next. Hover names the innermost cell under the pointer; a click opens the
-// open folder's child folder under it (one level down); a right click asks QML for the menu
-// of the innermost cell. Main thread only, like every item.
+// open folder's child under it (its row: rowChosen), a double click opens that child when it is
+// a folder (one level down); a right click asks QML for the menu of the innermost cell. The
+// items too small for a cell of their own are one hatched cell per folder ("N small items"). Main thread only, like
+// every item.
 class TreemapItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(Treemap)
@@ -47,6 +49,7 @@ public:
     // What the pointer does, callable without one (tests and the screenshot tour).
     Q_INVOKABLE void hoverAt(qreal x, qreal y);
     Q_INVOKABLE void clickAt(qreal x, qreal y);
+    Q_INVOKABLE void doubleClickAt(qreal x, qreal y);
     Q_INVOKABLE void menuAt(qreal x, qreal y);
     // The rectangle of `folder` at the top level, if drawn; empty otherwise.
     Q_INVOKABLE QRectF rectOfFolder(int folder) const;
@@ -57,6 +60,8 @@ Q_SIGNALS:
     void hoverChanged();
     void menuChanged();
     void menuRequested(qreal x, qreal y);
+    // The row of the open folder's child that was clicked (-1: the small items, which have none).
+    void rowChosen(int row);
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -65,6 +70,7 @@ protected:
     void hoverLeaveEvent(QHoverEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QSGNode* paintedNode(QSGNode* old);
@@ -74,6 +80,10 @@ private:
     void setHovered(qsizetype cell, const QPointF& point);
     QColor colorOf(const TreemapCell& cell) const;
     QList<TreemapLabel> labelsOf() const;
+    // The layout's options: a folder's label strip as high as its label's font needs.
+    static TreemapOptions options();
+    // The open folder's child (a cell at depth 0) under `point`, or null.
+    const TreemapCell* childAt(const QPointF& point) const;
 
     QPointer<FolderBrowser> m_browser;
     QList<TreemapCell> m_cells;

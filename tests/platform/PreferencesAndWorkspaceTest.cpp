@@ -70,6 +70,66 @@ private Q_SLOTS:
     // Each launch ends as `answers` says, in turn ("ok" or "failed", then what it printed);
     // when the last way fails, the request is reported as unhandled, once, with the reason.
     // A folder goes to the folder handler only when that is not Lumivane itself.
+    // The desktop's terminal: the first of xdg-terminal-exec and x-terminal-emulator on the PATH,
+    // else what $TERMINAL names (with its arguments); nothing without any of them.
+    void terminalIsTheDesktopsOwn_data()
+    {
+        QTest::addColumn<QStringList>("onPath");
+        QTest::addColumn<QString>("terminalVariable");
+        QTest::addColumn<QStringList>("command");
+        const QStringList both{"xdg-terminal-exec", "x-terminal-emulator"};
+        QTest::newRow("both") << both << "kitty" << QStringList{"xdg-terminal-exec"};
+        QTest::newRow("Debian's alternative")
+            << QStringList{"x-terminal-emulator"} << "kitty" << QStringList{"x-terminal-emulator"};
+        QTest::newRow("TERMINAL with arguments")
+            << QStringList{} << "foot --app-id \"my term\"" << QStringList{"foot", "--app-id", "my term"};
+        QTest::newRow("none") << QStringList{} << "" << QStringList{};
+    }
+    void terminalIsTheDesktopsOwn()
+    {
+        QFETCH(QStringList, onPath);
+        QFETCH(QString, terminalVariable);
+        QFETCH(QStringList, command);
+        const auto present = [&](const QString& program) { return onPath.contains(program); };
+        QCOMPARE(Workspace::terminalCommand(present, terminalVariable), command);
+
+        Workspace workspace;
+        workspace.setTerminalLookup(present, terminalVariable);
+        QStringList started;
+        workspace.setDetachedLauncher([&](const QString& program, const QStringList& args, const QString& folder) {
+            started = QStringList{program} + args + QStringList{folder};
+            return true;
+        });
+        QSignalSpy reported(&workspace, &Workspace::unhandled);
+        workspace.openTerminal("/data/a b");
+        QCOMPARE(started, command.isEmpty() ? QStringList{} : command + QStringList{"/data/a b"});
+        QCOMPARE(reported.count(), command.isEmpty() ? 1 : 0);
+    }
+
+    // A terminal that does not start, or a folder the system cannot be given as text, is
+    // reported; nothing starts somewhere else instead.
+    void terminalFailuresAreReported()
+    {
+        Workspace workspace;
+        workspace.setTerminalLookup([](const QString&) { return true; }, QString());
+        int starts = 0;
+        bool starting = false;
+        workspace.setDetachedLauncher([&](const QString&, const QStringList&, const QString&) {
+            ++starts;
+            return starting;
+        });
+        QSignalSpy reported(&workspace, &Workspace::unhandled);
+        workspace.openTerminal("/data/caf\xe9");
+        QCOMPARE(starts, 0);
+        workspace.openTerminal("/data/gone");
+        QCOMPARE(starts, 1);
+        QCOMPARE(reported.count(), 2);
+        QCOMPARE(reported.at(1).at(0).value<Workspace::Request>(), Workspace::Request::OpenTerminal);
+        starting = true;
+        workspace.openTerminal("/data/here");
+        QCOMPARE(reported.count(), 2);
+    }
+
     void workspaceAsksTheDesktop_data()
     {
         QTest::addColumn<QString>("action");

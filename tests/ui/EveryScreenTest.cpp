@@ -37,14 +37,14 @@ public:
 
 // Items that show what is on the user's disk (names, paths, sizes), not words of the window. The
 // treemap's labels and its tooltip are names and paths with sizes; the counts among them come
-// from the same translated text the folder rows show.
+// from the same translated text the folder rows show. The home page is an address.
 const QStringList kDataItems = {
     QStringLiteral("fileName"),       QStringLiteral("folderPath"),       QStringLiteral("scannedPath"),
     QStringLiteral("sizeText"),       QStringLiteral("cardTotal"),        QStringLiteral("searchField"),
     QStringLiteral("metricValue"),    QStringLiteral("categoryRowBytes"), QStringLiteral("targetSize"),
     QStringLiteral("receiptBytes"),   QStringLiteral("targetPath"),       QStringLiteral("childName"),
     QStringLiteral("childSize"),      QStringLiteral("breadcrumb"),       QStringLiteral("treemap"),
-    QStringLiteral("treemapTooltip"),
+    QStringLiteral("treemapTooltip"), QStringLiteral("aboutHomePage"),
 };
 
 std::unique_ptr<LumivaneApp> startOnDemoHome(const TestHome& home)
@@ -157,9 +157,9 @@ private Q_SLOTS:
 
     // What each screen really draws: the colour of every shown text against the pixels behind it.
     // At the minimum window size every text still fits, from 0.8 to 1.5 times the desktop's
-    // font size: the light scheme is looked at with the largest font, the dark with the smallest.
-    // And what a screen reader hears: every control has a name, and select boxes say whether
-    // they are checked.
+    // font size (and at 1.5 times no word breaks and no sort order or section title is cut): the light scheme is looked
+    // at with the largest font, the dark with the smallest. And what a screen reader hears: every control has a name,
+    // and select boxes say whether they are checked.
     void everyScreenIsReadableInBothSchemes()
     {
         TestHome home;
@@ -179,6 +179,11 @@ private Q_SLOTS:
         QStringList problems;
         const bool toured = tourScreens(app, home.path(), [&](const QString& name, QQuickWindow* window) {
             for (const QString& text : inspection::lowContrastTexts(window) + inspection::overflowingTexts(window))
+                problems << name + QStringLiteral(": ") + text;
+            // With the large font: no word broken in the middle, no sort order or section cut short.
+            for (const QString& text :
+                 inspection::brokenWords(window) +
+                     inspection::cutTexts(window, {QStringLiteral("sortMenu"), QStringLiteral("sidebarRow")}))
                 problems << name + QStringLiteral(": ") + text;
             for (const QString& control : accessible::unnamedControls(window))
                 problems << name + QStringLiteral(": no accessible name for ") + control;

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace testsupport;
@@ -95,6 +96,41 @@ class FoldersViewTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Items too small for a cell of their own are one hatched area that says how many they are,
+    // not empty boxes; the legend names the colours.
+    void smallItemsAreOneHatchedArea()
+    {
+        FoldersFixture fixture;
+        // Each a few square pixels of the map; together a patch of about 3,000.
+        for (int i = 0; i < 300; ++i)
+            writeFile(fixture.file("Work/crumb" + QByteArray::number(i) + ".txt"), 40);
+        QVERIFY(fixture.startAndScan());
+        TreemapItem* map = fixture.treemap();
+        QTRY_VERIFY(map && map->cellCount() > 0);
+        const QList<TreemapCell> cells = map->cells();
+        const auto rest = std::find_if(cells.cbegin(), cells.cend(),
+                                       [](const TreemapCell& cell) { return cell.kind == TreemapCell::Kind::Rest; });
+        QVERIFY(rest != cells.cend());
+        const QRectF area = rest->rect;
+        QVERIFY2(area.width() >= 8 && area.height() >= 8, "the small items take too little room to look at");
+        // Hatched: more than one colour inside the area, away from its edges.
+        const QImage picture = fixture.window()->grabWindow();
+        const QRect inner = map->mapRectToScene(area.adjusted(2, 2, -2, -2)).toAlignedRect();
+        QSet<QRgb> colours;
+        for (int y = inner.top(); y < inner.bottom(); ++y) {
+            for (int x = inner.left(); x < inner.right(); ++x)
+                colours.insert(picture.pixel(x, y));
+        }
+        QVERIFY2(colours.size() >= 2, "the small items are one flat box");
+        map->hoverAt(area.center().x(), area.center().y());
+        QVERIFY2(map->hoverText().contains(QStringLiteral("too small to show")), qPrintable(map->hoverText()));
+
+        QQuickItem* legend = qobject_cast<QQuickItem*>(findQuickObject(fixture.window(), "treemapLegend"));
+        QVERIFY(legend && legend->isVisible());
+        // A category of the scan and the small items.
+        QVERIFY(legend->childItems().size() >= 2);
+    }
+
     // A folder opens from a row, from the treemap and from the breadcrumb.
     void opensFoldersThreeWays()
     {
@@ -116,16 +152,24 @@ private Q_SLOTS:
         const QRectF cell = map->rectOfFolder(app);
         QVERIFY(!cell.isEmpty());
         // Hover on its label strip names the folder with its size; a click anywhere in it,
-        // nested rectangles included, opens it.
+        // nested rectangles included, chooses its row, and a double click opens it.
         const QPointF header = cell.topLeft() + QPointF(4, 4);
         const QPointF center = cell.center();
         map->hoverAt(header.x(), header.y());
         QVERIFY(map->hovering());
         QVERIFY2(map->hoverText().contains("500 KB"), qPrintable(map->hoverText()));
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         fixture.click(map, center);
+        QQuickItem* rows = qobject_cast<QQuickItem*>(findQuickObject(fixture.window(), "folderRows"));
+        QTRY_COMPARE(rows->property("currentIndex").toInt(), fixture.browser()->rows()->rowNamed("app"));
+        QVERIFY(rows->hasActiveFocus());
+        QCOMPARE(fixture.openPath(), QString::fromUtf8(fixture.work() + "/Projects"));
+        const QPointF point = map->mapToScene(center);
+        QTest::mouseDClick(map->window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
         QTRY_COMPARE(fixture.openPath(), QString::fromUtf8(fixture.work() + "/Projects/app"));
         QTRY_COMPARE(fixture.rowNames(), (QStringList{"src", "notes.txt"}));
         QCOMPARE(fixture.browser()->crumbs().size(), 3); // the scanned folder, Projects, app
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50); // a click, not a third one
 
         fixture.click(qobject_cast<QQuickItem*>(findQuickObject(fixture.window(), "crumb:1")));
         QTRY_COMPARE(fixture.openPath(), QString::fromUtf8(fixture.work() + "/Projects"));

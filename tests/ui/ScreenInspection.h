@@ -5,10 +5,12 @@
 
 #include "Palette.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
@@ -179,6 +181,45 @@ inline QStringList overflowingTexts(QQuickWindow* window)
         const QRectF box = text->mapRectToScene(QRectF(0, 0, std::max(text->width(), contentWidth), text->height()));
         if (!clippedByAncestor(text) && !windowBox.adjusted(-1, -1, 1, 1).contains(box))
             found << describe(text) + QStringLiteral(" reaches out of the window");
+    }
+    return found;
+}
+
+// Wrapped texts that break a word in the middle: a word wider than the text's box
+// ("Conser|vative" in a squeezed title).
+inline QStringList brokenWords(QQuickWindow* window)
+{
+    QStringList found;
+    for (QQuickItem* text : shownTexts(window)) {
+        if (text->property("wrapMode").toInt() == 0 || text->width() <= 0) // Text.NoWrap
+            continue;
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        const QStringList words = text->property("text").toString().split(QRegularExpression(QStringLiteral("\\s+")));
+        for (const QString& word : words) {
+            if (metrics.horizontalAdvance(word) > text->width() + 1) {
+                found << describe(text) + QStringLiteral(" breaks \"%1\" in %2").arg(word).arg(text->width());
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Shown texts cut short (elided) inside the items named `containers` or whose names begin
+// with one of them followed by ":" (the sidebar's rows): labels that must be read whole.
+inline QStringList cutTexts(QQuickWindow* window, const QStringList& containers)
+{
+    QStringList found;
+    for (QQuickItem* text : shownTexts(window)) {
+        if (!text->property("truncated").toBool())
+            continue;
+        for (const QQuickItem* item = text; item; item = item->parentItem()) {
+            const QString name = item->objectName();
+            if (containers.contains(name) || containers.contains(name.section(QLatin1Char(':'), 0, 0))) {
+                found << describe(text) + QStringLiteral(" is cut short in ") + name;
+                break;
+            }
+        }
     }
     return found;
 }

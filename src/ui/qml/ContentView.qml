@@ -39,21 +39,70 @@ ApplicationWindow {
     palette.shadow: Appearance.controls.shadow
 
     menuBar: MenuBar {
+        id: windowMenuBar
         objectName: "menuBar"
         font.pixelSize: Theme.bodySize
+        // F10 or Alt alone (see LumivaneApp) opens the first menu, as desktop menu bars do.
+        function openFirstMenu() {
+            const first = itemAt(0)
+            if (first)
+                first.triggered()
+        }
         Menu {
+            objectName: "lumivaneMenu"
             title: qsTr("Lumivane")
-            Action {
-                objectName: "settingsAction"
-                text: qsTr("Settings…")
-                shortcut: "Ctrl+,"
-                onTriggered: Shell.openSettings()
+            MenuEntry {
+                shortcutId: "chooseFolder"
+                action: Action {
+                    text: qsTr("Choose Folder…")
+                    onTriggered: Shell.chooseFolder()
+                }
+            }
+            MenuEntry {
+                shortcutId: "scanAgain"
+                enabled: Shell.scan.hasScannedFolder
+                action: Action {
+                    text: qsTr("Scan Again")
+                    onTriggered: Shell.scanAgain()
+                }
             }
             MenuSeparator {}
-            Action {
-                text: qsTr("Quit Lumivane")
-                shortcut: StandardKey.Quit
-                onTriggered: Qt.quit()
+            MenuEntry {
+                objectName: "settingsAction"
+                shortcutId: "settings"
+                action: Action {
+                    text: qsTr("Settings…")
+                    shortcut: Shortcuts.sequence("settings")
+                    onTriggered: Shell.openSettings()
+                }
+            }
+            MenuSeparator {}
+            MenuEntry {
+                shortcutId: "quit"
+                action: Action {
+                    text: qsTr("Quit Lumivane")
+                    shortcut: Shortcuts.sequence("quit")
+                    onTriggered: Qt.quit()
+                }
+            }
+        }
+        Menu {
+            objectName: "helpMenu"
+            title: qsTr("Help")
+            MenuEntry {
+                objectName: "shortcutsAction"
+                shortcutId: "shortcuts"
+                action: Action {
+                    text: qsTr("Keyboard Shortcuts")
+                    onTriggered: shortcutsWindow.open()
+                }
+            }
+            MenuEntry {
+                objectName: "aboutAction"
+                action: Action {
+                    text: qsTr("About Lumivane")
+                    onTriggered: aboutWindow.open()
+                }
             }
         }
     }
@@ -81,18 +130,35 @@ ApplicationWindow {
             SplitView.fillWidth: true
 
             // The window's keys. Declared in an item, so that an open modal dialog holds them back.
+            // Their keys come from the one table (KeyboardShortcuts.cpp) that the menus and the
+            // Keyboard Shortcuts window show.
             Shortcut {
-                sequence: "Ctrl+F"
+                sequences: Shortcuts.sequences("search")
                 enabled: Shell.scan.hasScannedFolder
                 onActivated: shellHeader.focusSearch()
             }
             Shortcut {
-                sequence: "Ctrl+O"
+                sequences: Shortcuts.sequences("chooseFolder")
                 onActivated: Shell.chooseFolder()
             }
             Shortcut {
-                sequence: "F5"
+                sequences: Shortcuts.sequences("scanAgain")
                 onActivated: Shell.scanAgain()
+            }
+            Shortcut {
+                sequences: Shortcuts.sequences("shortcuts")
+                onActivated: shortcutsWindow.open()
+            }
+            Shortcut {
+                sequences: ["F10"]
+                onActivated: windowMenuBar.openFirstMenu()
+            }
+            // Back from a drill-down or up one folder: the screen says how (goBack()); a text
+            // field keeps Backspace for itself.
+            Shortcut {
+                sequences: Shortcuts.sequences("back")
+                enabled: screen.item !== null && screen.item.canGoBack === true && !shellHeader.searching
+                onActivated: screen.item.goBack()
             }
 
             WelcomeView {
@@ -109,6 +175,8 @@ ApplicationWindow {
                     id: shellHeader
                     Layout.fillWidth: true
                     title: Shell.sectionTitle(window.section)
+                    searchesThisScreen: window.section === "All Files"
+                    onSearchStarted: window.section = "All Files"
                 }
                 ProgressRow {
                     Layout.fillWidth: true
@@ -135,7 +203,8 @@ ApplicationWindow {
                     source: Shell.sectionScreen(window.section)
                     // A new screen takes the focus at its first control: the one that had it
                     // may be gone with the old screen, and Tab would start over at the sidebar.
-                    onLoaded: window.focusFollower.focusFirstControlOf(item)
+                    // Typing a search that brought All Files keeps typing.
+                    onLoaded: if (!shellHeader.searching) window.focusFollower.focusFirstControlOf(item)
                 }
                 SelectionBar {
                     Layout.fillWidth: true
@@ -144,6 +213,14 @@ ApplicationWindow {
                 }
             }
         }
+    }
+
+    KeyboardShortcutsWindow {
+        id: shortcutsWindow
+    }
+
+    AboutWindow {
+        id: aboutWindow
     }
 
     onConfirmBatchChanged: confirmBatch ? batchDialog.open() : batchDialog.close()

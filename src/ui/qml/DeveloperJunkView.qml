@@ -43,7 +43,7 @@ Item {
             }
             ActionButton {
                 objectName: "developerCleanUpButton"
-                text: qsTr("Clean This Up")
+                text: qsTr("Clean Up All Developer Folders")
                 prominent: true
                 enabled: junkState.canCleanUp
                 onClicked: root.confirmCleanup = true

@@ -4,8 +4,8 @@ import Lumivane
 
 // A list of file or folder rows that the keyboard drives as one stop of the Tab order: the
 // arrow keys move the current row, Space toggles its selection, Delete asks to move it to
-// the Trash (the row's own confirmation) and Enter opens it. Rows provide toggleSelection(),
-// askToTrash() and openItem(); their own buttons stay out of the Tab order. The current row
+// the Trash (the row's own confirmation), Enter opens it, and the Menu key or Shift+F10 opens
+// its menu. Rows provide toggleSelection(), askToTrash(), openItem() and openMenu(); their own buttons stay out of the Tab order. The current row
 // holds the keyboard focus inside the list (the view hands it its focus).
 ListView {
     id: view
@@ -35,4 +35,11 @@ ListView {
     Keys.onDeletePressed: if (currentItem) currentItem.askToTrash()
     Keys.onReturnPressed: if (currentItem) currentItem.openItem()
     Keys.onEnterPressed: if (currentItem) currentItem.openItem()
+    Keys.onMenuPressed: if (currentItem) currentItem.openMenu()
+    Keys.onPressed: function(event) {
+        if (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier && currentItem) {
+            currentItem.openMenu()
+            event.accepted = true
+        }
+    }
 }

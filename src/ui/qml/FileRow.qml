@@ -16,6 +16,8 @@ Item {
     // SAFE is green; a list may mark its rows in another hue (the keeper of a duplicate group).
     property color badgeHue: Theme.green
     property bool confirmTrash: false
+    property bool menuShown: false
+    property point menuPoint: Qt.point(0, 0)
     property bool inKeyboardList: false
     readonly property string shownBadge: badge !== "" ? badge : item.automaticBadge
     readonly property int buttonFocus: inKeyboardList ? Qt.NoFocus : Qt.TabFocus
@@ -30,6 +32,11 @@ Item {
             row.confirmTrash = Shell.requestTrash(row.item)
     }
     function openItem() { Shell.open(row.item) }
+    // The row's menu at `x`, `y` in the row (the keyboard's: at its name).
+    function openMenu(x, y) {
+        row.menuPoint = Qt.point(x === undefined ? 60 : x, y === undefined ? row.height / 2 : y)
+        row.menuShown = true
+    }
 
     implicitHeight: content.implicitHeight + 8 + 12
     implicitWidth: 600
@@ -40,6 +47,13 @@ Item {
 
     RowHighlight {
         selected: row.selected
+    }
+
+    // Right click anywhere on the row; the buttons take only the left button.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: function(mouse) { row.openMenu(mouse.x, mouse.y) }
     }
 
     RowLayout {
@@ -147,8 +161,21 @@ Item {
             }
         }
 
+        // Modified date, right-aligned in a column that short dates of every row fit.
+        Label {
+            objectName: "modifiedText"
+            Layout.minimumWidth: Theme.captionSize * 6
+            horizontalAlignment: Text.AlignRight
+            text: row.item.modifiedText
+            font.pixelSize: Theme.captionSize
+            color: Theme.secondary
+            Accessible.name: qsTr("Modified %1").arg(text)
+        }
+
         Label {
             objectName: "sizeText"
+            Layout.minimumWidth: Theme.captionSize * 5
+            horizontalAlignment: Text.AlignRight
             text: row.item.sizeText
             font.pixelSize: Theme.captionSize
             color: Theme.text
@@ -195,6 +222,16 @@ Item {
         height: 1
         color: Theme.separator
         opacity: 0.6
+    }
+
+    Loader {
+        active: row.menuShown
+        sourceComponent: ItemMenu {
+            entry: row.item
+            Component.onCompleted: popup(row, row.menuPoint.x, row.menuPoint.y)
+            onTrashRequested: row.askToTrash()
+            onClosed: Qt.callLater(function() { row.menuShown = false })
+        }
     }
 
     Loader {

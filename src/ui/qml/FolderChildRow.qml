@@ -18,6 +18,8 @@ Item {
     required property bool selected
     property FolderBrowser browser: null
     property bool confirmTrash: false
+    property bool menuShown: false
+    property point menuPoint: Qt.point(0, 0)
     signal openRequested(int folder)
     signal trashFolderRequested(int folder)
 
@@ -40,6 +42,10 @@ Item {
         else
             Shell.open(row.entry)
     }
+    function openMenu(x, y) {
+        row.menuPoint = Qt.point(x === undefined ? 60 : x, y === undefined ? row.height / 2 : y)
+        row.menuShown = true
+    }
 
     implicitHeight: 48
     implicitWidth: 600
@@ -53,9 +59,14 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        enabled: row.isFolder
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         cursorShape: row.isFolder ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: row.openRequested(row.folderId)
+        onClicked: function(mouse) {
+            if (mouse.button === Qt.RightButton)
+                row.openMenu(mouse.x, mouse.y)
+            else if (row.isFolder)
+                row.openRequested(row.folderId)
+        }
     }
 
     RowLayout {
@@ -191,6 +202,18 @@ Item {
         height: 1
         color: Theme.separator
         opacity: 0.6
+    }
+
+    Loader {
+        active: row.menuShown
+        sourceComponent: ItemMenu {
+            entry: row.isFolder ? undefined : row.entry
+            folder: row.isFolder ? row.folderId : -1
+            browser: row.browser
+            Component.onCompleted: popup(row, row.menuPoint.x, row.menuPoint.y)
+            onTrashRequested: row.askToTrash()
+            onClosed: Qt.callLater(function() { row.menuShown = false })
+        }
     }
 
     Loader {

@@ -4,14 +4,18 @@ import QtQuick.Layouts
 import Lumivane
 
 // The "Folders" section: where the space goes, folder by folder. A breadcrumb from the
-// scanned folder to the open one, a treemap of the open folder, and its children as rows,
-// largest first. Clicking a folder (row, rectangle or breadcrumb) opens it.
+// scanned folder to the open one, a treemap of the open folder with a legend of its colours, and
+// its children as rows, largest first. Clicking a folder's row or breadcrumb, or double-clicking
+// its rectangle, opens it; a click on a rectangle chooses its row.
 Item {
     id: root
     objectName: "foldersView"
     // The folder whose whole-folder move waits for confirmation (-1: none).
     property int confirmFolder: -1
     property bool confirmMenuFile: false
+    // Backspace and Alt+Left (the window's "back" keys) go up one folder.
+    readonly property bool canGoBack: folderState.crumbs.length > 1
+    function goBack() { folderState.openCrumb(folderState.crumbs.length - 2) }
 
     FolderBrowser {
         id: folderState
@@ -90,6 +94,14 @@ Item {
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTr("Treemap of %1").arg(folderState.path)
                 onMenuRequested: function(x, y) { cellMenu.popup(treemap, x, y) }
+                onRowChosen: function(row) {
+                    if (row < 0)
+                        return
+                    // The list takes the focus, so its ring shows the row and the keys go on from it.
+                    rows.currentIndex = row
+                    rows.positionViewAtIndex(row, ListView.Contain)
+                    rows.forceActiveFocus(Qt.MouseFocusReason)
+                }
 
                 // Plain texts, kept from one folder to the next: opening a folder changes
                 // them rather than making them again.
@@ -136,6 +148,68 @@ Item {
             }
         }
 
+        // What the treemap's colours mean: the overview's categories, folders, and the hatched
+        // small items.
+        Flow {
+            objectName: "treemapLegend"
+            Layout.fillWidth: true
+            Layout.leftMargin: 28
+            Layout.rightMargin: 24
+            spacing: 14
+            visible: folderState.hasFolder
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Treemap colours")
+            Repeater {
+                model: Shell.overview.categories
+                delegate: Row {
+                    required property string title
+                    required property string colorName
+                    spacing: 5
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: title
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        radius: 2
+                        color: Theme.hue(colorName)
+                    }
+                    Label {
+                        text: title
+                        font.pixelSize: Theme.caption2Size
+                        color: Theme.secondary
+                    }
+                }
+            }
+            Row {
+                spacing: 5
+                Accessible.role: Accessible.ListItem
+                Accessible.name: legendSmall.text
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10
+                    height: 10
+                    radius: 2
+                    color: Theme.separator
+                    border.color: Theme.secondary
+                    // A stroke across, as the treemap hatches them.
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 12
+                        height: 1.5
+                        rotation: -45
+                        color: Theme.secondary
+                    }
+                }
+                Label {
+                    id: legendSmall
+                    text: qsTr("Small items")
+                    font.pixelSize: Theme.caption2Size
+                    color: Theme.secondary
+                }
+            }
+        }
+
         FileListView {
             id: rows
             objectName: "folderRows"
@@ -157,30 +231,17 @@ Item {
         }
     }
 
-    Menu {
+    ItemMenu {
         id: cellMenu
         objectName: "treemapMenu"
-        MenuItem {
-            objectName: "menuOpen"
-            text: qsTr("Open")
-            onTriggered: treemap.menuFolder >= 0 ? folderState.openInFileManager(treemap.menuFolder)
-                                                 : Shell.open(treemap.menuFile)
-        }
-        MenuItem {
-            objectName: "menuReveal"
-            text: qsTr("Show in Folder")
-            onTriggered: treemap.menuFolder >= 0 ? folderState.reveal(treemap.menuFolder) : Shell.reveal(treemap.menuFile)
-        }
-        MenuItem {
-            objectName: "menuTrash"
-            text: qsTr("Move to Trash")
-            enabled: Shell.rowActionsEnabled
-            onTriggered: {
-                if (treemap.menuFolder >= 0)
-                    root.requestFolderTrash(treemap.menuFolder)
-                else
-                    root.confirmMenuFile = Shell.requestTrash(treemap.menuFile)
-            }
+        entry: treemap.menuFolder >= 0 ? undefined : treemap.menuFile
+        folder: treemap.menuFolder
+        browser: folderState
+        onTrashRequested: {
+            if (treemap.menuFolder >= 0)
+                root.requestFolderTrash(treemap.menuFolder)
+            else
+                root.confirmMenuFile = Shell.requestTrash(treemap.menuFile)
         }
     }
 

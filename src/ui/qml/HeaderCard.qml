@@ -4,7 +4,9 @@ import QtQuick.Layouts
 import Lumivane
 
 // The header card of the review screens: a title and a line under it, a byte total with its
-// caption, then the screen's own controls, on a lightly tinted rounded card.
+// caption, then the screen's own controls, on a lightly tinted rounded card. Where the title
+// would be squeezed (a large font, a narrow window), the total and the controls go below it, so
+// that no word of it is broken.
 Rectangle {
     id: card
     property string title: ""
@@ -19,15 +21,38 @@ Rectangle {
     property int leftSpacing: 4
     default property alias controls: controlsRow.data
 
+    // The room the title keeps beside the total and the controls: all of it, up to ten of its
+    // letters' heights (reading the font's size makes a new size measure again).
+    readonly property real titleRoom: Math.min(titleMetrics.advanceWidth(title) + (titleIcon !== "" ? titleMetrics.font.pixelSize + 7 : 0),
+                                               10 * titleMetrics.font.pixelSize)
+    readonly property real room: width - 2 * padding - totals.implicitWidth - controlsRow.implicitWidth - 28
+    // With a margin before it goes back beside them: stacking can make room (a scroll bar
+    // that goes away), which must not unstack it again at once.
+    property bool stacked: false
+    function restack() { stacked = stacked ? room < titleRoom + 48 : room < titleRoom }
+    // After the layout pass that changed the room, not inside it.
+    onRoomChanged: Qt.callLater(restack)
+    onTitleRoomChanged: Qt.callLater(restack)
+
+    // Its width is the layout's: an implicit width that followed `stacked` would loop.
+    implicitWidth: 400
     radius: 14
     color: Theme.tinted(tint, 0.08)
     implicitHeight: row.implicitHeight + 2 * padding
 
-    RowLayout {
+    FontMetrics {
+        id: titleMetrics
+        font.pixelSize: Theme.title2Size
+        font.bold: true
+    }
+
+    GridLayout {
         id: row
         anchors.fill: parent
         anchors.margins: card.padding
-        spacing: 14
+        columns: card.stacked ? 1 : 3
+        columnSpacing: 14
+        rowSpacing: 12
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -63,11 +88,12 @@ Rectangle {
         }
 
         ColumnLayout {
-            Layout.alignment: Qt.AlignVCenter
+            id: totals
+            Layout.alignment: Qt.AlignVCenter | (card.stacked ? Qt.AlignLeft : Qt.AlignRight)
             spacing: 2
             Label {
                 objectName: "cardTotal"
-                Layout.alignment: Qt.AlignRight
+                Layout.alignment: card.stacked ? Qt.AlignLeft : Qt.AlignRight
                 text: card.totalText
                 font.pixelSize: card.totalSize
                 font.bold: true
@@ -75,7 +101,7 @@ Rectangle {
             }
             Label {
                 objectName: "cardCaption"
-                Layout.alignment: Qt.AlignRight
+                Layout.alignment: card.stacked ? Qt.AlignLeft : Qt.AlignRight
                 text: card.caption
                 font.pixelSize: Theme.captionSize
                 color: Theme.secondary

@@ -22,6 +22,7 @@ FocusScope {
     function toggleSelection() { if (built()) loader.item.toggleSelection() }
     function askToTrash() { if (built()) loader.item.askToTrash() }
     function openItem() { if (built()) loader.item.openItem() }
+    function openMenu() { if (built()) loader.item.openMenu() }
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 52
     implicitWidth: 600

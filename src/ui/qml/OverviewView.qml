@@ -9,6 +9,9 @@ Item {
     id: overview
     objectName: "overviewView"
     property string selectedCategory: ""
+    // Backspace and Alt+Left (the window's "back" keys) leave a category.
+    readonly property bool canGoBack: selectedCategory !== ""
+    function goBack() { overview.selectedCategory = "" }
     readonly property var overviewState: Shell.overview
 
     Loader {

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lumivane
 
-// The selection: count, bytes, the unsafe warning, "Clear" and "Clean This Up".
+// The selection: count, bytes, the unsafe warning, "Clear" and "Clean Up Selected Items".
 Rectangle {
     id: bar
     objectName: "selectionBar"
@@ -28,7 +28,9 @@ Rectangle {
         anchors.rightMargin: 24
         spacing: 10
 
+        // Takes the room the buttons leave, its texts wrapping in it: the buttons keep their words.
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 2
             Label {
                 objectName: "selectionCount"
@@ -53,14 +55,15 @@ Rectangle {
             Label {
                 objectName: "unsafeWarning"
                 visible: text !== ""
+                Layout.fillWidth: true
                 text: Shell.unsafeWarning
+                wrapMode: Text.WordWrap
                 font.pixelSize: Theme.captionSize
                 font.bold: true
                 color: Theme.orange
             }
         }
 
-        Item { Layout.fillWidth: true }
         ActionButton {
             objectName: "clearSelectionButton"
             text: qsTr("Clear")
@@ -69,7 +72,7 @@ Rectangle {
         }
         ActionButton {
             objectName: "cleanUpButton"
-            text: qsTr("Clean This Up")
+            text: qsTr("Clean Up Selected Items")
             prominent: true
             enabled: Shell.canCleanUp
             Accessible.description: Shell.cleanUpRefusal

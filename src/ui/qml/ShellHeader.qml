@@ -3,11 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lumivane
 
-// The detail column's header: section title and scanned path, search field, "Scan".
+// The detail column's header: section title and scanned path, search field, "Scan". The search
+// narrows All Files; elsewhere the field says so, and typing in it shows All Files (searchStarted).
 Item {
     id: header
     objectName: "shellHeader"
     property string title: ""
+    property bool searchesThisScreen: false
+    signal searchStarted()
+    readonly property bool searching: searchField.activeFocus
     implicitHeight: row.implicitHeight + 48
 
     // Ctrl+F: the search field takes the focus with its text selected, to type over.
@@ -55,11 +59,20 @@ Item {
             Layout.minimumWidth: 160
             Layout.preferredWidth: 260
             Layout.maximumWidth: 260
-            placeholderText: qsTr("Search files and folders")
+            placeholderText: header.searchesThisScreen ? qsTr("Search files and folders") : qsTr("Search All Files")
             font.pixelSize: Theme.bodySize
             text: Shell.scan.searchText
-            onTextEdited: Shell.scan.searchText = text
+            onTextEdited: {
+                Shell.scan.searchText = text
+                if (!header.searchesThisScreen)
+                    header.searchStarted()
+            }
             Accessible.name: searchField.placeholderText
+            ToolTip.text: header.searchesThisScreen ? qsTr("Searches the names and folders of all files")
+                                                    : qsTr("Searches all files: typing shows All Files")
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            hoverEnabled: true
             // Escape clears a search; with nothing to clear it goes on to whoever else wants it.
             Keys.onEscapePressed: function(event) {
                 event.accepted = text !== ""

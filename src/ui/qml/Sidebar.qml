@@ -75,9 +75,12 @@ Rectangle {
                             size: 17
                         }
                     }
+                    // A long title with a large font takes a second line rather than losing its end.
                     Label {
                         Layout.fillWidth: true
                         text: Shell.sectionTitle(sectionRow.modelData)
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         font.pixelSize: Theme.bodySize
                         color: Theme.text

@@ -2,12 +2,26 @@ import QtQuick
 import QtQuick.Controls
 import Lumivane
 
-// The order picker of a file list: the six orders by their labels, 150 wide.
+// The order picker of a file list: the six orders by their labels, 150 wide or as wide as the
+// longest of them needs in the font it has.
 ComboBox {
     id: menu
     property string title: qsTr("Sort by")
-    implicitWidth: 150
-    implicitHeight: 30
+    // The widest label in the menu's font; reading the font's size makes a new size measure again.
+    readonly property real widestLabel: {
+        const labels = model ? model : []
+        let widest = labelMetrics.font.pixelSize > 0 ? 0 : 0
+        for (let i = 0; i < labels.length; ++i)
+            widest = Math.max(widest, labelMetrics.advanceWidth(labels[i]))
+        return widest
+    }
+    implicitWidth: Math.max(150, Math.ceil(widestLabel) + 12 + 1 + (indicator ? indicator.width : 0) + 8)
+    implicitHeight: Math.max(30, Math.ceil(labelMetrics.height) + 12)
+
+    FontMetrics {
+        id: labelMetrics
+        font: menu.font
+    }
     font.pixelSize: Theme.calloutSize
     focusPolicy: Qt.TabFocus
     Accessible.name: title
