@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up everything Lumivane needs, builds it and starts it.
 #   ./run.sh                      the window
 #   ./run.sh --cli FOLDER [ARGS]  the command-line report of FOLDER (lumivane-cli scan)

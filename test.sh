@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up everything Lumivane needs, builds it and runs every test: those of everything below
 # the window built with AddressSanitizer and UndefinedBehaviorSanitizer, those of the window and
 # of the installed tree in the plain build. Exits non-zero on any failure.
@@ -10,6 +11,8 @@ sanitize_dir="${LUMIVANE_SANITIZE_BUILD_DIR:-$here/build-asan}"
 # Every C++ file is formatted as .clang-format says; a file that is not fails the run.
 (cd "$here" && find src tests bench -name '*.cpp' -print0 -o -name '*.h' -print0 |
   xargs -0 -r clang-format --dry-run --Werror)
+# Every source file starts with its licence line.
+"$here/scripts/check-licence-lines.sh"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 echo "Below the window, under AddressSanitizer and UndefinedBehaviorSanitizer:" >&2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Folders screen on a big tree, in the real window offscreen: whether a scan is slower
 // with the screen open, how long opening a folder takes on the main thread until its
 // treemap is drawn, and how long the window takes to show a hover. Run by folders.sh.

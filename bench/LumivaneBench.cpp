@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headless measurements of the state object that the window and lumivane-cli drive, run by
 // the scripts in this folder:
 //

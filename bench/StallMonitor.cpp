@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StallMonitor.h"
 
 StallMonitor::StallMonitor(std::chrono::milliseconds interval, QObject* parent) : QObject(parent), m_interval(interval)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's responsiveness on a big tree: the longest main-thread stall while a scan
 // runs with the All Files list on screen, while that list is sorted in every order, while
 // it is narrowed by a search and back, and while it is revealed page by page and scrolled

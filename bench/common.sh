@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the benchmark scripts share: where things are, messages, Debian packages and the
 # Release build. Sourced by them, not run.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The scan on a given number of cores: lumivane-cli scan against the floor walk with as many
 # threads and gdu, each pinned with taskset to the same cores, warm and cold. See
 # bench/README.md.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Duplicate verification benchmark: `lumivane-cli scan ROOT --duplicates` against jdupes,
 # rmlint and fdupes on a tree with real (non-sparse) duplicates, warm cache, each command
 # pinned with taskset to the first N cores for every N of CORES. Checks that every tool

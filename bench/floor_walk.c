@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of a scan: how fast this machine lists a tree and reads every visible file's
 // metadata, with no model at all. Folders are read with getdents64 and each regular file
 // is stat'ed with fstatat, names starting with "." are neither counted nor entered unless

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Folders screen on a big tree: a scan with the screen open against one without (side by
 # side), opening a folder until its treemap is drawn, hovering the treemap, and the peak
 # memory the folder totals add per file. See bench/README.md.

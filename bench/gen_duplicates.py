@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the duplicate-verification fixture of bench/duplicates.sh.
 
     gen_duplicates.py FOLDER [--seed S] [--scale F]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Adds many large sparse files of distinct sizes to a tree, as a home with disk images and
 virtual machines holds: files over 1 MB that a duplicate finder must look at and set aside
 by size alone, without reading them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Generates a home-like folder tree for the scan benchmark.
 
     gen_tree.py ROOT [--files N] [--seed S] [--sparse-content]

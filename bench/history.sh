@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # History store benchmark: the summary of a scan of a generated tree, recorded in a new history
 # store. Targets: a 500,000-file tree's summary adds at most 10 MB to the store and takes at
 # most 0.5 s of background work (summarizing and writing); a summary ten times larger (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the JSON report costs: `lumivane-cli scan ROOT --json` against the same scan without
 # JSON, and the same with --folders, in time and in peak memory. See bench/README.md.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program scan benchmark: speed against the machine's floor (floor_walk.c, built here),
 # find, ncdu and gdu, memory per file, and the longest main-thread stall while a scan runs.
 # See bench/README.md.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SHA-256 floor that duplicate verification is measured against.
 //
 //   sha256_limit memory BYTES [THREADS]   hashes BYTES from memory in 1 MiB steps, split

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Batch move benchmark: 10,000 small files selected at once and moved to the Trash through
 # the model, as after "Clean This Up", then restored by one `lumivane-cli restore` naming
 # every one of them. Targets: the batch ends within 3 s, the main thread never goes more

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a big tree: its longest main-thread stalls while a scan runs with the All
 # Files list on screen, while that list is sorted in every order, while it is searched, and
 # while it is scrolled; how long each order and the search take to show (they run off the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this tree the way Debian builds its own (dpkg-buildpackage
 # with debhelper, the default hardening flags) and has lintian judge it: an error or a warning
 # fails the run; informational tags are listed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Lumivane needs (when missing) and configures and builds it.
 #   scripts/setup.sh BUILD_DIR                 what building and running need; builds the programs
 #   scripts/setup.sh --tests BUILD_DIR [SANITIZE_DIR]

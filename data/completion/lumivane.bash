@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for lumivane and lumivane-cli. The commands, their options, the values the
 # options take and the arguments are read from the program's own --help, so that they never
 # drift from what it accepts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-written JSON output, because the report of a big scan does not fit in memory as a
 // document: `scan --json` of 414,458 files built through QJsonObject and QJsonDocument
 // peaked at 885 MiB (2.2 KB a file, 58 MiB without JSON) and took 12-13 s against 1 s

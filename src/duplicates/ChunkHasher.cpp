@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "duplicates/ChunkHasher.h"
 
 ChunkHasher::ChunkHasher(qint64 chunkBytes, std::stop_token stop) : m_reader(chunkBytes, stop), m_stop(std::move(stop))

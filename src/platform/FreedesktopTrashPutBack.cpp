@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Descriptor.h"
 #include "platform/FileCalls.h"
 #include "platform/FreedesktopTrash.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsState.h"
 
 SettingsState::SettingsState(std::shared_ptr<Preferences> preferences, QObject* parent)

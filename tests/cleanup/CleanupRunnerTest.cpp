@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cleanup/CleanupRunner.h"
 #include "cleanup/FileRevalidation.h"
 #include "platform/FreedesktopTrash.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "duplicates/KeeperOrder.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reads a window the way a screen reader does: through the accessibility tree Qt builds from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window follows the desktop's colour scheme while it runs: a settings portal on a private
 // session bus announces a change, and the window's colours change with it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window on a temporary home: welcome, scan, every section of the shell, the
 // file lists, selection and a batch move to a real Trash, the receipt, the error alert and
 // the settings window. Controls are found by objectName and clicked like a person would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DemoTree.h"
 #include "state/ScanModel.h"
 #include "support/TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keys and its Help menu, on the real window with real key and mouse events:
 // Enter presses the focused button, F10 and Alt open the menu bar, Backspace and Alt+Left go
 // back, the Keyboard Shortcuts window lists the one table the window binds its keys from, and

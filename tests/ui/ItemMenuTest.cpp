@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu of a file or folder, on the real window: opened by a right click, the Menu key and
 // Shift+F10 on a list's current row, and on a treemap cell; its entries act on the item (the
 // clipboard holds its exact bytes, a terminal starts in the folder), and Move to Trash is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window driven from the keyboard alone: real key events on the real window. The Tab
 // order shows a focus ring at every stop, the file lists answer the arrow keys, Space,
 // Delete and Enter, dialogs answer Tab, Space, Enter and Escape, and the window's shortcuts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LumivaneApp.h"
 #include "QuickFind.h"
 #include "model/ByteCountFormat.h"

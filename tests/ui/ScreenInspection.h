@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Looks at what a window shows, the way a reader would: the texts on screen, their colours

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts, counts and enabled states the window shows, read from the C++ adaptors
 // against a real model on a temporary home.
 

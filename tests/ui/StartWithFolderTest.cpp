@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `lumivane FOLDER` (and a file manager's "Open With Lumivane" on a folder): the window opens
 // with that folder scanned, not on the welcome screen.
 

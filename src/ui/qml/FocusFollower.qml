@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 
 // Keeps the control that takes the keyboard focus in sight: every scrolling area around it
