@@ -24,7 +24,7 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-declarative-dev qt6-svg
   qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-dialogs
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qt-labs-folderlistmodel libssl-dev fonts-dejavu-core libgl1-mesa-dri
-  qt6-l10n-tools qt6-tools-dev libqt6sql6-sqlite)
+  qt6-l10n-tools qt6-tools-dev libqt6sql6-sqlite libsqlite3-dev)
 # Only the tests and benchmarks: the window's QML tests, a display and a session bus for them,
 # the Trash tools and tracing they compare with, the format check, the validators of the
 # installed files (desktop entry, metainfo, manual pages, shell completion), bindfs for a

@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -75,11 +78,6 @@ qint64 msOf(const QDateTime& when)
 QDateTime dateOf(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-}
-
-QVariant optionalValue(const std::optional<qint64>& value)
-{
-    return value ? QVariant(*value) : QVariant(QMetaType::fromType<qint64>());
 }
 
 std::optional<qint64> optionalOf(const QVariant& value)
@@ -213,6 +211,8 @@ public:
         return query;
     }
 
+    QSqlDatabase& database() { return m_db; }
+
     QSqlQuery prepare(const QString& statement)
     {
         QSqlQuery query(m_db);
@@ -312,6 +312,10 @@ private:
             scalar(QStringLiteral("PRAGMA journal_mode=WAL"));
             if (!migrate())
                 return Reason::Newer;
+            // Under WAL a commit stays whole through a crash without a sync of its own; only the
+            // checkpoints sync (SQLite's default, FULL, syncs at every commit). A connection
+            // that cannot set it, while another process converts a new store, stays at FULL.
+            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
             m_writable = true;
             return std::nullopt;
         } catch (const StoreFailure& failure) {
@@ -436,32 +440,68 @@ void deliver(const ThreadInboxPtr& inbox, const std::function<void(T)>& done, T 
 
 using Worker = HistoryStore::Worker;
 
-// Inserts `count` rows into `table` (its name and columns), many rows a statement: each run of a
-// statement has a cost of its own beside its values (the 58,000 folders of a 400,000-file
-// summary: 300 ms one row a statement, 275 ms a hundred, bench/README.md). `bind` binds the
-// `columns` values of one row, in order; rows come in order.
-void insertRows(Worker& worker, const QString& table, int columns, qsizetype count,
-                const std::function<void(QSqlQuery&, qsizetype)>& bind)
-{
-    constexpr qsizetype kRowsPerStatement = 100;
-    const auto statementOf = [&](qsizetype rows) {
-        const QString row =
-            QLatin1Char('(') + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
-        return worker.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES ") +
-                              QStringList(rows, row).join(QStringLiteral(", ")));
-    };
-    std::optional<QSqlQuery> full;
-    for (qsizetype start = 0; start < count; start += kRowsPerStatement) {
-        const qsizetype rows = std::min(kRowsPerStatement, count - start);
-        std::optional<QSqlQuery> last;
-        if (rows == kRowsPerStatement && !full)
-            full = statementOf(rows);
-        QSqlQuery& query = rows == kRowsPerStatement ? *full : last.emplace(statementOf(rows));
-        for (qsizetype row = start; row < start + rows; ++row)
-            bind(query, row);
-        Worker::exec(query);
+// One INSERT statement run once a row through SQLite itself, on the connection Qt SQL opened
+// (its driver uses the system's SQLite, so the handle is this library's): prepared once and
+// bound without a QVariant or a placeholder name per value, a summary's tens of thousands of
+// folders cost what SQLite's work costs (bench/README.md). Values are bound without copies:
+// what a row binds must live until insert() returns. Store's thread; a failure throws
+// StoreFailure, as Qt SQL's statements do.
+class RowInserter {
+public:
+    RowInserter(QSqlDatabase& db, const char* statement) : m_db(handleOf(db))
+    {
+        if (sqlite3_prepare_v2(m_db, statement, -1, &m_statement, nullptr) != SQLITE_OK)
+            fail();
     }
-}
+    ~RowInserter() { sqlite3_finalize(m_statement); }
+    RowInserter(const RowInserter&) = delete;
+    RowInserter& operator=(const RowInserter&) = delete;
+
+    // Columns count from 1, as SQLite's placeholders do.
+    void bind(int column, qint64 value) { check(sqlite3_bind_int64(m_statement, column, value)); }
+    void bind(int column, const std::optional<qint64>& value)
+    {
+        check(value ? sqlite3_bind_int64(m_statement, column, *value) : sqlite3_bind_null(m_statement, column));
+    }
+    // A blob, never NULL: an empty one is stored as an empty blob, as Qt SQL stores it.
+    void bind(int column, QByteArrayView bytes)
+    {
+        check(bytes.isEmpty() ? sqlite3_bind_zeroblob(m_statement, column, 0)
+                              : sqlite3_bind_blob64(m_statement, column, bytes.data(), sqlite3_uint64(bytes.size()),
+                                                    SQLITE_STATIC));
+    }
+    void insert()
+    {
+        const int stepped = sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+        if (stepped != SQLITE_DONE)
+            fail();
+    }
+
+private:
+    static sqlite3* handleOf(QSqlDatabase& db)
+    {
+        const QVariant handle = db.driver()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0 ||
+            !*static_cast<sqlite3* const*>(handle.constData()))
+            throw StoreFailure{QSqlError(QStringLiteral("History: the connection is not SQLite's"), QString(),
+                                         QSqlError::ConnectionError)};
+        return *static_cast<sqlite3* const*>(handle.constData());
+    }
+    void check(int result)
+    {
+        if (result != SQLITE_OK)
+            fail();
+    }
+    [[noreturn]] void fail()
+    {
+        throw StoreFailure{QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(m_db)), QSqlError::StatementError,
+                                     QString::number(sqlite3_extended_errcode(m_db)))};
+    }
+
+    sqlite3* const m_db;
+    sqlite3_stmt* m_statement = nullptr;
+};
 
 qint64 insertCleanup(Worker& worker, const CleanupRecord& record)
 {
@@ -559,23 +599,27 @@ qint64 insertScan(Worker& worker, const ScanSummary& summary)
     Worker::exec(head);
     const qint64 id = head.lastInsertId().toLongLong();
 
-    // Each folder by the place of the folder it is in, which tree order puts before it.
-    QHash<QByteArray, qint64> placeOf;
-    placeOf.reserve(summary.folders.size());
-    insertRows(worker, QStringLiteral("scan_folder (scan_id, position, parent, name, bytes, allocated, file_count)"), 7,
-               summary.folders.size(), [&](QSqlQuery& folder, qsizetype i) {
-                   const FolderSummary& entry = summary.folders[i];
-                   const auto parent = i == 0 ? placeOf.cend() : placeOf.constFind(paths::parent(entry.path));
-                   const bool inParent = parent != placeOf.cend();
-                   folder.addBindValue(id);
-                   folder.addBindValue(qint64(i));
-                   folder.addBindValue(inParent ? *parent : qint64(-1));
-                   folder.addBindValue(inParent ? paths::lastComponent(entry.path).toByteArray() : entry.path);
-                   folder.addBindValue(entry.bytes);
-                   folder.addBindValue(optionalValue(entry.allocated));
-                   folder.addBindValue(entry.fileCount);
-                   placeOf.insert(entry.path, i);
-               });
+    // Each folder by the place of the folder it is in. Tree order puts a folder's parent before
+    // it and keeps each subtree together, so the folders that hold the current one are a chain
+    // from the scanned folder down: its parent is the innermost of them.
+    RowInserter folder(worker.database(), "INSERT INTO scan_folder (scan_id, position, parent, name, bytes, allocated,"
+                                          " file_count) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    std::vector<qsizetype> holders;
+    for (qsizetype i = 0; i < summary.folders.size(); ++i) {
+        const FolderSummary& entry = summary.folders[i];
+        while (!holders.empty() && !paths::isInside(entry.path, summary.folders[holders.back()].path))
+            holders.pop_back();
+        const bool inParent = !holders.empty() && summary.folders[holders.back()].path == paths::parent(entry.path);
+        folder.bind(1, id);
+        folder.bind(2, qint64(i));
+        folder.bind(3, inParent ? qint64(holders.back()) : qint64(-1));
+        folder.bind(4, inParent ? paths::lastComponent(entry.path) : QByteArrayView(entry.path));
+        folder.bind(5, entry.bytes);
+        folder.bind(6, entry.allocated);
+        folder.bind(7, entry.fileCount);
+        folder.insert();
+        holders.push_back(i);
+    }
     QSqlQuery category =
         worker.prepare(QStringLiteral("INSERT INTO scan_category (scan_id, name, bytes) VALUES (?, ?, ?)"));
     for (const CategorySummary& entry : summary.categories) {
@@ -585,15 +629,17 @@ qint64 insertScan(Worker& worker, const ScanSummary& summary)
         Worker::exec(category);
     }
     const qsizetype files = std::min(summary.largestFiles.size(), ScanSummary::kLargestFiles);
-    insertRows(worker, QStringLiteral("scan_file (scan_id, position, path, bytes, modified_ms)"), 5, files,
-               [&](QSqlQuery& file, qsizetype i) {
-                   const FileSummary& entry = summary.largestFiles[i];
-                   file.addBindValue(id);
-                   file.addBindValue(qint64(i));
-                   file.addBindValue(entry.path);
-                   file.addBindValue(entry.bytes);
-                   file.addBindValue(optionalValue(entry.modifiedMs));
-               });
+    RowInserter file(worker.database(),
+                     "INSERT INTO scan_file (scan_id, position, path, bytes, modified_ms) VALUES (?, ?, ?, ?, ?)");
+    for (qsizetype i = 0; i < files; ++i) {
+        const FileSummary& entry = summary.largestFiles[i];
+        file.bind(1, id);
+        file.bind(2, qint64(i));
+        file.bind(3, QByteArrayView(entry.path));
+        file.bind(4, entry.bytes);
+        file.bind(5, entry.modifiedMs);
+        file.insert();
+    }
     return id;
 }
 

@@ -2,6 +2,7 @@
 #include "history/ScanSummaries.h"
 
 #include "model/ByteSum.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <numeric>
@@ -41,9 +42,14 @@ ScanSummary summarizeScan(const QByteArray& root, const FolderTree& tree, const 
     for (const FileItem& file : files)
         summary.totalBytes = addBytes(summary.totalBytes, file.bytes());
     summary.folders.reserve(tree.folderCount());
-    // Positions run in tree order: a folder, then the subtrees of the folders inside it.
-    for (FolderTree::Folder folder = 0; folder < FolderTree::Folder(tree.folderCount()); ++folder)
-        summary.folders.append({tree.path(folder), tree.bytes(folder), std::nullopt, tree.fileCount(folder)});
+    // Positions run in tree order: a folder, then the subtrees of the folders inside it. A
+    // folder's parent comes before it, so its path is its parent's with its name appended,
+    // as FolderTree::path() makes it, without walking up from every folder.
+    for (FolderTree::Folder folder = 0; folder < FolderTree::Folder(tree.folderCount()); ++folder) {
+        QByteArray path = folder == 0 ? tree.path(folder)
+                                      : paths::append(summary.folders[tree.parent(folder)].path, tree.name(folder));
+        summary.folders.append({std::move(path), tree.bytes(folder), std::nullopt, tree.fileCount(folder)});
+    }
     for (const CategoryTotal& category : categories)
         summary.categories.append({category.name, category.bytes});
     summary.largestFiles = largestOf(files);

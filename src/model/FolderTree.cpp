@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -19,7 +20,18 @@ constexpr qsizetype kStopCheckInterval = 4096;
 bool componentLess(QByteArrayView a, QByteArrayView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
+    // Only the first byte that differs decides: the long prefix sorted paths share (the
+    // scanned folder's path at least) is skipped eight bytes at a time.
+    qsizetype same = 0;
+    for (; same + 8 <= n; same += 8) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a.data() + same, sizeof x);
+        std::memcpy(&y, b.data() + same, sizeof y);
+        if (x != y)
+            break;
+    }
+    for (qsizetype i = same; i < n; ++i) {
         const uchar x = a[i] == '/' ? 0 : uchar(a[i]);
         const uchar y = b[i] == '/' ? 0 : uchar(b[i]);
         if (x != y)
