@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -91,6 +92,15 @@ bool meansUnreadable(const QSqlError& error)
 {
     const int code = error.nativeErrorCode().toInt() & 0xff;
     return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+// Another process holds a lock the busy timeout does not wait for: SQLite answers at once,
+// without its busy handler, where waiting could deadlock (a journal mode switch of a new
+// store while another connection reads it, a read that would have to become a write).
+bool meansBusy(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 // Thrown inside an operation when a statement fails: a failed statement ends the whole
@@ -228,7 +238,10 @@ public:
     }
 
 private:
-    enum class Reason { Unreadable, Newer };
+    enum class Reason { Unreadable, Newer, Busy };
+    // Together about as long as the busy timeout.
+    static constexpr int kBusyAttempts = 100;
+    static constexpr std::chrono::milliseconds kBusyPause{100};
 
     void run()
     {
@@ -262,14 +275,23 @@ private:
         close();
         if (!mayWrite && !QFile::exists(QFile::decodeName(m_file)))
             return false;
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        int setAsides = 0;
+        for (int busy = 0; busy < kBusyAttempts;) {
             if (mayWrite && !makePrivateFile())
                 return false;
             const std::optional<Reason> unusable = connectAndPrepare(mayWrite);
+            if (unusable == Reason::Busy) {
+                // The other process finishes what it holds in milliseconds: preparing again
+                // loses no record, where giving up would.
+                close();
+                ++busy;
+                std::this_thread::sleep_for(kBusyPause);
+                continue;
+            }
             if (!unusable)
                 return m_db.isOpen();
             close();
-            if (!mayWrite)
+            if (!mayWrite || ++setAsides == 2)
                 return false;
             setAside(*unusable);
         }
@@ -321,6 +343,8 @@ private:
         } catch (const StoreFailure& failure) {
             if (meansUnreadable(failure.error))
                 return Reason::Unreadable;
+            if (meansBusy(failure.error))
+                return Reason::Busy;
             qWarning("History: cannot prepare the store: %s", qPrintable(failure.error.text()));
             close();
             return std::nullopt;
